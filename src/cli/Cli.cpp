@@ -1,0 +1,121 @@
+#include "cli/Cli.h"
+
+#include "core/Errors.h"
+
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+namespace quornel::cli {
+
+namespace {
+
+struct UsageError {
+    std::string message;
+};
+
+std::vector<Invocation> Parse(const OperationTable& table, const std::vector<std::string>& args)
+{
+    if (args.empty())
+        throw UsageError{"no operation given"};
+    std::vector<Invocation> invocations;
+    size_t i = 0;
+    while (i < args.size()) {
+        const Operation* op = table.Find(args[i]);
+        if (!op)
+            throw UsageError{"unknown operation '" + args[i] + "'"};
+        Invocation inv;
+        inv.name = op->name;
+        ++i;
+        // Options come right after the operation's name.
+        while (i < args.size() && args[i].rfind("--", 0) == 0 && args[i].size() > 2) {
+            const std::string word = args[i].substr(2);
+            const size_t eq = word.find('=');
+            const std::string name = word.substr(0, eq);
+            const auto spec = std::find_if(op->options.begin(), op->options.end(), [&](const OptionSpec& o) { return o.name == name; });
+            if (spec == op->options.end())
+                throw UsageError{"unknown option '" + args[i] + "' for '" + op->name + "'"};
+            if (spec->takesValue != (eq != std::string::npos))
+                throw UsageError{spec->takesValue ? "option '--" + name + "' needs a value" : "option '--" + name + "' takes no value"};
+            inv.options[name] = eq == std::string::npos ? std::string() : word.substr(eq + 1);
+            ++i;
+        }
+        for (int n = 0; n < op->requiredArgs; ++n, ++i) {
+            if (i >= args.size())
+                throw UsageError{"'" + op->name + "' needs more arguments"};
+            inv.args.push_back(args[i]);
+        }
+        if (i < args.size() && std::find(op->optionalWords.begin(), op->optionalWords.end(), args[i]) != op->optionalWords.end())
+            inv.args.push_back(args[i++]);
+        if (op->check) {
+            const std::string problem = op->check(inv);
+            if (!problem.empty())
+                throw UsageError{problem};
+        }
+        invocations.push_back(std::move(inv));
+    }
+    return invocations;
+}
+
+} // namespace
+
+const Operation* OperationTable::Find(const std::string& name) const
+{
+    const auto it = std::find_if(operations_.begin(), operations_.end(), [&](const Operation& op) { return op.name == name; });
+    return it == operations_.end() ? nullptr : &*it;
+}
+
+std::string OperationTable::Usage() const
+{
+    std::string text = "usage: quornel-cli OPERATION [ARGS]... [OPERATION [ARGS]...]...\n"
+                       "Runs the operations left to right on one list that starts empty.\n\n"
+                       "operations:\n";
+    for (const Operation& op : operations_)
+        text += "  " + op.usage + "\n";
+    text += "\nOptions belong to the operation they follow and come right after its name.\n";
+    return text;
+}
+
+OperationTable AllOperations()
+{
+    OperationTable table;
+    RegisterCoreOperations(table);
+    RegisterVdfOperations(table);
+    RegisterClipboardOperations(table);
+    RegisterBackupOperations(table);
+    RegisterImportOperations(table);
+    return table;
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup)
+{
+    const OperationTable table = AllOperations();
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << table.Usage();
+        return 0;
+    }
+    std::vector<Invocation> invocations;
+    try {
+        invocations = Parse(table, args);
+    } catch (const UsageError& e) {
+        err << "quornel-cli: " << e.message << "\n" << table.Usage();
+        return 2;
+    }
+    Session session(in, out, err, lookup);
+    for (const Invocation& inv : invocations) {
+        try {
+            table.Find(inv.name)->run(session, inv);
+        } catch (const ReportedFailure&) {
+            out.flush();
+            return 1;
+        } catch (const std::exception& e) {
+            out.flush();
+            err << "quornel-cli: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+} // namespace quornel::cli

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/AddressLine.h"
+#include "core/HostLookup.h"
+#include "core/ListControls.h"
+#include "core/ListOrdering.h"
+#include "core/ServerList.h"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quornel::cli {
+
+// The state that the operations of one run share: one list that starts empty,
+// as in a freshly opened window.
+struct Session {
+    explicit Session(std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup)
+        : in(in), out(out), err(err), resolver(lookup)
+    {
+    }
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    ServerList list;
+    SortState sort;
+    HeadlessControls controls;
+    HostNameResolver resolver;
+};
+
+// One parsed operation: its options (name without "--" to value, "" for a flag)
+// and its other arguments.
+struct Invocation {
+    std::string name;
+    std::map<std::string, std::string> options;
+    std::vector<std::string> args;
+
+    bool Has(const std::string& option) const { return options.count(option) != 0; }
+    std::string Option(const std::string& option, const std::string& fallback) const
+    {
+        const auto it = options.find(option);
+        return it == options.end() ? fallback : it->second;
+    }
+};
+
+struct OptionSpec {
+    std::string name;      // without "--"
+    bool takesValue = false; // --name=VALUE
+};
+
+struct Operation {
+    std::string name;
+    std::string usage;  // e.g. "add LINE"
+    std::vector<OptionSpec> options;
+    int requiredArgs = 0;
+    // Words one optional argument may be (it is taken only when it is one of them).
+    std::vector<std::string> optionalWords;
+    std::function<void(Session&, const Invocation&)> run;
+    // Checks the arguments before anything runs; returns a usage message when they are wrong.
+    std::function<std::string(const Invocation&)> check = {};
+};
+
+// Thrown by an operation that has already printed its errors: the run ends with exit 1.
+class ReportedFailure : public std::exception {
+};
+
+class OperationTable {
+public:
+    void Add(Operation operation) { operations_.push_back(std::move(operation)); }
+    const Operation* Find(const std::string& name) const;
+    std::string Usage() const;
+
+private:
+    std::vector<Operation> operations_;
+};
+
+void RegisterCoreOperations(OperationTable& table);
+void RegisterVdfOperations(OperationTable& table);
+void RegisterClipboardOperations(OperationTable& table);
+void RegisterBackupOperations(OperationTable& table);
+void RegisterImportOperations(OperationTable& table);
+
+OperationTable AllOperations();
+
+// Runs quornel-cli; returns the exit code.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup);
+
+} // namespace quornel::cli

@@ -1,0 +1,67 @@
+#include "cli/Cli.h"
+
+#include "clipboard/CopyText.h"
+#include "core/UIPAddrUtils.h"
+
+#include <ostream>
+
+namespace quornel::cli {
+
+namespace {
+
+CopyForm FormFromWord(const std::vector<std::string>& args)
+{
+    if (args.empty() || args[0] == "whole")
+        return CopyForm::WholeRows;
+    return args[0] == "addresses" ? CopyForm::Addresses : CopyForm::Names;
+}
+
+} // namespace
+
+void RegisterCoreOperations(OperationTable& table)
+{
+    table.Add({"check-ip", "check-ip TEXT        the strict IPv4 check; an error names the fault", {}, 1, {},
+               [](Session&, const Invocation& inv) { ValidateIPAddress(inv.args[0]); }});
+    table.Add({"add", "add LINE             adds LINE as if typed into the entry box and Enter pressed", {}, 1, {},
+               [](Session& s, const Invocation& inv) {
+                   s.controls.SetEntryText(inv.args[0]);
+                   rxsbAddClick(s.controls, s.list, s.sort, s.resolver);
+               }});
+    table.Add({"sort", "sort address|name    a click on that column's header (again: reverses)", {}, 1, {},
+               [](Session& s, const Invocation& inv) {
+                   lvSvrListColumnClick(s.list, s.sort, inv.args[0] == "address" ? ColumnAddress : ColumnName);
+               },
+               [](const Invocation& inv) {
+                   return inv.args[0] == "address" || inv.args[0] == "name" ? std::string()
+                                                                            : "sort: unknown column '" + inv.args[0] + "' (address or name)";
+               }});
+    table.Add({"print", "print [whole|addresses|names]\n"
+                        "                       every row in that copy form, one a line",
+               {}, 0, {"whole", "addresses", "names"},
+               [](Session& s, const Invocation& inv) {
+                   const CopyForm form = FormFromWord(inv.args);
+                   std::string text;
+                   for (size_t pos = 0; pos < s.list.size(); ++pos) {
+                       AppendRowText(text, s.list.Address(pos), s.list.Name(pos), form);
+                       text.push_back('\n');
+                   }
+                   s.out << text;
+               }});
+    table.Add({"list", "list                 every row: line number, TAB, address, TAB, name", {}, 0, {},
+               [](Session& s, const Invocation&) {
+                   std::string text;
+                   for (size_t pos = 0; pos < s.list.size(); ++pos) {
+                       text += s.list.Line(pos);
+                       text.push_back('\t');
+                       text.append(s.list.Address(pos));
+                       text.push_back('\t');
+                       text.append(s.list.Name(pos));
+                       text.push_back('\n');
+                   }
+                   s.out << text;
+               }});
+    table.Add({"count", "count                the number of rows", {}, 0, {},
+               [](Session& s, const Invocation&) { s.out << s.list.size() << "\n"; }});
+}
+
+} // namespace quornel::cli

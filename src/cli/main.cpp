@@ -1,0 +1,11 @@
+#include "cli/Cli.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    quornel::SystemHostLookup lookup;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return quornel::cli::RunCli(args, std::cin, std::cout, std::cerr, lookup);
+}

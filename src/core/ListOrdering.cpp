@@ -1,0 +1,276 @@
+#include "core/ListOrdering.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <array>
+#include <charconv>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quornel {
+
+namespace {
+
+icu::Collator& NameCollator()
+{
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale locale = icu::Locale::getDefault();
+        // ICU reads the C/POSIX locale as en_US_POSIX, whose collation is code
+        // point order and so tells letter case apart.
+        if (std::string_view(locale.getVariant()) == "POSIX")
+            locale = icu::Locale::getRoot();
+        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(locale, status));
+        if (U_FAILURE(status) || !c) {
+            status = U_ZERO_ERROR;
+            c.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        }
+        c->setStrength(icu::Collator::SECONDARY); // ignore letter case
+        return c;
+    }();
+    return *collator;
+}
+
+struct AddressKey {
+    bool numeric = false;
+    std::array<int64_t, 4> parts{};
+};
+
+AddressKey MakeAddressKey(std::string_view address)
+{
+    AddressKey key;
+    const size_t colon = address.find(':');
+    if (colon != std::string_view::npos)
+        address = address.substr(0, colon);
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t end = i < 3 ? address.find('.', start) : address.size();
+        if (end == std::string_view::npos)
+            return key;
+        const std::optional<int64_t> value = ConvertAddressPart(address.substr(start, end - start));
+        if (!value)
+            return key;
+        key.parts[static_cast<size_t>(i)] = *value;
+        start = end + 1;
+    }
+    key.numeric = true;
+    return key;
+}
+
+int CompareKeys(const AddressKey& a, const AddressKey& b)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        if (a.parts[i] != b.parts[i])
+            return a.parts[i] > b.parts[i] ? 1 : -1;
+    }
+    return 0;
+}
+
+// Collation keys for many texts, compared with memcmp.
+class SortKeys {
+public:
+    void Add(std::string_view text)
+    {
+        icu::Collator& collator = NameCollator();
+        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+        const size_t offset = bytes_.size();
+        int32_t room = static_cast<int32_t>(unicode.length()) * 4 + 16;
+        bytes_.resize(offset + static_cast<size_t>(room));
+        int32_t length = collator.getSortKey(unicode, reinterpret_cast<uint8_t*>(bytes_.data() + offset), room);
+        if (length > room) {
+            bytes_.resize(offset + static_cast<size_t>(length));
+            length = collator.getSortKey(unicode, reinterpret_cast<uint8_t*>(bytes_.data() + offset), length);
+        }
+        bytes_.resize(offset + static_cast<size_t>(length));
+        offsets_.push_back(offset);
+    }
+    void Finish() { offsets_.push_back(bytes_.size()); }
+    int Compare(size_t a, size_t b) const
+    {
+        // Keys end with a zero byte, so comparing the shorter length plus its terminator decides.
+        const std::string_view ka(bytes_.data() + offsets_[a], offsets_[a + 1] - offsets_[a]);
+        const std::string_view kb(bytes_.data() + offsets_[b], offsets_[b + 1] - offsets_[b]);
+        const int r = ka.compare(kb);
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
+
+private:
+    std::vector<char> bytes_;
+    std::vector<size_t> offsets_;
+};
+
+// Bottom-up merge sort of positions; takes from the right run only when the
+// comparison says strictly before, which keeps equal rows in order. It needs
+// nothing of the comparison to finish or to keep every element once.
+template <typename Compare>
+void StableMergeSort(std::vector<uint32_t>& order, Compare compare)
+{
+    const size_t n = order.size();
+    std::vector<uint32_t> buffer(n);
+    // Short runs by insertion sort first.
+    constexpr size_t kRun = 16;
+    for (size_t start = 0; start < n; start += kRun) {
+        const size_t end = std::min(start + kRun, n);
+        for (size_t i = start + 1; i < end; ++i) {
+            const uint32_t value = order[i];
+            size_t j = i;
+            while (j > start && compare(value, order[j - 1]) < 0) {
+                order[j] = order[j - 1];
+                --j;
+            }
+            order[j] = value;
+        }
+    }
+    for (size_t width = kRun; width < n; width *= 2) {
+        for (size_t left = 0; left < n; left += 2 * width) {
+            const size_t mid = std::min(left + width, n);
+            const size_t right = std::min(left + 2 * width, n);
+            size_t i = left, j = mid, k = left;
+            if (mid >= right || compare(order[mid], order[mid - 1]) >= 0) {
+                std::copy(order.begin() + static_cast<ptrdiff_t>(left), order.begin() + static_cast<ptrdiff_t>(right),
+                          buffer.begin() + static_cast<ptrdiff_t>(left));
+                continue;
+            }
+            while (i < mid && j < right)
+                buffer[k++] = compare(order[j], order[i]) < 0 ? order[j++] : order[i++];
+            while (i < mid)
+                buffer[k++] = order[i++];
+            while (j < right)
+                buffer[k++] = order[j++];
+        }
+        order.swap(buffer);
+    }
+}
+
+} // namespace
+
+std::optional<int64_t> ConvertAddressPart(std::string_view text)
+{
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
+        return std::nullopt;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    // Read the magnitude as unsigned so that the most negative value fits.
+    uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    if (negative) {
+        if (magnitude > static_cast<uint64_t>(INT64_MAX) + 1)
+            return std::nullopt;
+        return static_cast<int64_t>(0 - magnitude);
+    }
+    if (magnitude > static_cast<uint64_t>(INT64_MAX))
+        return std::nullopt;
+    return static_cast<int64_t>(magnitude);
+}
+
+int CompareNames(std::string_view a, std::string_view b)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = NameCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                                          icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+int lvSvrListCompare(const SortState& state, std::string_view addressA, std::string_view nameA,
+                     std::string_view addressB, std::string_view nameB)
+{
+    int result = 0;
+    if (state.SortColumn == ColumnAddress) {
+        const AddressKey a = MakeAddressKey(addressA);
+        const AddressKey b = MakeAddressKey(addressB);
+        result = a.numeric && b.numeric ? CompareKeys(a, b) : CompareNames(addressA, addressB);
+    } else if (state.SortColumn == ColumnName) {
+        result = CompareNames(nameA, nameB);
+    }
+    return state.SortAscending ? result : -result;
+}
+
+bool ApplyColumnClick(SortState& state, int column)
+{
+    if (column == ColumnLine)
+        return false;
+    if (column == state.SortColumn) {
+        state.SortAscending = !state.SortAscending;
+    } else {
+        state.SortColumn = column;
+        state.SortAscending = true;
+    }
+    return true;
+}
+
+void lvSvrListColumnClick(ServerList& list, SortState& state, int column)
+{
+    if (!ApplyColumnClick(state, column))
+        return;
+    ServerList::ChangeScope scope(list);
+    ResortList(list, state);
+    RenumberLines(list, state);
+}
+
+void ResortList(ServerList& list, const SortState& state)
+{
+    if (state.SortColumn != ColumnAddress && state.SortColumn != ColumnName)
+        return;
+    const size_t n = list.size();
+    std::vector<uint32_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = static_cast<uint32_t>(i);
+    const int sign = state.SortAscending ? 1 : -1;
+
+    if (state.SortColumn == ColumnAddress) {
+        std::vector<AddressKey> keys(n);
+        bool allNumeric = true;
+        for (size_t i = 0; i < n; ++i) {
+            keys[i] = MakeAddressKey(list.Address(i));
+            allNumeric = allNumeric && keys[i].numeric;
+        }
+        if (allNumeric) {
+            StableMergeSort(order, [&](uint32_t a, uint32_t b) { return sign * CompareKeys(keys[a], keys[b]); });
+        } else {
+            SortKeys text;
+            for (size_t i = 0; i < n; ++i)
+                text.Add(list.Address(i));
+            text.Finish();
+            StableMergeSort(order, [&](uint32_t a, uint32_t b) {
+                const int r = keys[a].numeric && keys[b].numeric ? CompareKeys(keys[a], keys[b]) : text.Compare(a, b);
+                return sign * r;
+            });
+        }
+    } else {
+        SortKeys text;
+        for (size_t i = 0; i < n; ++i)
+            text.Add(list.Name(i));
+        text.Finish();
+        StableMergeSort(order, [&](uint32_t a, uint32_t b) { return sign * text.Compare(a, b); });
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (order[i] != i) {
+            list.Permute(order);
+            return;
+        }
+    }
+}
+
+void RenumberLines(ServerList& list, const SortState& state)
+{
+    if (list.LinesAreSequential())
+        return;
+    ServerList::ChangeScope scope(list);
+    ResortList(list, state);
+    list.NumberLines();
+}
+
+} // namespace quornel

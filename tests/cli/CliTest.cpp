@@ -1,0 +1,78 @@
+#include "cli/Cli.h"
+#include "support/FakeHostLookup.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quornel::cli {
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result RunCliWith(std::vector<std::string> args, const std::string& input = "")
+{
+    testing::FakeHostLookup lookup;
+    lookup.hosts = {{"game.example", "10.0.0.5"}};
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int code = RunCli(args, in, out, err, lookup);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Cli, RunsOperationsLeftToRightOnOneList)
+{
+    const Result r = RunCliWith({"add", "1.2.3.4:27016 ; my server", "add", "game.example:27017", "add", "5.6.7.8", "list"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "1\t1.2.3.4:27016\tmy server\n2\t10.0.0.5:27017\tgame.example\n3\t5.6.7.8:27015\t\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Cli, PrintFormsAndSorting)
+{
+    EXPECT_EQ(RunCliWith({"add", "1.2.3.4;A", "add", "5.6.7.8", "print", "names"}).out, "A\n\n");
+    EXPECT_EQ(RunCliWith({"add", "1.2.3.4,my server", "add", "5.6.7.8", "print"}).out, "1.2.3.4:27015\tmy server\n5.6.7.8:27015\n");
+    EXPECT_EQ(RunCliWith({"add", "10.0.0.2", "add", "9.0.0.1", "sort", "address", "print", "addresses"}).out, "9.0.0.1:27015\n10.0.0.2:27015\n");
+    EXPECT_EQ(RunCliWith({"add", "10.0.0.2", "add", "9.0.0.1", "sort", "address", "sort", "address", "print", "addresses"}).out,
+              "10.0.0.2:27015\n9.0.0.1:27015\n");
+    // "print" does not swallow a following operation.
+    EXPECT_EQ(RunCliWith({"add", "1.2.3.4", "print", "count"}).out, "1.2.3.4:27015\n1\n");
+}
+
+TEST(Cli, AnErrorStopsTheRunAfterWhatWasPrinted)
+{
+    Result r = RunCliWith({"check-ip", "1.2.3.256"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "quornel-cli: Triplets must be of range 0..255  IPAddressString[1.2.3.256]\n");
+
+    r = RunCliWith({"add", "1.2.3.4", "list", "add", ":27015", "list"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "1\t1.2.3.4:27015\t\n");
+    EXPECT_EQ(r.err, "quornel-cli: DNS lookup: invalid host name.\n");
+
+    r = RunCliWith({"add", "nowhere.invalid", "list"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "quornel-cli: host lookup failed !\n");
+    EXPECT_EQ(RunCliWith({"check-ip", "1.2.3.4"}).code, 0);
+}
+
+TEST(Cli, UsageErrorsRunNothing)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"frobnicate"}, {"add"}, {"list", "add"}, {"add", "1.2.3.4", "sort", "line"}, {"list", "--bogus"}}) {
+        const Result r = RunCliWith(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+    const Result help = RunCliWith({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("usage:"), std::string::npos);
+}
+
+} // namespace
+} // namespace quornel::cli

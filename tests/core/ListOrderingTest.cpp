@@ -1,0 +1,147 @@
+#include "core/ListOrdering.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace quornel {
+namespace {
+
+std::vector<std::string> Addresses(const ServerList& list)
+{
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        out.emplace_back(list.Address(i));
+    return out;
+}
+
+std::vector<std::string> Names(const ServerList& list)
+{
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.size(); ++i)
+        out.emplace_back(list.Name(i));
+    return out;
+}
+
+TEST(ColumnClick, TheHeaderRule)
+{
+    SortState s;
+    EXPECT_FALSE(ApplyColumnClick(s, ColumnLine));
+    EXPECT_EQ(s.SortColumn, 0);
+    EXPECT_TRUE(ApplyColumnClick(s, ColumnAddress));
+    EXPECT_EQ(s.SortColumn, 1);
+    EXPECT_TRUE(s.SortAscending);
+    ApplyColumnClick(s, ColumnAddress);
+    EXPECT_FALSE(s.SortAscending);
+    ApplyColumnClick(s, ColumnName);
+    EXPECT_EQ(s.SortColumn, 2);
+    EXPECT_TRUE(s.SortAscending);
+    EXPECT_FALSE(ApplyColumnClick(s, ColumnLine));
+    EXPECT_EQ(s.SortColumn, 2);
+}
+
+TEST(Compare, AddressesByTheirFourNumbers)
+{
+    const SortState byAddress{ColumnAddress, true};
+    struct Case {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"9.0.0.1:27015", "10.0.0.2:27015", -1},
+             {"1.2.3.4:27015", "1.2.3.4:27016", 0},
+             {"1.2.3.10", "1.2.3.9:1", 1},
+             {"-1.2.3.4", "+0.2.3.4", -1},
+             {"1.2.3.4.5", "1.2.3.4", 1},           // "4.5" does not convert: text order
+             {"1.2.3", "1.2.3.0", -1},              // too few parts: text order
+             {"1.2.3.99999999999999999999", "1.2.3.5", 1}, // beyond 64 bits: text order
+             {"a.b.c.d:1", "A.B.C.D:2", -1},        // text, ports included, case ignored
+         }) {
+        EXPECT_EQ(lvSvrListCompare(byAddress, c.a, "", c.b, ""), c.expected) << c.a << " vs " << c.b;
+        EXPECT_EQ(lvSvrListCompare(SortState{ColumnAddress, false}, c.a, "", c.b, ""), -c.expected);
+    }
+    EXPECT_EQ(lvSvrListCompare(SortState{}, "1", "b", "2", "a"), 0);
+}
+
+TEST(Compare, NamesIgnoreLetterCase)
+{
+    EXPECT_EQ(CompareNames("alpha", "ALPHA"), 0);
+    EXPECT_EQ(CompareNames("alpha", "Beta"), -1);
+    EXPECT_EQ(CompareNames("Gamma", "beta"), 1);
+    EXPECT_EQ(CompareNames("", "a"), -1);
+}
+
+TEST(ConvertAddressPart, SignAndDigitsWithin64Bits)
+{
+    EXPECT_EQ(ConvertAddressPart("0"), 0);
+    EXPECT_EQ(ConvertAddressPart("+12"), 12);
+    EXPECT_EQ(ConvertAddressPart("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(ConvertAddressPart("9223372036854775807"), INT64_MAX);
+    for (const char* bad : {"", "+", "-", " 1", "1 ", "0x10", "9223372036854775808", "1e3", "--1"})
+        EXPECT_EQ(ConvertAddressPart(bad), std::nullopt) << bad;
+}
+
+TEST(Sorting, HeaderClicksSortStablyAndRenumber)
+{
+    ServerList list;
+    for (const char* a : {"10.0.0.2:27015", "1.2.3.4:27016", "9.0.0.1:27015", "1.2.3.4:27015"})
+        list.AppendEntry(a, "");
+    SortState sort;
+    lvSvrListColumnClick(list, sort, ColumnLine);
+    EXPECT_EQ(Addresses(list)[0], "10.0.0.2:27015");
+    lvSvrListColumnClick(list, sort, ColumnAddress);
+    EXPECT_EQ(Addresses(list), (std::vector<std::string>{"1.2.3.4:27016", "1.2.3.4:27015", "9.0.0.1:27015", "10.0.0.2:27015"}));
+    EXPECT_EQ(list.Line(3), "4");
+    lvSvrListColumnClick(list, sort, ColumnAddress);
+    EXPECT_EQ(Addresses(list), (std::vector<std::string>{"10.0.0.2:27015", "9.0.0.1:27015", "1.2.3.4:27016", "1.2.3.4:27015"}));
+}
+
+TEST(Sorting, NewRowsTakeTheirPlacesAtTheRenumbering)
+{
+    ServerList list;
+    list.AppendEntry("1", "Beta");
+    list.AppendEntry("2", "Gamma");
+    SortState sort;
+    lvSvrListColumnClick(list, sort, ColumnName);
+    list.AppendEntry("3", "alpha");
+    list.AppendEntry("4", "ALPHA");
+    RenumberLines(list, sort);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"alpha", "ALPHA", "Beta", "Gamma"}));
+    EXPECT_EQ(list.Line(0), "1");
+}
+
+TEST(Sorting, UnsortedListKeepsArrivalOrder)
+{
+    ServerList list;
+    for (const char* a : {"3", "1", "2"})
+        list.AppendEntry(a, "");
+    RenumberLines(list, SortState{});
+    EXPECT_EQ(Addresses(list), (std::vector<std::string>{"3", "1", "2"}));
+}
+
+// Mixed numeric and text addresses need not compare consistently; the sort
+// must still finish with every row exactly once.
+TEST(Sorting, InconsistentComparisonsKeepEveryRow)
+{
+    std::mt19937 rng(11);
+    const std::vector<std::string> shapes = {"1.2.3.", "a.", "10.", "9.", "b", "-", "+"};
+    ServerList list;
+    for (int i = 0; i < 5000; ++i) {
+        std::string address = shapes[rng() % shapes.size()] + std::to_string(rng() % 300);
+        if (rng() % 2)
+            address = std::to_string(rng() % 20) + "." + std::to_string(rng() % 20) + ".1." + std::to_string(i);
+        list.MergeOrAppend(address + ":" + std::to_string(i), "");
+    }
+    std::vector<std::string> before = Addresses(list);
+    SortState sort;
+    lvSvrListColumnClick(list, sort, ColumnAddress);
+    std::vector<std::string> after = Addresses(list);
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(before, after);
+    EXPECT_TRUE(list.LinesAreSequential());
+}
+
+} // namespace
+} // namespace quornel
