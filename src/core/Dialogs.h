@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quornel {
+
+// Message box flags, with the values of the system's message box API.
+namespace mb {
+constexpr unsigned Ok = 0x0;
+constexpr unsigned YesNo = 0x4;
+constexpr unsigned IconError = 0x10;       // also the stop beep
+constexpr unsigned IconQuestion = 0x20;
+constexpr unsigned IconWarning = 0x30;     // also the exclamation beep
+constexpr unsigned IconInformation = 0x40;
+constexpr unsigned DefaultButton2 = 0x100;
+} // namespace mb
+
+enum class DialogAnswer { Ok, Yes, No, Cancel };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string fileName;
+    int filterIndex = 1; // 1 "*.vdf", 2 "*.zip", 3 all files
+    std::string defaultExtension;
+    std::string initialDir; // empty: the dialog chooses
+};
+
+// Everything modal the logic asks of the user, and the beeps. The window
+// implements it with Qt; tests with a scripted fake.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Modal message box; flags as in mb. Closing the box without a button counts as No/Cancel.
+    virtual DialogAnswer ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+    // mb::IconWarning for the exclamation sound, mb::IconError for the stop sound.
+    virtual void Beep(unsigned type) = 0;
+    // One-line input; nullopt on Cancel.
+    virtual std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                                 const std::string& initial, int maxLength) = 0;
+    // Open dialog (the file must exist); nullopt on Cancel.
+    virtual std::optional<std::string> OpenFileName(const FileDialogRequest& request) = 0;
+    // Save dialog (asks before replacing a file; the folder must exist); nullopt on Cancel.
+    virtual std::optional<std::string> SaveFileName(const FileDialogRequest& request) = 0;
+    // Folder browser; nullopt on Cancel.
+    virtual std::optional<std::string> BrowseForFolder(const std::string& prompt, const std::string& initial) = 0;
+};
+
+} // namespace quornel
