@@ -1,9 +1,96 @@
 #include "cli/Cli.h"
 
+#include "clipboard/Paste.h"
+#include "core/AtomicFile.h"
+#include "core/Errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <stdexcept>
+
 namespace quornel::cli {
 
-void RegisterClipboardOperations(OperationTable&)
+namespace {
+
+// A clipboard that always holds the given text.
+class TextClipboard final : public Clipboard {
+public:
+    explicit TextClipboard(std::string text) : text_(std::move(text)) {}
+    std::optional<std::string> Text() override { return std::move(text_); }
+    bool HasText() override { return true; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
+
+// Each paste starts the log afresh, so standard error receives exactly the
+// failed lines of that paste.
+class StandardErrorLog final : public ErrorLogView {
+public:
+    explicit StandardErrorLog(std::ostream& err) : err_(err) {}
+    void Show() override {}
+    std::string Text() const override { return {}; }
+    void SetText(const std::string& text) override { err_ << text << std::flush; }
+    void MoveCaretToEnd() override {}
+
+private:
+    std::ostream& err_;
+};
+
+// The paste asks nothing of the user; it only beeps on an empty clipboard,
+// which the command line never has.
+class NoDialogs final : public Dialogs {
+public:
+    DialogAnswer ShowMessageBox(const std::string&, const std::string&, unsigned) override { Unavailable(); }
+    void Beep(unsigned) override {}
+    std::optional<std::string> InputText(const std::string&, const std::string&, const std::string&, int) override { return Unavailable(); }
+    std::optional<std::string> OpenFileName(const FileDialogRequest&) override { return Unavailable(); }
+    std::optional<std::string> SaveFileName(const FileDialogRequest&) override { return Unavailable(); }
+    std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override { return Unavailable(); }
+
+private:
+    [[noreturn]] static std::optional<std::string> Unavailable() { throw std::logic_error("no dialogs on the command line"); }
+};
+
+std::string ReadAll(std::istream& in)
 {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw QuornelError(SystemErrorText(errno));
+    std::string data;
+    char buffer[1 << 16];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        data.append(buffer, got);
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0)
+        throw QuornelError(SystemErrorText(error));
+    return data;
+}
+
+} // namespace
+
+void RegisterClipboardOperations(OperationTable& table)
+{
+    table.Add({"paste", "paste FILE|-         pastes the bytes of FILE (- standard input) as clipboard text;\n"
+                        "                       lines whose host did not resolve go to standard error",
+               {}, 1, {},
+               [](Session& s, const Invocation& inv) {
+                   TextClipboard clipboard(inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
+                   NoDialogs dialogs;
+                   StandardErrorLog log(s.err);
+                   rxsbPasteClick(s.controls, s.list, s.sort, s.resolver, clipboard, dialogs, log);
+               }});
 }
 
 } // namespace quornel::cli

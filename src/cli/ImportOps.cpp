@@ -1,9 +1,24 @@
 #include "cli/Cli.h"
 
+#include "vdf/FavoritesImport.h"
+
+#include <ostream>
+
 namespace quornel::cli {
 
-void RegisterImportOperations(OperationTable&)
+void RegisterImportOperations(OperationTable& table)
 {
+    table.Add({"import", "import [--history] FILE\n"
+                         "                       merges the favourites of FILE, a ServerBrowser.vdf or serverbrowser_hist.vdf in any\n"
+                         "                       of the layouts players have (--history: its history too); a malformed FILE gives\n"
+                         "                       what precedes the fault, whose position goes to standard error",
+               {{"history", false}}, 1, {},
+               [](Session& s, const Invocation& inv) {
+                   const std::string& path = inv.args[0];
+                   const FavoritesImportResult result = ImportFavoritesFile(path, s.list, s.sort, s.controls, inv.Has("history"));
+                   if (result.Fault)
+                       s.err << "quornel-cli: " << path << ": " << result.Fault->Describe() << "\n";
+               }});
 }
 
 } // namespace quornel::cli

@@ -36,4 +36,25 @@ std::string FormatCopyText(const ServerList& list, CopyForm form)
     return text;
 }
 
+void CopySelectedRows(const ServerList& list, CopyForm form, Clipboard& clipboard, Dialogs& dialogs)
+{
+    if (list.SelectedCount() == 0) {
+        dialogs.Beep(mb::IconWarning);
+        return;
+    }
+    clipboard.SetText(FormatCopyText(list, form));
+}
+
+CopyForm CopyFormForTag(int tag)
+{
+    switch (tag) {
+    case 2:
+        return CopyForm::Addresses;
+    case 3:
+        return CopyForm::Names;
+    default:
+        return CopyForm::WholeRows;
+    }
+}
+
 } // namespace quornel

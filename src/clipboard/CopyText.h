@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clipboard/Clipboard.h"
+#include "core/Dialogs.h"
 #include "core/ServerList.h"
 
 #include <string>
@@ -16,5 +18,13 @@ void AppendRowText(std::string& out, std::string_view address, std::string_view 
 // The selected rows, top to bottom, in that form, joined by CR LF, with
 // nothing after the last.
 std::string FormatCopyText(const ServerList& list, CopyForm form);
+
+// The copy commands: the exclamation beep when no row is selected (the
+// clipboard keeps its content), otherwise the text on the clipboard.
+void CopySelectedRows(const ServerList& list, CopyForm form, Clipboard& clipboard, Dialogs& dialogs);
+
+// The form of a context menu item by its Tag: 2 addresses, 3 names; the copy
+// button and the first item (Tag 0) copy whole rows.
+CopyForm CopyFormForTag(int tag);
 
 } // namespace quornel

@@ -26,6 +26,13 @@ struct FileDialogRequest {
     std::string initialDir; // empty: the dialog chooses
 };
 
+// The starting directories of the window's two file dialogs, shared by every
+// file command: the directory menu presets them and a confirmed dialog empties them.
+struct FileDialogDirs {
+    std::string openInitialDir;
+    std::string saveInitialDir;
+};
+
 // Everything modal the logic asks of the user, and the beeps. The window
 // implements it with Qt; tests with a scripted fake.
 class Dialogs {

@@ -1,13 +1,21 @@
+#include "ui/QtClipboard.h"
+#include "ui/QtDialogs.h"
+#include "ui/QtHostLookup.h"
+#include "ui/TForm1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quornel v1.6");
-    QMainWindow window;
-    window.setWindowTitle("Quornel v1.6 - coded by  ][ Moltrix ][");
-    window.resize(446, 270);
-    window.show();
+    QApplication::setApplicationName(QString::fromLatin1(quornel::ui::TForm1::kTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(quornel::ui::TForm1::kTitle));
+
+    quornel::ui::QtDialogs dialogs;
+    quornel::ui::QtHostLookup lookup;
+    quornel::ui::QtClipboard clipboard;
+    quornel::ui::TForm1 form(dialogs, lookup, clipboard);
+    dialogs.SetParent(&form);
+    form.show();
     return app.exec();
 }

@@ -1,0 +1,143 @@
+#include "backup/BackupCommands.h"
+
+#include "backup/ZipError.h"
+#include "backup/ZipPack.h"
+#include "backup/ZipUnpack.h"
+
+#include <filesystem>
+
+namespace quornel {
+
+namespace {
+
+#ifdef _WIN32
+constexpr char Separator = '\\';
+#else
+constexpr char Separator = '/';
+#endif
+
+const char* const FavoritesFileName = "ServerBrowser.vdf";
+const char* const ProposedArchiveName = "FavSvrLst.zip";
+constexpr int VdfFilter = 1;
+constexpr int ZipFilter = 2;
+
+// Both commands share the zip components: one runs at a time.
+bool& CommandRunning()
+{
+    static bool running = false;
+    return running;
+}
+
+class CommandGuard final {
+public:
+    CommandGuard() : entered_(!CommandRunning()) { CommandRunning() = true; }
+    ~CommandGuard()
+    {
+        if (entered_)
+            CommandRunning() = false;
+    }
+    CommandGuard(const CommandGuard&) = delete;
+    CommandGuard& operator=(const CommandGuard&) = delete;
+    bool entered() const { return entered_; }
+
+private:
+    bool entered_;
+};
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+ZipErrorHandler ShowIn(Dialogs& dialogs)
+{
+    return [&dialogs](const ZipErrorReport& report) { ZipError(dialogs, report); };
+}
+
+} // namespace
+
+std::string FolderOf(const std::string& path)
+{
+#ifdef _WIN32
+    const size_t last = path.find_last_of("\\/");
+#else
+    const size_t last = path.rfind('/');
+#endif
+    if (last == std::string::npos)
+        return "";
+    if (last == 0 || (last == 2 && path[1] == ':'))
+        return path.substr(0, last + 1);
+    return path.substr(0, last);
+}
+
+void rxsbBackupClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+{
+    const CommandGuard guard;
+    if (!guard.entered())
+        return;
+    std::string file = dirs.openInitialDir + Separator + FavoritesFileName;
+    if (!FileExists(file)) {
+        dialogs.Beep(mb::IconWarning);
+        if (dialogs.ShowMessageBox(file + "\n\nfile not found! do you want to search yourself?\n", "Error",
+                                   mb::YesNo | mb::IconError) != DialogAnswer::Yes)
+            return;
+        FileDialogRequest open;
+        open.title = "backup \"ServerBrowser.vdf\" file...";
+        open.fileName = FavoritesFileName;
+        open.filterIndex = VdfFilter;
+        open.initialDir = dirs.openInitialDir;
+        const auto chosen = dialogs.OpenFileName(open);
+        if (!chosen)
+            return;
+        file = *chosen;
+    }
+    dirs.openInitialDir.clear();
+    rememberDirectory(FolderOf(file));
+
+    FileDialogRequest save;
+    save.title = "backup <- " + file;
+    save.fileName = ProposedArchiveName;
+    save.filterIndex = ZipFilter;
+    save.defaultExtension = "zip";
+    save.initialDir = dirs.saveInitialDir;
+    const auto archive = dialogs.SaveFileName(save);
+    if (!archive)
+        return;
+    dirs.saveInitialDir.clear();
+    rememberDirectory(FolderOf(*archive));
+    PackIntoZip(*archive, file, ShowIn(dialogs));
+}
+
+void rxsbRestoreClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+{
+    const CommandGuard guard;
+    if (!guard.entered())
+        return;
+    FileDialogRequest open;
+    open.title = "restore \"ServerBrowser.vdf\" file...";
+    open.fileName = ProposedArchiveName;
+    open.filterIndex = ZipFilter;
+    open.initialDir = dirs.openInitialDir;
+    const auto archive = dialogs.OpenFileName(open);
+    if (!archive)
+        return;
+    dirs.openInitialDir.clear();
+    rememberDirectory(FolderOf(*archive));
+
+    FileDialogRequest save;
+    save.title = "restore to directory (not file but only directory name is required)";
+    save.fileName = FavoritesFileName;
+    save.filterIndex = VdfFilter;
+    save.defaultExtension = "vdf";
+    save.initialDir = dirs.saveInitialDir;
+    const auto target = dialogs.SaveFileName(save);
+    if (!target)
+        return;
+    dirs.saveInitialDir.clear();
+    const std::string directory = FolderOf(*target);
+    rememberDirectory(directory);
+    UnpackZip(*archive, directory, ShowIn(dialogs), [&dialogs] { return UnZipCorruptZipHeader(dialogs); });
+}
+
+} // namespace quornel

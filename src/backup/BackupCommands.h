@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Dialogs.h"
+
+#include <functional>
+#include <string>
+
+namespace quornel {
+
+using BackupDialogDirs = FileDialogDirs;
+
+// Records a folder first in the directory history.
+using RememberDirectoryFn = std::function<void(const std::string&)>;
+
+// The folder of a chosen file: the text before the last separator, which stays
+// when it is the root's.
+std::string FolderOf(const std::string& path);
+
+// The backup command: finds ServerBrowser.vdf in the open dialog's starting
+// directory (or lets the user search for it), asks for the archive and packs
+// the file into it. Errors are shown in the ZipError box.
+void rxsbBackupClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
+
+// The restore command: asks for the archive and for the target directory, then
+// unpacks every entry there. Errors are shown in the ZipError box.
+void rxsbRestoreClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
+
+} // namespace quornel

@@ -1,0 +1,36 @@
+#include "backup/ZipError.h"
+
+namespace quornel {
+
+namespace {
+
+// Library messages may carry line breaks of their own; a CLI error stays one line.
+std::string OneLine(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return text;
+}
+
+} // namespace
+
+std::string ZipErrorBoxText(const ZipErrorReport& report)
+{
+    return "File : " + report.fileName + "\rError# : " + std::to_string(report.errorNumber) + "\r" + report.message + "\r" +
+           report.additionalText;
+}
+
+std::string ZipErrorLine(const ZipErrorReport& report)
+{
+    return OneLine("File : " + report.fileName + " | Error# : " + std::to_string(report.errorNumber) + " | " + report.message +
+                   " | " + report.additionalText);
+}
+
+void ZipError(Dialogs& dialogs, const ZipErrorReport& report)
+{
+    dialogs.ShowMessageBox(ZipErrorBoxText(report), "Error", mb::IconError | mb::Ok);
+}
+
+} // namespace quornel

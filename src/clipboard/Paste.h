@@ -1,0 +1,34 @@
+#pragma once
+
+#include "clipboard/Clipboard.h"
+#include "clipboard/ErrorLogView.h"
+#include "core/Dialogs.h"
+#include "core/HostLookup.h"
+#include "core/ListControls.h"
+#include "core/ListOrdering.h"
+#include "core/ServerList.h"
+
+#include <string>
+#include <string_view>
+
+namespace quornel {
+
+// The reading of one rewritten line when its host text is a literal dotted
+// address: the same result as AddressLine, without copying the texts.
+struct LiteralAddressLine {
+    enum class Kind { Nothing, Pair, NeedsLookup };
+    Kind kind = Kind::Nothing;
+    std::string_view Address; // into the line, or into the scratch buffer
+    std::string_view Name;    // into the line
+};
+LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch);
+
+// The paste: every line of the clipboard text read as an address line and
+// merged into the list; lines whose host did not resolve go to the error log
+// at the end. A lookup that cannot be started ends the paste at once (rows of
+// earlier lines stay, the collected failures are dropped) and its error is
+// raised after the busy state has been left and the list renumbered.
+void rxsbPasteClick(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
+                    Clipboard& clipboard, Dialogs& dialogs, ErrorLogView& log);
+
+} // namespace quornel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Dialogs.h"
+#include "settings/DirectoryMenu.h"
+#include "settings/SettingsFile.h"
+
+#include <string>
+
+namespace quornel {
+
+namespace ini {
+constexpr const char* FileName = "Quornel.ini";
+constexpr const char* CsDirs = "CS Dirs";
+constexpr const char* DirHistory = "Dir History";
+constexpr const char* CsInstDir = "CSInstDir";
+constexpr const char* CsczInstDir = "CSCZInstDir";
+constexpr const char* CssInstDir = "CSSInstDir";
+} // namespace ini
+
+// IniFileName: "Quornel.ini" in the executable's directory.
+std::string SettingsFileName(const std::string& executableDir, char separator = NativeSeparator);
+
+// The install directories (CS:S read, then emptied) and the values of
+// "Dir History" in file order, whatever their key names.
+StoredDirectories ReadDirectories(const SettingsFile& file);
+
+// Replaces "CS Dirs" and "Dir History" in memory; no "Dir History" section
+// for an empty history.
+void WriteDirectories(SettingsFile& file, const StoredDirectories& stored);
+
+// FormClose of the main window: stores the menu's directories together with
+// the placement saved at the close request in one replacement of the file.
+// When that fails the user is asked "Do you still want to exit?"; returns
+// whether the close goes on (true also without a failure).
+bool CloseSettings(SettingsFile& file, const DirectoryMenu& menu, Dialogs& dialogs);
+
+} // namespace quornel

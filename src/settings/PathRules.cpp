@@ -1,0 +1,107 @@
+#include "settings/PathRules.h"
+
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace quornel {
+
+namespace {
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return false;
+    }
+    return true;
+}
+
+icu::UnicodeString Folded(std::string_view text)
+{
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    unicode.foldCase();
+    return unicode;
+}
+
+} // namespace
+
+bool IsExistingDirectory(const std::string& directory)
+{
+    std::error_code error;
+    return !directory.empty() && std::filesystem::is_directory(directory, error);
+}
+
+bool IsDriveRoot(std::string_view text, char separator)
+{
+    return separator == '\\' && text.size() == 3 && IsAsciiLetter(text[0]) && text[1] == ':' && text[2] == '\\';
+}
+
+std::string StripTrailingBackslash(const std::string& text, char separator)
+{
+    if (text.size() > 1 && text.back() == separator && !IsDriveRoot(text, separator))
+        return text.substr(0, text.size() - 1);
+    return text;
+}
+
+std::string FolderOfFile(const std::string& path, char separator)
+{
+    const size_t last = path.rfind(separator);
+    if (last == std::string::npos)
+        return {};
+    if (last == 0)
+        return path.substr(0, 1);
+    if (IsDriveRoot(path.substr(0, last + 1), separator))
+        return path.substr(0, last + 1);
+    return path.substr(0, last);
+}
+
+std::string ConfigFolder(char separator)
+{
+    std::string folder;
+    folder += separator;
+    folder += "platform";
+    folder += separator;
+    folder += "config";
+    return folder;
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name, char separator)
+{
+    if (directory.empty() || directory.back() == separator)
+        return directory + name;
+    return directory + separator + name;
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a == b)
+        return true;
+    if (IsUtf8(a) && IsUtf8(b))
+        return Folded(a) == Folded(b);
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace quornel

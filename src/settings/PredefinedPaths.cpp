@@ -1,0 +1,43 @@
+#include "settings/PredefinedPaths.h"
+
+namespace quornel {
+
+PredefinedPaths::PredefinedPaths(Dialogs& dialogs, DirectoryExistsFn exists, char separator)
+    : dialogs_(dialogs), exists_(std::move(exists)), separator_(separator)
+{
+}
+
+void PredefinedPaths::FormShow(const InstallDirList& installDirs)
+{
+    Boxes = installDirs;
+}
+
+bool PredefinedPaths::vg2FolderEditExit(int box)
+{
+    if (box < 0 || box >= BoxCount)
+        return true;
+    std::string& text = Boxes[static_cast<size_t>(box)];
+    if (text.empty())
+        return true;
+    std::string shortened = text;
+    // A lone separator (the root) would leave nothing to test.
+    if (shortened.size() > 1 && shortened.back() == separator_)
+        shortened.pop_back();
+    if (!exists_(shortened)) {
+        dialogs_.Beep(mb::IconWarning);
+        dialogs_.ShowMessageBox("directory does not exist!", "Error", mb::Ok | mb::IconError);
+        return false;
+    }
+    text = std::move(shortened);
+    return true;
+}
+
+bool PredefinedPaths::FormClose(int activeBox, InstallDirList& installDirs)
+{
+    if (activeBox != NoBox && !vg2FolderEditExit(activeBox))
+        return false;
+    installDirs = Boxes;
+    return true;
+}
+
+} // namespace quornel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Dialogs.h"
+#include "settings/DirectoryMenu.h"
+
+#include <array>
+#include <string>
+
+namespace quornel {
+
+// The rules of the predefined paths window (TForm3) without the window: the
+// texts of its three folder boxes, the exit check and the close.
+class PredefinedPaths final {
+public:
+    static constexpr int BoxCount = 3;
+    static constexpr int NoBox = -1;
+
+    explicit PredefinedPaths(Dialogs& dialogs, DirectoryExistsFn exists = IsExistingDirectory,
+                             char separator = NativeSeparator);
+
+    // vg2FolderEdit1..3: CS, CS:CZ, CS:S (disabled).
+    std::array<std::string, BoxCount> Boxes;
+
+    // FormShow: the boxes take the install directories.
+    void FormShow(const InstallDirList& installDirs);
+
+    // vg2FolderEditExit: an empty text passes; otherwise one trailing
+    // separator is removed and the rest must name a directory. A failure beeps,
+    // shows "directory does not exist!", leaves the text as it was and returns
+    // false: the focus stays in the box.
+    bool vg2FolderEditExit(int box);
+
+    // FormClose: checks the active box (NoBox: none), then the install
+    // directories take the three texts. false: the close is refused.
+    bool FormClose(int activeBox, InstallDirList& installDirs);
+
+private:
+    Dialogs& dialogs_;
+    DirectoryExistsFn exists_;
+    char separator_;
+};
+
+} // namespace quornel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace quornel::ui {
+
+// The pictures of the speed buttons, drawn in code so that they stay sharp at
+// any screen scale.
+enum class Picture { Add, Sub, ClrAll, Copy, Paste, Load, Save, Backup, Restore, ErrorLog, PreDirs };
+
+QIcon ButtonPicture(Picture picture);
+
+// The two 11 x 6 header marks: 0 a triangle pointing down (ascending), 1 up
+// (descending).
+QPixmap SortMarker(int index);
+
+} // namespace quornel::ui

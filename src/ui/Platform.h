@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace quornel::ui {
+
+// Identifiers of the window commands.
+constexpr int kStayOnTopCommand = 1043;
+constexpr int kContactInfoCommand = 1045;
+
+// The system's message beep of the given type (0x30 exclamation, 0x10 stop).
+void MessageBeep(unsigned type);
+
+// Appends the two window commands, between pairs of separators, to the
+// window's system menu and reports every system command with the exact value
+// 1043 or 1045. Returns false where there is no system menu to extend.
+bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption,
+                              std::function<void(int command)> onCommand);
+
+// Shows or hides the check mark of "Stay on Top" in the system menu.
+void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool checked);
+
+// Puts the window into or takes it out of the top-most band, without moving
+// or resizing it.
+void SetStayOnTop(QWidget* window, bool onTop);
+
+} // namespace quornel::ui

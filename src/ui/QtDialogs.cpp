@@ -1,0 +1,150 @@
+#include "ui/QtDialogs.h"
+
+#include "ui/Platform.h"
+#include "ui/QtText.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quornel::ui {
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned flags)
+{
+    switch (flags & 0xf0) {
+    case mb::IconError:
+        return QMessageBox::Critical;
+    case mb::IconQuestion:
+        return QMessageBox::Question;
+    case mb::IconWarning:
+        return QMessageBox::Warning;
+    case mb::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// The buttons of the system's message box types, in their order.
+QList<QMessageBox::StandardButton> ButtonsOf(unsigned flags)
+{
+    switch (flags & 0xf) {
+    case 0x1:
+        return {QMessageBox::Ok, QMessageBox::Cancel};
+    case 0x3:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case mb::YesNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    default:
+        return {QMessageBox::Ok};
+    }
+}
+
+DialogAnswer AnswerOf(QAbstractButton* clicked, QMessageBox& box, bool hasCancel)
+{
+    switch (box.standardButton(clicked)) {
+    case QMessageBox::Ok:
+        return DialogAnswer::Ok;
+    case QMessageBox::Yes:
+        return DialogAnswer::Yes;
+    case QMessageBox::No:
+        return DialogAnswer::No;
+    default:
+        return hasCancel ? DialogAnswer::Cancel : DialogAnswer::No;
+    }
+}
+
+QString FilterAt(int index)
+{
+    const QStringList filters = QString::fromLatin1(QtDialogs::kFileFilter).split(QStringLiteral(";;"));
+    return filters.value(index - 1, filters.first());
+}
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(parent, ToQt(request.title), ToQt(request.initialDir), QString::fromLatin1(QtDialogs::kFileFilter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.selectNameFilter(FilterAt(request.filterIndex));
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+    if (!request.fileName.empty())
+        dialog.selectFile(ToQt(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQt(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+}
+
+} // namespace
+
+DialogAnswer QtDialogs::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    QMessageBox box(IconOf(flags), ToQt(caption), ToQt(text), QMessageBox::NoButton, parent_);
+    const QList<QMessageBox::StandardButton> buttons = ButtonsOf(flags);
+    for (const QMessageBox::StandardButton button : buttons)
+        box.addButton(button);
+    const int defaultIndex = static_cast<int>((flags >> 8) & 0xf);
+    box.setDefaultButton(buttons.value(defaultIndex, buttons.first()));
+    const bool hasCancel = buttons.contains(QMessageBox::Cancel);
+    if (hasCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (buttons.contains(QMessageBox::No))
+        box.setEscapeButton(QMessageBox::No);
+    else
+        box.setEscapeButton(buttons.first());
+    box.exec();
+    return AnswerOf(box.clickedButton(), box, hasCancel);
+}
+
+void QtDialogs::Beep(unsigned type)
+{
+    MessageBeep(type);
+}
+
+std::optional<std::string> QtDialogs::InputText(const std::string& caption, const std::string& prompt, const std::string& initial,
+                                                int maxLength)
+{
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(ToQt(caption));
+    dialog.setLabelText(ToQt(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    QString preset = ToQt(initial);
+    if (maxLength > 0)
+        preset.truncate(maxLength);
+    dialog.setTextValue(preset);
+    if (QLineEdit* edit = dialog.findChild<QLineEdit*>()) {
+        if (maxLength > 0)
+            edit->setMaxLength(maxLength);
+        QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return FromQt(dialog.textValue());
+}
+
+std::optional<std::string> QtDialogs::OpenFileName(const FileDialogRequest& request)
+{
+    return RunFileDialog(parent_, request, false);
+}
+
+std::optional<std::string> QtDialogs::SaveFileName(const FileDialogRequest& request)
+{
+    return RunFileDialog(parent_, request, true);
+}
+
+std::optional<std::string> QtDialogs::BrowseForFolder(const std::string& prompt, const std::string& initial)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent_, ToQt(prompt), ToQt(initial));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return FromQt(QDir::toNativeSeparators(folder));
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace quornel::ui {
+
+// Message boxes, beeps, input and file dialogs with Qt, parented to the main window.
+class QtDialogs final : public Dialogs {
+public:
+    static constexpr const char* kFileFilter = "CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)";
+
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    DialogAnswer ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    void Beep(unsigned type) override;
+    std::optional<std::string> InputText(const std::string& caption, const std::string& prompt, const std::string& initial,
+                                         int maxLength) override;
+    std::optional<std::string> OpenFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> BrowseForFolder(const std::string& prompt, const std::string& initial) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace quornel::ui

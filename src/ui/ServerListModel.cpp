@@ -1,0 +1,98 @@
+#include "ui/ServerListModel.h"
+
+#include "ui/Pictures.h"
+#include "ui/QtText.h"
+
+#include <limits>
+
+namespace quornel::ui {
+
+ServerListModel::ServerListModel(ServerList& list, const SortState& sort, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), sort_(sort), markers_{SortMarker(0), SortMarker(1)}
+{
+    list_.SetObserver(this);
+}
+
+ServerListModel::~ServerListModel()
+{
+    list_.SetObserver(nullptr);
+}
+
+int ServerListModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    constexpr size_t kMaxRows = static_cast<size_t>(std::numeric_limits<int>::max());
+    return static_cast<int>(std::min(list_.size(), kMaxRows));
+}
+
+int ServerListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant ServerListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || static_cast<size_t>(index.row()) >= list_.size())
+        return QVariant();
+    const size_t row = static_cast<size_t>(index.row());
+    switch (index.column()) {
+    case ColumnLine: {
+        const uint32_t line = list_.LineNumber(row);
+        return line == 0 ? QString() : QString::number(line);
+    }
+    case ColumnAddress:
+        return ToQt(list_.Address(row));
+    case ColumnName:
+        return ToQt(list_.Name(row));
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ServerListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QVariant();
+    if (role == Qt::DisplayRole) {
+        switch (section) {
+        case ColumnLine:
+            return QStringLiteral("line");
+        case ColumnAddress:
+            return QStringLiteral("Server Address");
+        case ColumnName:
+            return QStringLiteral("Server Name");
+        default:
+            return QVariant();
+        }
+    }
+    if (role == Qt::DecorationRole && section == sort_.SortColumn)
+        return markers_[sort_.SortAscending ? 0 : 1];
+    return QVariant();
+}
+
+Qt::ItemFlags ServerListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void ServerListModel::ListAboutToChange()
+{
+    emit aboutToReset();
+    beginResetModel();
+}
+
+void ServerListModel::ListChanged()
+{
+    endResetModel();
+    emit wasReset();
+}
+
+void ServerListModel::SortStateChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+} // namespace quornel::ui

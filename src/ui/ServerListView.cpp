@@ -1,0 +1,122 @@
+#include "ui/ServerListView.h"
+
+#include "core/ListOrdering.h"
+#include "ui/ServerListModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace quornel::ui {
+
+namespace {
+
+constexpr int kNameColumnMargin = 24;
+
+} // namespace
+
+ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget* parent) : QTreeView(parent), list_(list)
+{
+    setModel(model);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTextElideMode(Qt::ElideRight);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    QHeaderView* head = header();
+    head->setStretchLastSection(false);
+    head->setSectionsMovable(false);
+    head->setSectionsClickable(true);
+    head->setSortIndicatorShown(false);
+    head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    head->setMinimumSectionSize(8);
+    head->resizeSection(ColumnLine, 30);
+    head->resizeSection(ColumnAddress, 130);
+    head->resizeSection(ColumnName, 250);
+    connect(head, &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (section != ColumnName)
+            ApplyNameColumnWidth();
+    });
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ServerListView::MirrorSelection);
+    connect(model, &ServerListModel::aboutToReset, this, &ServerListView::SaveScroll);
+    connect(model, &ServerListModel::wasReset, this, &ServerListView::RestoreFromList);
+}
+
+void ServerListView::ApplyNameColumnWidth()
+{
+    QHeaderView* head = header();
+    const int width = this->width() - head->sectionSize(ColumnLine) - head->sectionSize(ColumnAddress) - kNameColumnMargin;
+    head->resizeSection(ColumnName, std::max(width, head->minimumSectionSize()));
+}
+
+void ServerListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete)
+        emit deletePressed();
+    const Qt::KeyboardModifiers shifts = event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlA = event->key() == Qt::Key_A && shifts == Qt::ControlModifier;
+    if (ctrlA)
+        selectAll();
+    else
+        QTreeView::keyPressEvent(event);
+}
+
+void ServerListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    ApplyNameColumnWidth();
+}
+
+void ServerListView::MirrorSelection(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    if (syncing_)
+        return;
+    for (const QItemSelectionRange& range : deselected)
+        list_.SetSelectedRange(static_cast<size_t>(range.top()), static_cast<size_t>(range.bottom()), false);
+    for (const QItemSelectionRange& range : selected)
+        list_.SetSelectedRange(static_cast<size_t>(range.top()), static_cast<size_t>(range.bottom()), true);
+}
+
+void ServerListView::SaveScroll()
+{
+    syncing_ = true;
+    savedVertical_ = verticalScrollBar()->value();
+    savedHorizontal_ = horizontalScrollBar()->value();
+}
+
+void ServerListView::RestoreFromList()
+{
+    QItemSelection selection;
+    const int rows = model()->rowCount();
+    const int lastColumn = model()->columnCount() - 1;
+    int firstSelected = -1;
+    for (int row = 0; row < rows;) {
+        if (!list_.Selected(static_cast<size_t>(row))) {
+            ++row;
+            continue;
+        }
+        const int top = row;
+        while (row < rows && list_.Selected(static_cast<size_t>(row)))
+            ++row;
+        if (firstSelected < 0)
+            firstSelected = top;
+        selection.select(model()->index(top, 0), model()->index(row - 1, lastColumn));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (firstSelected >= 0)
+        selectionModel()->setCurrentIndex(model()->index(firstSelected, 0), QItemSelectionModel::NoUpdate);
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(savedVertical_);
+    horizontalScrollBar()->setValue(savedHorizontal_);
+    syncing_ = false;
+}
+
+} // namespace quornel::ui

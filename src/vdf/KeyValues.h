@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quornel {
+
+// Where reading stopped, and why.
+struct KeyValuesFault {
+    size_t Offset = 0; // bytes from the start of the data
+    size_t Line = 1;   // 1-based; LF, CR LF and a lone CR each end a line
+    size_t Column = 1; // 1-based, in bytes
+    std::string What;
+
+    // "line L, column C: <what>"
+    std::string Describe() const;
+    bool operator==(const KeyValuesFault&) const = default;
+};
+
+// One key with either a value or a block of children.
+struct KeyValuesNode {
+    static constexpr uint32_t NoNode = UINT32_MAX;
+
+    std::string_view Key;
+    std::string_view Value; // empty for a block
+    bool IsBlock = false;
+    // A block whose closing brace was read (the root counts as closed).
+    bool Closed = false;
+    uint32_t FirstChild = NoNode;
+    uint32_t NextSibling = NoNode;
+};
+
+// A KeyValues text ("key" "value", "key" { ... }) read into a tree.
+//
+// Keys and values are views into the document's own copy of the text; only
+// strings with escapes get storage of their own. Reading never fails: on
+// malformed input the tree holds everything read before the first fault, and
+// Fault() tells where that was. Blocks open at the fault keep their finished
+// children but are not marked Closed.
+class KeyValues final {
+public:
+    static constexpr int MaxDepth = 256;
+
+    static KeyValues Parse(std::string_view text);
+    // Takes the bytes over without copying them.
+    static KeyValues Parse(std::vector<char> text);
+
+    KeyValues(KeyValues&&) = default;
+    KeyValues& operator=(KeyValues&&) = default;
+    KeyValues(const KeyValues&) = delete;
+    KeyValues& operator=(const KeyValues&) = delete;
+
+    const KeyValuesNode& Root() const { return nodes_[0]; }
+    const std::optional<KeyValuesFault>& Fault() const { return fault_; }
+    size_t NodeCount() const { return nodes_.size(); }
+
+    class ChildIterator {
+    public:
+        ChildIterator(const std::vector<KeyValuesNode>* nodes, uint32_t index) : nodes_(nodes), index_(index) {}
+        const KeyValuesNode& operator*() const { return (*nodes_)[index_]; }
+        const KeyValuesNode* operator->() const { return &(*nodes_)[index_]; }
+        ChildIterator& operator++()
+        {
+            index_ = (*nodes_)[index_].NextSibling;
+            return *this;
+        }
+        bool operator==(const ChildIterator& other) const { return index_ == other.index_; }
+
+    private:
+        const std::vector<KeyValuesNode>* nodes_;
+        uint32_t index_;
+    };
+
+    struct ChildRange {
+        ChildIterator first;
+        ChildIterator last;
+        ChildIterator begin() const { return first; }
+        ChildIterator end() const { return last; }
+    };
+
+    // The children of a node of this document, in file order.
+    ChildRange Children(const KeyValuesNode& node) const
+    {
+        return {ChildIterator(&nodes_, node.FirstChild), ChildIterator(&nodes_, KeyValuesNode::NoNode)};
+    }
+
+    // The value of the last child with this key in any letter case (ASCII),
+    // or nothing when there is none or it is a block.
+    std::optional<std::string_view> FindValue(const KeyValuesNode& block, std::string_view key) const;
+
+private:
+    KeyValues() = default;
+    void Read();
+
+    std::vector<char> text_;
+    std::deque<std::string> unescaped_;
+    std::vector<KeyValuesNode> nodes_;
+    std::optional<KeyValuesFault> fault_;
+};
+
+// Equality ignoring ASCII letter case, byte by byte.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+} // namespace quornel
