@@ -9,11 +9,50 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace quornel {
 
 namespace {
+
+#ifdef _WIN32
+int CreateTemp(std::string& pattern)
+{
+    if (_mktemp_s(pattern.data(), pattern.size() + 1) != 0)
+        return -1;
+    return _open(pattern.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+int SyncFile(int fd)
+{
+    return _commit(fd);
+}
+void KeepMode(int, int) {}
+int ReplaceFile(const std::string& from, const std::string& to)
+{
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    errno = GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return -1;
+}
+#else
+int CreateTemp(std::string& pattern)
+{
+    return ::mkstemp(pattern.data());
+}
+int SyncFile(int fd)
+{
+    return ::fsync(fd);
+}
+void KeepMode(int fd, mode_t mode)
+{
+    ::fchmod(fd, mode);
+}
+int ReplaceFile(const std::string& from, const std::string& to)
+{
+    return ::rename(from.c_str(), to.c_str());
+}
+#endif
 
 AtomicWriteFault& Fault()
 {
@@ -90,16 +129,16 @@ void AtomicWriteFile(const std::string& path, std::string_view data)
 
     TempFile temp;
     std::string pattern = path + ".XXXXXX";
-    temp.fd = ::mkstemp(pattern.data());
+    temp.fd = CreateTemp(pattern);
     if (temp.fd < 0)
         throw FileWriteError(Stage::Create, errno, path);
     temp.path = pattern;
-    const mode_t mode = exists ? (old.st_mode & 07777) : [] {
-        const mode_t mask = ::umask(0);
+    const auto mode = exists ? (old.st_mode & 07777) : [] {
+        const auto mask = ::umask(0);
         ::umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
+        return 0666 & ~mask;
     }();
-    ::fchmod(temp.fd, mode);
+    KeepMode(temp.fd, mode);
 
     size_t done = 0;
     while (done < data.size()) {
@@ -118,7 +157,7 @@ void AtomicWriteFile(const std::string& path, std::string_view data)
     }
     if (const int e = Injected(Stage::Flush))
         throw FileWriteError(Stage::Flush, e, path);
-    if (::fsync(temp.fd) != 0)
+    if (SyncFile(temp.fd) != 0)
         throw FileWriteError(Stage::Flush, errno, path);
     if (::close(temp.fd) != 0) {
         temp.fd = -1;
@@ -127,7 +166,7 @@ void AtomicWriteFile(const std::string& path, std::string_view data)
     temp.fd = -1;
     if (const int e = Injected(Stage::Rename))
         throw FileWriteError(Stage::Rename, e, path);
-    if (::rename(temp.path.c_str(), path.c_str()) != 0)
+    if (ReplaceFile(temp.path, path) != 0)
         throw FileWriteError(Stage::Rename, errno, path);
     temp.keep = true;
 }
