@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -67,6 +68,10 @@ std::string ReadFileBytes(const std::string& path)
     if (!file)
         throw QuornelError(SystemErrorText(errno));
     std::string data;
+    // One allocation of the right size: growing by doubling would copy a big file several times.
+    std::error_code sizeError;
+    if (const auto size = std::filesystem::file_size(path, sizeError); !sizeError)
+        data.reserve(static_cast<size_t>(size));
     char buffer[1 << 16];
     size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)

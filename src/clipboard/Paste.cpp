@@ -5,7 +5,9 @@
 #include "core/AddressLine.h"
 #include "core/UIPAddrUtils.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace quornel {
 
@@ -23,14 +25,89 @@ void RewriteDelimitersInPlace(std::string& text)
     }
 }
 
+// At most one line per line end, plus a last line without one.
+size_t MaxLines(std::string_view text)
+{
+    size_t lines = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n')
+            ++lines;
+    }
+    return lines;
+}
+
+// Literal lines are merged a batch at a time, in order: the index lookups
+// of a batch then wait for memory together instead of one after another.
+class LiteralBatch final {
+public:
+    explicit LiteralBatch(ServerList& list) : list_(list) {}
+
+    // name must stay valid until the next Flush; address is copied when it
+    // lives in a scratch buffer.
+    void Add(std::string_view address, std::string_view name, bool scratchAddress)
+    {
+        Pending pending{address, name, std::string_view::npos};
+        if (scratchAddress) {
+            pending.copy = copies_.size();
+            copies_.append(address);
+        }
+        pending_.push_back(pending);
+        if (pending_.size() == kBatch)
+            Flush();
+    }
+
+    void Flush()
+    {
+        for (const Pending& pending : pending_)
+            list_.PrefetchAddress(AddressOf(pending));
+        try {
+            for (const Pending& pending : pending_)
+                list_.MergeOrAppend(AddressOf(pending), pending.name);
+        } catch (...) {
+            Reset();
+            throw;
+        }
+        Reset();
+    }
+
+private:
+    static constexpr size_t kBatch = 64;
+    struct Pending {
+        std::string_view address;
+        std::string_view name;
+        size_t copy; // offset in copies_, npos when address is in the text
+    };
+
+    std::string_view AddressOf(const Pending& pending) const
+    {
+        return pending.copy == std::string_view::npos ? pending.address : std::string_view(copies_).substr(pending.copy, pending.address.size());
+    }
+    void Reset()
+    {
+        pending_.clear();
+        copies_.clear();
+    }
+
+    ServerList& list_;
+    std::vector<Pending> pending_;
+    std::string copies_;
+};
+
 // Reads the lines, merging as it goes; returns the failed lines (ErrorText).
 std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver& resolver)
 {
+    // A big paste sizes the list once instead of doubling it over and over;
+    // a line's texts take at most its own bytes and a default port.
+    if (text.size() >= (size_t{1} << 20)) {
+        const size_t lines = MaxLines(text);
+        list.Reserve(list.size() + lines, text.size() + lines * kDefaultPort.size());
+    }
     std::string errorText;
     std::string scratch;
     // One refresh of the views for each run of literal lines; closed before
     // a lookup, whose wait handles user events that may show the list.
     std::optional<ServerList::ChangeScope> scope;
+    LiteralBatch batch(list);
     ClipboardLines lines(text);
     for (std::string_view line; lines.Next(line);) {
         const LiteralAddressLine literal = ReadLiteralAddressLine(line, scratch);
@@ -39,9 +116,10 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
         if (literal.kind == LiteralAddressLine::Kind::Pair) {
             if (!scope)
                 scope.emplace(list);
-            list.MergeOrAppend(literal.Address, literal.Name);
+            batch.Add(literal.Address, literal.Name, literal.Address.data() == scratch.data());
             continue;
         }
+        batch.Flush();
         scope.reset();
         const AddressOutcome outcome = AddressLine(line, resolver);
         if (outcome.kind == AddressOutcome::Kind::FailedLookup) {
@@ -51,6 +129,7 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
             list.MergeOrAppend(outcome.Address, outcome.Name);
         }
     }
+    batch.Flush();
     return errorText;
 }
 

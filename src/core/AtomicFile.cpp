@@ -117,6 +117,16 @@ void SetAtomicWriteFaultForTesting(AtomicWriteFault fault)
 
 void AtomicWriteFile(const std::string& path, std::string_view data)
 {
+    size_t done = 0;
+    AtomicWriteFile(path, [&]() {
+        const std::string_view piece = data.substr(done, size_t{1} << 20);
+        done += piece.size();
+        return piece;
+    });
+}
+
+void AtomicWriteFile(const std::string& path, const std::function<std::string_view()>& next)
+{
     using Stage = FileWriteError::Stage;
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
@@ -140,20 +150,22 @@ void AtomicWriteFile(const std::string& path, std::string_view data)
     }();
     KeepMode(temp.fd, mode);
 
-    size_t done = 0;
-    while (done < data.size()) {
-        if (const int e = Injected(Stage::Write))
-            throw FileWriteError(Stage::Write, e, path);
-        const size_t chunk = std::min<size_t>(data.size() - done, 1 << 20);
-        const ssize_t n = ::write(temp.fd, data.data() + done, chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileWriteError(Stage::Write, errno, path);
+    for (std::string_view data = next(); !data.empty(); data = next()) {
+        size_t done = 0;
+        while (done < data.size()) {
+            if (const int e = Injected(Stage::Write))
+                throw FileWriteError(Stage::Write, e, path);
+            const size_t chunk = std::min<size_t>(data.size() - done, 1 << 20);
+            const ssize_t n = ::write(temp.fd, data.data() + done, chunk);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw FileWriteError(Stage::Write, errno, path);
+            }
+            if (n == 0)
+                throw FileWriteError(Stage::Write, ENOSPC, path);
+            done += static_cast<size_t>(n);
         }
-        if (n == 0)
-            throw FileWriteError(Stage::Write, ENOSPC, path);
-        done += static_cast<size_t>(n);
     }
     if (const int e = Injected(Stage::Flush))
         throw FileWriteError(Stage::Flush, e, path);

@@ -30,6 +30,10 @@ private:
 // A read-only target (no write bit, for root as well) is refused like an
 // unwritable one; an existing target's permissions are kept.
 void AtomicWriteFile(const std::string& path, std::string_view data);
+// The same for data made piece by piece, so that a big file never has to be
+// held whole: next() returns the next piece, an empty one after the last. A
+// piece stays valid until the next call.
+void AtomicWriteFile(const std::string& path, const std::function<std::string_view()>& next);
 
 // The system's text for an error number, without trailing blanks and periods.
 std::string SystemErrorText(int error);

@@ -4,8 +4,10 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +80,8 @@ public:
         const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
         const size_t offset = bytes_.size();
         int32_t room = static_cast<int32_t>(unicode.length()) * 4 + 16;
+        if (bytes_.capacity() < offset + static_cast<size_t>(room))
+            bytes_.reserve(std::max(offset + static_cast<size_t>(room), 2 * bytes_.capacity()));
         bytes_.resize(offset + static_cast<size_t>(room));
         int32_t length = collator.getSortKey(unicode, reinterpret_cast<uint8_t*>(bytes_.data() + offset), room);
         if (length > room) {
@@ -88,6 +92,33 @@ public:
         offsets_.push_back(offset);
     }
     void Finish() { offsets_.push_back(bytes_.size()); }
+    std::string_view Key(size_t i) const { return std::string_view(bytes_.data() + offsets_[i], offsets_[i + 1] - offsets_[i]); }
+    // The length of the prefix that every key shares.
+    size_t CommonPrefix() const
+    {
+        if (offsets_.size() < 2)
+            return 0;
+        const std::string_view first = Key(0);
+        size_t common = first.size();
+        for (size_t i = 1; i + 1 < offsets_.size() && common > 0; ++i) {
+            const std::string_view key = Key(i);
+            const size_t limit = std::min(common, key.size());
+            size_t at = 0;
+            while (at < limit && key[at] == first[at])
+                ++at;
+            common = at;
+        }
+        return common;
+    }
+    // Bytes from..from+7 of a key as one big-endian number; zeros past its end.
+    uint64_t Window(size_t i, size_t from) const
+    {
+        const std::string_view key = Key(i);
+        uint64_t value = 0;
+        for (size_t at = from; at < from + 8; ++at)
+            value = value << 8 | (at < key.size() ? static_cast<unsigned char>(key[at]) : 0u);
+        return value;
+    }
     int Compare(size_t a, size_t b) const
     {
         // Keys end with a zero byte, so comparing the shorter length plus its terminator decides.
@@ -101,6 +132,64 @@ private:
     std::vector<char> bytes_;
     std::vector<size_t> offsets_;
 };
+
+// The rank of every row's name in collation order: equal names, and names
+// that collate as equal, share a rank. Lists repeat names a lot ("CS Server"),
+// so each distinct name is collated once. Most comparisons of the distinct
+// keys are settled by eight key bytes held beside them, taken past the prefix
+// that all keys share (think "Server 1", "Server 2").
+std::vector<uint32_t> NameRanks(const ServerList& list)
+{
+    const size_t n = list.size();
+    std::vector<uint32_t> distinctOf(n);
+    std::vector<uint32_t> firstRow; // a row holding each distinct name
+    {
+        std::vector<uint32_t> slots(std::max<size_t>(16, 2 * n), 0); // distinct id + 1
+        const size_t capacity = slots.size();
+        const std::hash<std::string_view> hash;
+        for (size_t row = 0; row < n; ++row) {
+            const std::string_view name = list.Name(row);
+            size_t slot = hash(name) % capacity;
+            while (slots[slot] != 0 && list.Name(firstRow[slots[slot] - 1]) != name)
+                slot = slot + 1 == capacity ? 0 : slot + 1;
+            if (slots[slot] == 0) {
+                firstRow.push_back(static_cast<uint32_t>(row));
+                slots[slot] = static_cast<uint32_t>(firstRow.size());
+            }
+            distinctOf[row] = slots[slot] - 1;
+        }
+    }
+
+    SortKeys keys;
+    for (const uint32_t row : firstRow)
+        keys.Add(list.Name(row));
+    keys.Finish();
+    struct Item {
+        uint64_t window;
+        uint32_t distinct;
+    };
+    const size_t skip = keys.CommonPrefix();
+    std::vector<Item> items(firstRow.size());
+    for (size_t d = 0; d < items.size(); ++d)
+        items[d] = Item{keys.Window(d, skip), static_cast<uint32_t>(d)};
+    const auto rest = [&](uint32_t d) {
+        const std::string_view key = keys.Key(d);
+        return key.size() > skip + 8 ? key.substr(skip + 8) : std::string_view();
+    };
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        return a.window != b.window ? a.window < b.window : rest(a.distinct) < rest(b.distinct);
+    });
+    std::vector<uint32_t> rankOf(items.size());
+    uint32_t rank = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && (items[i].window != items[i - 1].window || rest(items[i].distinct) != rest(items[i - 1].distinct)))
+            ++rank;
+        rankOf[items[i].distinct] = rank;
+    }
+    for (uint32_t& d : distinctOf)
+        d = rankOf[d];
+    return distinctOf;
+}
 
 // Bottom-up merge sort of positions; takes from the right run only when the
 // comparison says strictly before, which keeps equal rows in order. It needs
@@ -142,6 +231,96 @@ void StableMergeSort(std::vector<uint32_t>& order, Compare compare)
                 buffer[k++] = order[j++];
         }
         order.swap(buffer);
+    }
+}
+
+// The common form of MakeAddressKey's reading: four runs of decimal digits
+// with values up to 255, dot-separated, then a colon or the end.
+std::optional<uint32_t> PlainByteAddress(std::string_view address)
+{
+    uint32_t packed = 0;
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        uint32_t value = 0;
+        const size_t start = at;
+        while (at < address.size() && address[at] >= '0' && address[at] <= '9') {
+            value = value * 10 + static_cast<uint32_t>(address[at] - '0');
+            if (value > 255)
+                return std::nullopt;
+            ++at;
+        }
+        if (at == start)
+            return std::nullopt;
+        const char end = part < 3 ? '.' : ':';
+        if (at < address.size() && address[at] != end)
+            return std::nullopt;
+        if (at == address.size() && part < 3)
+            return std::nullopt;
+        ++at;
+        packed = packed << 8 | value;
+    }
+    return packed;
+}
+
+// Dotted addresses whose four parts are bytes, as one 32-bit number each:
+// comparing those numbers is CompareKeys. Empty when any address is not of
+// that kind.
+std::vector<uint64_t> ByteAddressKeys(const ServerList& list, bool ascending)
+{
+    const size_t n = list.size();
+    std::vector<uint64_t> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view address = list.Address(i);
+        std::optional<uint32_t> packed = PlainByteAddress(address);
+        if (!packed) {
+            // Signs and the like: the general reading decides.
+            const AddressKey key = MakeAddressKey(address);
+            if (!key.numeric)
+                return {};
+            packed = 0;
+            for (const int64_t part : key.parts) {
+                if (part < 0 || part > 255)
+                    return {};
+                packed = *packed << 8 | static_cast<uint32_t>(part);
+            }
+        }
+        const uint64_t key = ascending ? *packed : ~*packed;
+        // The position in the low half keeps equal keys in their order.
+        keys[i] = key << 32 | i;
+    }
+    return keys;
+}
+
+// Stable LSD radix sort on the high 32 bits, one byte per pass; a pass whose
+// byte is the same everywhere is skipped.
+void RadixSortHighHalf(std::vector<uint64_t>& keys)
+{
+    std::vector<uint64_t> buffer(keys.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<size_t, 256> counts{};
+        for (const uint64_t key : keys)
+            ++counts[(key >> shift) & 0xff];
+        if (std::find(counts.begin(), counts.end(), keys.size()) != counts.end())
+            continue;
+        size_t total = 0;
+        for (size_t& count : counts) {
+            const size_t start = total;
+            total += count;
+            count = start;
+        }
+        for (const uint64_t key : keys)
+            buffer[counts[(key >> shift) & 0xff]++] = key;
+        keys.swap(buffer);
+    }
+}
+
+void ApplyOrder(ServerList& list, const std::vector<uint32_t>& order)
+{
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != i) {
+            list.Permute(order);
+            return;
+        }
     }
 }
 
@@ -217,7 +396,9 @@ void lvSvrListColumnClick(ServerList& list, SortState& state, int column)
         return;
     ServerList::ChangeScope scope(list);
     ResortList(list, state);
-    RenumberLines(list, state);
+    // RenumberLines would sort the sorted rows again to no effect.
+    if (!list.LinesAreSequential())
+        list.NumberLines();
 }
 
 void ResortList(ServerList& list, const SortState& state)
@@ -231,6 +412,13 @@ void ResortList(ServerList& list, const SortState& state)
     const int sign = state.SortAscending ? 1 : -1;
 
     if (state.SortColumn == ColumnAddress) {
+        if (std::vector<uint64_t> packed = ByteAddressKeys(list, state.SortAscending); n > 0 && !packed.empty()) {
+            RadixSortHighHalf(packed);
+            for (size_t i = 0; i < n; ++i)
+                order[i] = static_cast<uint32_t>(packed[i]);
+            ApplyOrder(list, order);
+            return;
+        }
         std::vector<AddressKey> keys(n);
         bool allNumeric = true;
         for (size_t i = 0; i < n; ++i) {
@@ -250,18 +438,15 @@ void ResortList(ServerList& list, const SortState& state)
             });
         }
     } else {
-        SortKeys text;
+        const std::vector<uint32_t> ranks = NameRanks(list);
+        std::vector<uint64_t> packed(n);
         for (size_t i = 0; i < n; ++i)
-            text.Add(list.Name(i));
-        text.Finish();
-        StableMergeSort(order, [&](uint32_t a, uint32_t b) { return sign * text.Compare(a, b); });
+            packed[i] = uint64_t{state.SortAscending ? ranks[i] : ~ranks[i]} << 32 | i;
+        RadixSortHighHalf(packed);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = static_cast<uint32_t>(packed[i]);
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (order[i] != i) {
-            list.Permute(order);
-            return;
-        }
-    }
+    ApplyOrder(list, order);
 }
 
 void RenumberLines(ServerList& list, const SortState& state)

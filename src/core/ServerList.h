@@ -31,10 +31,10 @@ struct ServerEntry {
 // The rows of the list in display order.
 //
 // Built for lists of a million rows: every text lives in one byte arena and a
-// row is a small fixed-size record of offsets, so a row costs no allocation of
-// its own. An open-addressing index from address to row makes
-// MergeIntoExisting O(1) on average. Addresses are unique (compared byte by
-// byte) as long as rows come in through MergeIntoExisting first.
+// row is a 16-byte record holding the offset of its texts there, so a row
+// costs no allocation of its own. An open-addressing index from address to
+// row makes MergeIntoExisting O(1) on average. Addresses are unique (compared
+// byte by byte) as long as rows come in through MergeIntoExisting first.
 class ServerList final {
 public:
     ServerList() = default;
@@ -57,6 +57,10 @@ public:
     void AppendEntry(std::string_view address, std::string_view name);
     // MergeIntoExisting, then AppendEntry when nothing was found. True when a row was appended.
     bool MergeOrAppend(std::string_view address, std::string_view name);
+    // A hint that this address is about to be merged: starts loading the part
+    // of the index that the merge will look at. Callers that merge in batches
+    // hint the whole batch first, so the memory waits overlap.
+    void PrefetchAddress(std::string_view address) const;
 
     void SetSelected(size_t pos, bool selected) { rows_[pos].selected = selected ? 1 : 0; }
     void SetSelectedRange(size_t first, size_t last, bool selected); // inclusive
@@ -97,21 +101,34 @@ public:
     };
 
 private:
+    // A row's texts are one record in the arena: the address length and the
+    // name length as LEB128 numbers, then the address bytes, then the name
+    // bytes. A new name writes a new record.
     struct Row {
-        uint64_t addressOffset;
-        uint64_t nameOffset;
-        uint32_t addressLength;
-        uint32_t nameLength;
+        uint64_t record;
         uint32_t line;
-        uint8_t selected;
+        uint32_t selected;
+    };
+    struct Texts {
+        std::string_view address;
+        std::string_view name;
+    };
+    // Where an address is in the index, or the empty slot that would take it.
+    struct Probe {
+        std::optional<size_t> pos;
+        size_t slot = 0;
     };
 
-    uint64_t Store(std::string_view text);
-    std::string_view Text(uint64_t offset, uint32_t length) const;
-    std::optional<size_t> Find(std::string_view address, uint64_t hash) const;
-    void IndexInsert(size_t pos, uint64_t hash);
+    Texts RecordAt(uint64_t offset) const;
+    static size_t RecordSize(const Texts& texts);
+    uint64_t StoreRecord(std::string_view address, std::string_view name);
+    void ReserveArena(size_t bytes);
+    void ReserveRows(size_t rows);
+    Probe Find(std::string_view address, uint64_t hash) const;
+    void Append(std::string_view address, std::string_view name, uint64_t hash, const Probe& probe);
+    void SetName(Row& row, std::string_view name);
     void RebuildIndex();
-    void GrowIndex();
+    void ReserveIndex(size_t rows);
     void CompactIfWasteful();
 
     std::vector<Row> rows_;
@@ -119,6 +136,8 @@ private:
     size_t wastedBytes_ = 0;
     // Each slot: high 32 bits a hash fragment, low 32 bits the row position + 1 (0 = empty).
     std::vector<uint64_t> index_;
+    // Set once AppendEntry has added an address that a row already has.
+    bool mayHoldDuplicates_ = false;
     ServerListObserver* observer_ = nullptr;
     int changeDepth_ = 0;
 };

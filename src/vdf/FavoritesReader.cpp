@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 
 #ifdef _WIN32
@@ -86,9 +87,7 @@ public:
             return true;
         case State::InEntry:
             if (line == "}") {
-                list_.MergeOrAppend(pendingAddress_, pendingName_);
-                pendingName_.clear();
-                pendingAddress_.clear();
+                Finish();
                 state_ = State::InBlock;
                 return true;
             }
@@ -99,13 +98,56 @@ public:
         return true;
     }
 
+    // Merges the finished entries still held back, in file order.
+    void Flush()
+    {
+        for (const Finished& entry : finished_)
+            list_.PrefetchAddress(Text(entry.address, entry.addressLength));
+        try {
+            for (const Finished& entry : finished_)
+                list_.MergeOrAppend(Text(entry.address, entry.addressLength), Text(entry.name, entry.nameLength));
+        } catch (...) {
+            // Reading ends at the entry that failed: the later ones are never merged.
+            finished_.clear();
+            texts_.clear();
+            throw;
+        }
+        finished_.clear();
+        texts_.clear();
+    }
+
 private:
     enum class State { SeekKey, SeekBlock, InBlock, InEntry };
+
+    // Entries are merged a batch at a time: the index lookups of a batch then
+    // wait for memory together instead of one after another.
+    static constexpr size_t kBatch = 64;
+    struct Finished {
+        size_t address;
+        size_t addressLength;
+        size_t name;
+        size_t nameLength;
+    };
+
+    void Finish()
+    {
+        finished_.push_back(Finished{texts_.size(), pendingAddress_.size(), texts_.size() + pendingAddress_.size(), pendingName_.size()});
+        texts_.append(pendingAddress_);
+        texts_.append(pendingName_);
+        pendingName_.clear();
+        pendingAddress_.clear();
+        if (finished_.size() == kBatch)
+            Flush();
+    }
+
+    std::string_view Text(size_t offset, size_t length) const { return std::string_view(texts_).substr(offset, length); }
 
     ServerList& list_;
     State state_ = State::SeekKey;
     std::string pendingName_;
     std::string pendingAddress_;
+    std::vector<Finished> finished_;
+    std::string texts_;
 };
 
 // Splits the file into lines by the text-file rules (LF ends a line, other
@@ -244,7 +286,13 @@ void ReadFavoritesFile(const std::string& path, ServerList& list, size_t blockSi
     // A small file needs no block bigger than itself (the extra byte sees its end in one read).
     if (file.size != 0 && file.size < blockSize)
         blockSize = static_cast<size_t>(file.size) + 1;
-    ForEachLine(file.handle.get(), blockSize, [&](std::string_view line) { return machine.Feed(line); });
+    try {
+        ForEachLine(file.handle.get(), blockSize, [&](std::string_view line) { return machine.Feed(line); });
+    } catch (...) {
+        machine.Flush();
+        throw;
+    }
+    machine.Flush();
 }
 
 void LoadFavorites(const std::string& path, ServerList& list, const SortState& sort, MainControls& controls)

@@ -30,40 +30,71 @@ std::string FullPath(const std::string& path)
     return error ? path : full.lexically_normal().string();
 }
 
+constexpr size_t kFixedPerEntry = kEntryOpen.size() + kNameKey.size() + kAddressKey.size() + kGamedirKey.size() + kEntryClose.size();
+
+size_t EntrySize(const ServerList& list, size_t pos, std::string_view gamedir)
+{
+    return kFixedPerEntry + 20 + NameOrDefault(list.Name(pos)).size() + list.Address(pos).size() + gamedir.size();
+}
+
+void AppendEntryText(std::string& text, const ServerList& list, size_t pos, std::string_view gamedir)
+{
+    char number[24];
+    const auto [end, ec] = std::to_chars(number, number + sizeof number, pos + 1);
+    text.append(kEntryOpen);
+    text.append(number, end);
+    text.append(kNameKey);
+    text.append(NameOrDefault(list.Name(pos)));
+    text.append(kAddressKey);
+    text.append(list.Address(pos));
+    text.append(kGamedirKey);
+    text.append(gamedir);
+    text.append(kEntryClose);
+}
+
 } // namespace
 
 std::string ComposeFavoritesFile(const ServerList& list, std::string_view gamedir)
 {
-    constexpr size_t kFixedPerEntry = kEntryOpen.size() + kNameKey.size() + kAddressKey.size() + kGamedirKey.size() + kEntryClose.size();
     size_t size = kHead.size() + kTail.size();
     for (size_t pos = 0; pos < list.size(); ++pos)
-        size += kFixedPerEntry + 20 + NameOrDefault(list.Name(pos)).size() + list.Address(pos).size() + gamedir.size();
+        size += EntrySize(list, pos, gamedir);
 
     std::string text;
     text.reserve(size);
     text.append(kHead);
-    char number[24];
-    for (size_t pos = 0; pos < list.size(); ++pos) {
-        const auto [end, ec] = std::to_chars(number, number + sizeof number, pos + 1);
-        text.append(kEntryOpen);
-        text.append(number, end);
-        text.append(kNameKey);
-        text.append(NameOrDefault(list.Name(pos)));
-        text.append(kAddressKey);
-        text.append(list.Address(pos));
-        text.append(kGamedirKey);
-        text.append(gamedir);
-        text.append(kEntryClose);
-    }
+    for (size_t pos = 0; pos < list.size(); ++pos)
+        AppendEntryText(text, list, pos, gamedir);
     text.append(kTail);
     return text;
 }
 
 void WriteFavoritesFile(const std::string& path, const ServerList& list, std::string_view gamedir)
 {
-    const std::string text = ComposeFavoritesFile(list, gamedir);
+    // The text goes out a piece at a time: a million rows never make one
+    // string of the whole file, which would cost its size in fresh memory.
+    constexpr size_t kPiece = size_t{1} << 20;
+    std::string piece;
+    piece.reserve(kPiece + 4096);
+    size_t pos = 0;
+    bool headDone = false;
+    bool tailDone = false;
+    const auto next = [&]() -> std::string_view {
+        piece.clear();
+        if (!headDone) {
+            piece.append(kHead);
+            headDone = true;
+        }
+        while (pos < list.size() && piece.size() < kPiece)
+            AppendEntryText(piece, list, pos++, gamedir);
+        if (pos == list.size() && !tailDone && piece.size() < kPiece) {
+            piece.append(kTail);
+            tailDone = true;
+        }
+        return piece;
+    };
     try {
-        AtomicWriteFile(path, text);
+        AtomicWriteFile(path, next);
     } catch (const FileWriteError& e) {
         using Stage = FileWriteError::Stage;
         if (e.stage() == Stage::Write || e.stage() == Stage::Flush)
