@@ -24,13 +24,24 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// A "[" line without "]" is no section header: SimpleIni would skip it but
+// take the next lines into a section named by the broken line and what follows
+// it, which a save then writes as a header spread over two lines, growing at
+// every close. Behind the marker it reads as the ordinary line it is.
+bool IsBrokenSectionLine(std::string_view text, size_t pos)
+{
+    const size_t end = text.find_first_of(std::string_view("\r\n]\0", 4), pos);
+    return end == std::string_view::npos || text[end] != ']';
+}
+
 std::string MarkHashLines(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     bool lineStart = true;
-    for (const char c : text) {
-        if (lineStart && (c == '#' || c == KeyMarker))
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (lineStart && (c == '#' || c == KeyMarker || (c == '[' && IsBrokenSectionLine(text, i))))
             out += KeyMarker;
         out += c;
         if (c == '\r' || c == '\n')

@@ -3,7 +3,9 @@
 #include "ui/Platform.h"
 #include "ui/QtText.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,13 +67,38 @@ QString FilterAt(int index)
     return filters.value(index - 1, filters.first());
 }
 
-std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save)
+// Qt's own save dialog accepts a path into a folder that does not exist;
+// the user stays in the dialog instead, as with the system's dialogs.
+class FileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && !files.isEmpty()) {
+            const QFileInfo info(files.first());
+            if (!info.isDir() && !info.absoluteDir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                                         .arg(QDir::toNativeSeparators(info.absolutePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save, bool native)
 {
-    QFileDialog dialog(parent, ToQt(request.title), ToQt(request.initialDir), QString::fromLatin1(QtDialogs::kFileFilter));
+    FileDialog dialog(parent, ToQt(request.title), ToQt(request.initialDir), QString::fromLatin1(QtDialogs::kFileFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !native);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (!save)
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setSizeGripEnabled(true);
     dialog.selectNameFilter(FilterAt(request.filterIndex));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(ToQt(request.defaultExtension));
@@ -131,12 +158,12 @@ std::optional<std::string> QtDialogs::InputText(const std::string& caption, cons
 
 std::optional<std::string> QtDialogs::OpenFileName(const FileDialogRequest& request)
 {
-    return RunFileDialog(parent_, request, false);
+    return RunFileDialog(parent_, request, false, nativeFileDialogs_);
 }
 
 std::optional<std::string> QtDialogs::SaveFileName(const FileDialogRequest& request)
 {
-    return RunFileDialog(parent_, request, true);
+    return RunFileDialog(parent_, request, true, nativeFileDialogs_);
 }
 
 std::optional<std::string> QtDialogs::BrowseForFolder(const std::string& prompt, const std::string& initial)

@@ -13,6 +13,8 @@ public:
     static constexpr const char* kFileFilter = "CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)";
 
     void SetParent(QWidget* parent) { parent_ = parent; }
+    // Qt's own file dialogs, whatever the platform offers; for tests that drive them.
+    void SetNativeFileDialogs(bool native) { nativeFileDialogs_ = native; }
 
     DialogAnswer ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     void Beep(unsigned type) override;
@@ -24,6 +26,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    bool nativeFileDialogs_ = true;
 };
 
 } // namespace quornel::ui

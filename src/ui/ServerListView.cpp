@@ -3,9 +3,12 @@
 #include "core/ListOrdering.h"
 #include "ui/ServerListModel.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -14,6 +17,35 @@ namespace quornel::ui {
 namespace {
 
 constexpr int kNameColumnMargin = 24;
+
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+bool Droppable(const QMimeData* data)
+{
+    return data && (!LocalFiles(data).isEmpty() || data->hasText());
+}
+
+// The list only takes copies: a source that offers a move keeps its data.
+bool AcceptAsCopy(QDropEvent* event)
+{
+    if (!Droppable(event->mimeData()) || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
 
 } // namespace
 
@@ -29,6 +61,8 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideRight);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
 
     QHeaderView* head = header();
     head->setStretchLastSection(false);
@@ -73,6 +107,28 @@ void ServerListView::resizeEvent(QResizeEvent* event)
 {
     QTreeView::resizeEvent(event);
     ApplyNameColumnWidth();
+}
+
+void ServerListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    AcceptAsCopy(event);
+}
+
+void ServerListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    AcceptAsCopy(event);
+}
+
+void ServerListView::dropEvent(QDropEvent* event)
+{
+    if (!AcceptAsCopy(event))
+        return;
+    const QMimeData* data = event->mimeData();
+    const QStringList paths = LocalFiles(data);
+    if (!paths.isEmpty())
+        emit filesDropped(paths);
+    else
+        emit textDropped(data->text());
 }
 
 void ServerListView::MirrorSelection(const QItemSelection& selected, const QItemSelection& deselected)

@@ -2,6 +2,7 @@
 
 #include "core/ServerList.h"
 
+#include <QStringList>
 #include <QTreeView>
 
 namespace quornel::ui {
@@ -22,10 +23,17 @@ public:
 signals:
     // Delete, whatever shift keys are held.
     void deletePressed();
+    // Files dropped onto the list (local paths, in the order given), or else
+    // dropped text.
+    void filesDropped(const QStringList& paths);
+    void textDropped(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void MirrorSelection(const QItemSelection& selected, const QItemSelection& deselected);

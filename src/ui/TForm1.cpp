@@ -86,10 +86,15 @@ TForm1::TForm1(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidg
         StayOnTopItem->setVisible(true);
         ContactInfoItem->setVisible(true);
     }
+
+    // Start-up order: the main window, then the error log window.
+    CreateClipboardWindow();
+    CreateSettingsWindow();
 }
 
 TForm1::~TForm1()
 {
+    FormDestroy();
     // The hint filter, the view and the model go before the widgets and the
     // list they use.
     delete hints_;
@@ -269,6 +274,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
+    RestorePlacement();
     if (CentreOnFirstShow) {
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->availableGeometry();

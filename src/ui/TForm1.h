@@ -6,12 +6,14 @@
 #include "core/ListOrdering.h"
 #include "core/ServerList.h"
 #include "settings/DirectoryMenu.h"
+#include "settings/FormPlacement.h"
 #include "settings/SettingsFile.h"
 
 #include "ui/SpeedButton.h"
 
 #include <QAction>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -34,6 +36,8 @@ class Bevel;
 class HintFilter;
 class ServerListModel;
 class ServerListView;
+class TForm2;
+class TForm3;
 class WidgetControls;
 
 // The main window. Its handlers keep the names of the user's operations; the
@@ -73,6 +77,8 @@ public:
     std::unique_ptr<SettingsFile> IniFile;
     // Cleared when a stored position is restored, so that the first show does not centre.
     bool CentreOnFirstShow = true;
+    // The window placement kept in IniFile: restored at the first show, saved at close.
+    std::unique_ptr<quornel::FormPlacement> Placement;
 
     quornel::ServerList List;
     Dialogs& UserDialogs;
@@ -106,6 +112,8 @@ public:
     QAction* pmiCopy3 = nullptr;
     QAction* N1 = nullptr;
     QAction* pmiCSN = nullptr;
+    TForm2* Form2 = nullptr; // the pasting error log, created hidden after the main window
+    TForm3* Form3 = nullptr; // the predefined paths window, created hidden after Form2
     // Where the platform has no system menu to extend, the window commands
     // open from a right-click on the window's background and status bar.
     QMenu* WindowMenu = nullptr;
@@ -130,6 +138,9 @@ public slots:
     void pmiCopy23Click(QAction* item);
     void rxsbPasteClick();
     void rxsbErrorLogClick();
+    // Drops onto the list: each file imported in order, or the text pasted.
+    void lvSvrListDropFiles(const QStringList& paths);
+    void lvSvrListDropText(const QString& text);
 
     // File commands (TForm1Files.cpp). A press on a directory menu button runs
     // rxsbMouseDown, then opens PopupMenu1 below the button.
@@ -139,6 +150,14 @@ public slots:
     void rxsbBackupClick();
     void rxsbRestoreClick();
     void rxsbPreDirsClick();
+    // A chosen PopupMenu1 item: presets the dialog of DropDownSource, then runs its command.
+    void PopupMenuItemClick(int index);
+
+public:
+    // Records a folder first in the directory history.
+    void RememberDirectory(const std::string& dir);
+    // Where the settings file lies instead of the executable's directory (tests); empty: no override.
+    static void SetSettingsDirectory(const QString& dir);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -157,6 +176,14 @@ private:
     void PlaceControls();
     void OpenDirectoryMenu(SpeedButton* button, bool left);
     void ShowDefaultError(const std::string& message);
+    // TForm1Clipboard.cpp: TForm2 and the list's drops.
+    void CreateClipboardWindow();
+    // TForm1Settings.cpp and TForm1DirMenu.cpp: TForm3, the placement, PopupMenu1.
+    void CreateSettingsWindow();
+    void RestorePlacement();
+    void FormDestroy();
+    void CreateDirectoryMenu();
+    void SyncDirectoryMenu();
 
     ServerListModel* model_ = nullptr;
     HintFilter* hints_ = nullptr;

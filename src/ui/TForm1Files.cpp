@@ -1,23 +1,96 @@
 #include "ui/TForm1.h"
 
+#include "backup/BackupCommands.h"
+#include "settings/PathRules.h"
+#include "vdf/ExportGameDir.h"
+#include "vdf/FavoritesReader.h"
+#include "vdf/FavoritesWriter.h"
+#include "vdf/FileOpenError.h"
+
 // The file commands. The directory menu buttons call rxsbMouseDown on every
 // press; the actions run once a directory menu item is chosen.
 
 namespace quornel::ui {
+
+namespace {
+
+const char* const kFavoritesFileName = "ServerBrowser.vdf";
+constexpr int kVdfFilter = 1;
+
+} // namespace
 
 void TForm1::rxsbMouseDown(SpeedButton* sender)
 {
     DropDownSource = sender;
 }
 
-void TForm1::rxsbLoadClick() {}
+void TForm1::RememberDirectory(const std::string& dir)
+{
+    DirMenu.RememberDirectory(dir, true);
+    SyncDirectoryMenu();
+}
 
-void TForm1::rxsbSaveClick() {}
+void TForm1::rxsbLoadClick()
+{
+    RunGuarded([this] {
+        FileDialogRequest request;
+        request.title = "add \"ServerBrowser.vdf\" file to list...";
+        request.fileName = kFavoritesFileName;
+        request.filterIndex = kVdfFilter;
+        request.initialDir = DialogDirs.openInitialDir;
+        const std::optional<std::string> path = UserDialogs.OpenFileName(request);
+        if (!path)
+            return;
+        DialogDirs.openInitialDir.clear();
+        RememberDirectory(FolderOfFile(*path));
+        try {
+            LoadFavorites(*path, List, Sort, Controls());
+        } catch (const FileOpenError& error) {
+            UserDialogs.Beep(mb::IconError);
+            UserDialogs.ShowMessageBox(error.what(), "Error", mb::IconError | mb::Ok);
+        }
+    });
+}
 
-void TForm1::rxsbBackupClick() {}
+void TForm1::rxsbSaveClick()
+{
+    RunGuarded([this] {
+        // Taken before RememberDirectory moves the history's directories
+        // between its items.
+        const int index = DirMenu.SelectedDirIndex;
+        const auto& items = DirMenu.Items();
+        const std::string menuDir =
+            index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)].directory : std::string();
 
-void TForm1::rxsbRestoreClick() {}
+        FileDialogRequest request;
+        request.title = "export list as \"ServerBrowser.vdf\" file...";
+        request.fileName = kFavoritesFileName;
+        request.filterIndex = kVdfFilter;
+        request.defaultExtension = "vdf";
+        request.initialDir = DialogDirs.saveInitialDir;
+        const std::optional<std::string> path = UserDialogs.SaveFileName(request);
+        if (!path)
+            return;
+        DialogDirs.saveInitialDir.clear();
+        // Recorded before writing, so a failed write still leaves the folder in the history.
+        RememberDirectory(FolderOfFile(*path));
+        WriteFavoritesFile(*path, List, GameDirForExport(index, DirMenu.InstallDirs, menuDir));
+    });
+}
 
-void TForm1::rxsbPreDirsClick() {}
+void TForm1::rxsbBackupClick()
+{
+    // The backup logic refuses to start while a backup or restore runs.
+    RunGuarded([this] {
+        quornel::rxsbBackupClick(UserDialogs, DialogDirs, [this](const std::string& dir) { RememberDirectory(dir); });
+    });
+}
+
+void TForm1::rxsbRestoreClick()
+{
+    RunGuarded([this] {
+        quornel::rxsbRestoreClick(UserDialogs, DialogDirs, [this](const std::string& dir) { RememberDirectory(dir); });
+    });
+}
 
 } // namespace quornel::ui

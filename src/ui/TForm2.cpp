@@ -1,0 +1,82 @@
+#include "ui/TForm2.h"
+
+#include "clipboard/ErrorLog.h"
+#include "ui/QtText.h"
+
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+namespace quornel::ui {
+
+TForm2::TForm2(QWidget* owner) : QWidget(owner, Qt::Tool)
+{
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Like a word-wrapping edit box: a word wider than the box breaks at its edge.
+    Memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo);
+
+    resize(kOuterWidth, kOuterHeight);
+}
+
+void TForm2::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+std::string TForm2::Text() const
+{
+    // The raw text keeps every character as typed; only the block breaks
+    // become the CR LF the log is made of.
+    QString text = Memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return FromQt(text);
+}
+
+void TForm2::SetText(const std::string& text)
+{
+    QString value = ToQt(NormaliseLineBreaks(text));
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Memo->setPlainText(value);
+}
+
+void TForm2::MoveCaretToEnd()
+{
+    QTextCursor cursor = Memo->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    Memo->setTextCursor(cursor);
+    Memo->ensureCursorVisible();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The outer size counts the frame, which is known only now.
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty())
+        resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
+    }
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,395 @@
+#include "ui/TForm1.h"
+
+#include "support/FakeDialogs.h"
+#include "support/FakeHostLookup.h"
+#include "ui/QtClipboard.h"
+#include "ui/TForm2.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quornel::ui {
+namespace {
+
+using testing::FakeDialogs;
+using testing::FakeHostLookup;
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+// The window over the real system clipboard (offscreen platform).
+class ClipboardWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::clipboard()->clear();
+        form = std::make_unique<TForm1>(dialogs, lookup, clipboard);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        list = form->findChild<QTreeView*>(QStringLiteral("lvSvrList"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(form->Form2, nullptr);
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+    QToolButton* Button(const char* name) { return form->findChild<QToolButton*>(QString::fromLatin1(name)); }
+
+    void Fill(const Rows& rows)
+    {
+        {
+            ServerList::ChangeScope scope(form->List);
+            for (const auto& [address, name] : rows)
+                form->List.AppendEntry(address, name);
+            RenumberLines(form->List, form->Sort);
+        }
+        UpdateListControls(form->Controls(), form->List.size());
+    }
+
+    Rows ListRows() const
+    {
+        Rows out;
+        for (size_t i = 0; i < form->List.size(); ++i)
+            out.emplace_back(form->List.Address(i), form->List.Name(i));
+        return out;
+    }
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < form->List.size(); ++i)
+            out.push_back(form->List.Line(i));
+        return out;
+    }
+    static std::vector<std::string> Numbered(size_t count)
+    {
+        std::vector<std::string> out;
+        for (size_t i = 1; i <= count; ++i)
+            out.push_back(std::to_string(i));
+        return out;
+    }
+
+    void Paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::mouseClick(Button("rxsbPaste"), Qt::LeftButton);
+    }
+    bool Idle() { return Button("rxsbAdd")->isEnabled() && Button("rxsbPaste")->isEnabled() && form->edAddr->isEnabled(); }
+
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QRect rect = list->visualRect(list->model()->index(row, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+
+    // A right click on the list, as the user opens the context menu.
+    QMenu* OpenContextMenu()
+    {
+        const QPoint pos(20, 20);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(list->viewport(), &rightClick);
+        QMenu* menu = form->PopupMenu2;
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        return menu;
+    }
+
+    void Drop(QMimeData* data)
+    {
+        const QPoint pos = list->viewport()->rect().center();
+        QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(pos), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    }
+
+    FakeDialogs dialogs;
+    FakeHostLookup lookup;
+    QtClipboard clipboard;
+    std::unique_ptr<TForm1> form;
+    QTreeView* list = nullptr;
+};
+
+TEST_F(ClipboardWindowTest, PastesFromTheSystemClipboard)
+{
+    {
+        // A row left unnumbered, as after other edits: the paste numbers it.
+        ServerList::ChangeScope scope(form->List);
+        form->List.AppendEntry("1.2.3.4:27015", "");
+    }
+    form->edAddr->setText(QStringLiteral("typed, not touched"));
+
+    Paste(QStringLiteral("1.2.3.4\tfirst\n5.6.7.8:27016, second\r\n   \r\n9.9.9.9 ; n\u00e4me"));
+
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ListRows(), (Rows{{"1.2.3.4:27015", "first"}, {"5.6.7.8:27016", "second"}, {"9.9.9.9:27015", "n\xc3\xa4me"}}));
+    EXPECT_EQ(Lines(), Numbered(3));
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(form->StatusPanel0->text(), " addr # : 3");
+    EXPECT_TRUE(Button("rxsbCopy")->isEnabled());
+    EXPECT_EQ(form->edAddr->text(), "typed, not touched");
+    EXPECT_FALSE(form->Form2->isVisible());
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+}
+
+TEST_F(ClipboardWindowTest, ClipboardWithoutTextOnlyBeeps)
+{
+    auto* image = new QMimeData;
+    image->setData(QStringLiteral("application/octet-stream"), QByteArray("x"));
+    QApplication::clipboard()->setMimeData(image);
+
+    QTest::mouseClick(Button("rxsbPaste"), Qt::LeftButton);
+
+    EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
+    EXPECT_TRUE(form->List.empty());
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
+{
+    lookup.hosts = {{"good.example", "10.1.1.1"}};
+    TForm2& log = *form->Form2;
+    EXPECT_EQ(log.windowTitle(), "pasting error log");
+    EXPECT_TRUE(log.windowFlags() & Qt::Tool);
+
+    Paste(QStringLiteral("bad.one, with name\r\ngood.example\r\n bad.two\t"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(ListRows(), (Rows{{"10.1.1.1:27015", "good.example"}}));
+    EXPECT_EQ(log.Text(), "bad.one; with name\r\n bad.two;\r\n");
+
+    // Closing only hides; the text stays for the next paste.
+    log.close();
+    EXPECT_FALSE(log.isVisible());
+    Paste(QStringLiteral("1.1.1.1\nbad.three"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
+    EXPECT_EQ(log.Text(), "bad.one; with name\r\n bad.two;\r\n\r\n**********\r\n\r\nbad.three\r\n");
+    EXPECT_EQ(log.Memo->toPlainText(), "bad.one; with name\n bad.two;\n\n**********\n\nbad.three\n");
+    EXPECT_TRUE(log.Memo->textCursor().atEnd());
+    EXPECT_FALSE(log.Memo->textCursor().hasSelection());
+    EXPECT_EQ(Lines(), Numbered(2));
+
+    // A paste without failures leaves the log alone.
+    log.close();
+    Paste(QStringLiteral("2.2.2.2"));
+    EXPECT_FALSE(log.isVisible());
+    EXPECT_EQ(log.Text(), "bad.one; with name\r\n bad.two;\r\n\r\n**********\r\n\r\nbad.three\r\n");
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+}
+
+TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
+{
+    TForm2& log = *form->Form2;
+    EXPECT_FALSE(log.isVisible());
+    QTest::mouseClick(Button("rxsbErrorLog"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
+    EXPECT_EQ(log.frameGeometry().size(), QSize(TForm2::kOuterWidth, TForm2::kOuterHeight));
+    EXPECT_EQ(log.Memo->geometry(), log.rect());
+    EXPECT_EQ(log.Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    // The user types into it; a later paste puts the separator on a line of its own.
+    QTest::keyClicks(log.Memo, QStringLiteral("my note"));
+    Paste(QStringLiteral("bad.host"));
+    EXPECT_EQ(log.Text(), "my note\r\n\r\n**********\r\nbad.host\r\n");
+    QTest::mouseClick(Button("rxsbErrorLog"), Qt::LeftButton);
+    EXPECT_EQ(log.Text(), "my note\r\n\r\n**********\r\nbad.host\r\n");
+}
+
+TEST_F(ClipboardWindowTest, UnstartableLookupKeepsEarlierRowsAndShowsTheError)
+{
+    Paste(QStringLiteral("1.2.3.4\nbad.host\n:27015\n5.6.7.8"));
+
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "DNS lookup: invalid host name.");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Quornel v1.6");
+    EXPECT_EQ(ListRows(), (Rows{{"1.2.3.4:27015", ""}}));
+    EXPECT_EQ(Lines(), Numbered(1));
+    EXPECT_TRUE(Idle());
+    EXPECT_FALSE(form->Form2->isVisible());
+    EXPECT_EQ(form->Form2->Text(), "");
+}
+
+TEST_F(ClipboardWindowTest, CopyWithNothingSelectedOnlyBeeps)
+{
+    Fill({{"1.2.3.4:27015", "A"}});
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+
+    QTest::mouseClick(Button("rxsbCopy"), Qt::LeftButton);
+    QMenu* menu = OpenContextMenu();
+    ASSERT_TRUE(form->pmiCopy3->isEnabled());
+    form->pmiCopy3->trigger();
+    menu->close();
+
+    EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning, mb::IconWarning}));
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(ClipboardWindowTest, CopiesSelectedRowsInTheThreeForms)
+{
+    Fill({{"1.2.3.4:27015", "A"}, {"5.6.7.8:27016", ""}, {"7.7.7.7:1", "skipped"}, {"9.9.9.9:27017", "B"}});
+    // Selected bottom first: the copy still goes top to bottom.
+    ClickRow(3);
+    ClickRow(1, Qt::ControlModifier);
+    ClickRow(0, Qt::ControlModifier);
+
+    const QString wholeRows = QStringLiteral("1.2.3.4:27015\tA\r\n5.6.7.8:27016\r\n9.9.9.9:27017\tB");
+    struct Case {
+        const char* how;
+        QAction* item; // nullptr: the copy button
+        QString expected;
+    };
+    const Case cases[] = {
+        {"button", nullptr, wholeRows},
+        {"pmiCopy1", form->pmiCopy1, wholeRows},
+        {"pmiCopy2", form->pmiCopy2, QStringLiteral("1.2.3.4:27015\r\n5.6.7.8:27016\r\n9.9.9.9:27017")},
+        {"pmiCopy3", form->pmiCopy3, QStringLiteral("A\r\n\r\nB")},
+    };
+    for (const Case& c : cases) {
+        QApplication::clipboard()->setText(QStringLiteral("old"));
+        if (c.item) {
+            QMenu* menu = OpenContextMenu();
+            ASSERT_TRUE(c.item->isEnabled()) << c.how;
+            c.item->trigger();
+            menu->close();
+        } else {
+            QTest::mouseClick(Button("rxsbCopy"), Qt::LeftButton);
+        }
+        EXPECT_EQ(QApplication::clipboard()->text(), c.expected) << c.how;
+    }
+    EXPECT_TRUE(dialogs.beeps.empty());
+    EXPECT_EQ(form->List.SelectedCount(), 3u);
+
+    // The whole-row form pastes back into the same rows.
+    const Rows before = ListRows();
+    QApplication::clipboard()->setText(wholeRows);
+    QTest::mouseClick(Button("rxsbPaste"), Qt::LeftButton);
+    EXPECT_EQ(ListRows(), before);
+}
+
+TEST_F(ClipboardWindowTest, ContextMenuItemsFollowTheCopyButton)
+{
+    QMenu* menu = OpenContextMenu();
+    for (QAction* item : {form->pmiCopy1, form->pmiCopy2, form->pmiCopy3, form->pmiCSN})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    menu->close();
+
+    Fill({{"1.2.3.4:27015", "A"}});
+    menu = OpenContextMenu();
+    for (QAction* item : {form->pmiCopy1, form->pmiCopy2, form->pmiCopy3, form->pmiCSN})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    menu->close();
+}
+
+class DropTest : public ClipboardWindowTest {
+protected:
+    QString WriteFile(const char* name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QMimeData* Files(const QStringList& paths)
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data->setUrls(urls);
+        return data;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DropTest, DroppedFilesAreImportedInOrder)
+{
+    ASSERT_TRUE(dir.isValid());
+    Fill({{"1.1.1.1:27015", ""}});
+    const QString modern = WriteFile("ServerBrowser.vdf", "\"filters\"\n{\n\t\"favorites\"\n\t{\n"
+                                                          "\t\t\"0\"\n\t\t{\n\t\t\t\"name\"\t\t\"one\"\n\t\t\t\"address\"\t\t\"1.1.1.1:27015\"\n\t\t}\n"
+                                                          "\t\t\"1\"\n\t\t{\n\t\t\t\"Name\"\t\"two\"\n\t\t\t\"Address\"\t\"2.2.2.2:27015\"\n"
+                                                          "\t\t\t\"lastplayed\"\t\"0\"\n\t\t}\n\t}\n}\n");
+    const QString broken = WriteFile("broken.vdf", "\"Favorites\" { \"1\" { \"name\" \"three\" \"address\" \"3.3.3.3:1\" }\n"
+                                                   "\"2\" { \"name\" \"cut");
+    const QString missing = dir.filePath(QStringLiteral("missing.vdf"));
+
+    std::unique_ptr<QMimeData> data(Files({modern, missing, broken}));
+    Drop(data.get());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->List.size() == 3; }));
+    EXPECT_EQ(ListRows(), (Rows{{"1.1.1.1:27015", "one"}, {"2.2.2.2:27015", "two"}, {"3.3.3.3:1", "three"}}));
+    EXPECT_EQ(Lines(), Numbered(3));
+    EXPECT_EQ(form->StatusPanel0->text(), " addr # : 3");
+    // The unreadable file got the load's error box, and the next file was still imported.
+    EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconError});
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "No such file or directory");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::IconError | mb::Ok);
+    EXPECT_TRUE(form->StatusPanel1->text().startsWith(QStringLiteral("imported 1 server from broken.vdf, 0 already in the list; ")))
+        << form->StatusPanel1->text().toStdString();
+
+    dialogs.messageBoxes.clear();
+    std::unique_ptr<QMimeData> again(Files({modern}));
+    Drop(again.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return form->StatusPanel1->text() == "imported 0 servers from ServerBrowser.vdf, 2 already in the list";
+    }));
+    EXPECT_EQ(form->List.size(), 3u);
+}
+
+TEST_F(DropTest, DroppedTextIsPasted)
+{
+    lookup.hosts = {{"good.example", "10.1.1.1"}};
+    QApplication::clipboard()->setText(QStringLiteral("9.9.9.9"));
+    QMimeData data;
+    data.setText(QStringLiteral("5.6.7.8:1, five\r\ngood.example;named\r\nbad.host"));
+    Drop(&data);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Form2->isVisible(); }));
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(ListRows(), (Rows{{"5.6.7.8:1", "five"}, {"10.1.1.1:27015", "named"}}));
+    EXPECT_EQ(Lines(), Numbered(2));
+    EXPECT_EQ(form->Form2->Text(), "bad.host\r\n");
+    EXPECT_EQ(QApplication::clipboard()->text(), "9.9.9.9");
+}
+
+TEST_F(DropTest, DropsAreRefusedWhenThereIsNothingToTake)
+{
+    QMimeData empty;
+    empty.setData(QStringLiteral("application/octet-stream"), QByteArray("x"));
+    const QPoint pos = list->viewport()->rect().center();
+    QDragEnterEvent enter(pos, Qt::CopyAction, &empty, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+} // namespace
+} // namespace quornel::ui

@@ -1,0 +1,521 @@
+#include "ui/TForm1.h"
+
+#include "clipboard/Clipboard.h"
+#include "core/AtomicFile.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeHostLookup.h"
+#include "ui/QtDialogs.h"
+#include "vdf/FavoritesWriter.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+namespace quornel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeDialogs;
+using testing::FakeHostLookup;
+
+class NoClipboard final : public Clipboard {
+public:
+    std::optional<std::string> Text() override { return std::nullopt; }
+    void SetText(const std::string&) override {}
+};
+
+// The scripted dialogs, with a hook that runs while a save dialog is open.
+class HookedDialogs final : public Dialogs {
+public:
+    FakeDialogs fake;
+    std::function<void()> whileSaveDialogOpen;
+
+    DialogAnswer ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override
+    {
+        return fake.ShowMessageBox(text, caption, flags);
+    }
+    void Beep(unsigned type) override { fake.Beep(type); }
+    std::optional<std::string> InputText(const std::string& caption, const std::string& prompt, const std::string& initial,
+                                         int maxLength) override
+    {
+        return fake.InputText(caption, prompt, initial, maxLength);
+    }
+    std::optional<std::string> OpenFileName(const FileDialogRequest& request) override { return fake.OpenFileName(request); }
+    std::optional<std::string> SaveFileName(const FileDialogRequest& request) override
+    {
+        if (whileSaveDialogOpen)
+            std::exchange(whileSaveDialogOpen, nullptr)();
+        return fake.SaveFileName(request);
+    }
+    std::optional<std::string> BrowseForFolder(const std::string& prompt, const std::string& initial) override
+    {
+        return fake.BrowseForFolder(prompt, initial);
+    }
+};
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool SameRequest(const FileDialogRequest& a, const FileDialogRequest& b)
+{
+    return a.title == b.title && a.fileName == b.fileName && a.filterIndex == b.filterIndex &&
+           a.defaultExtension == b.defaultExtension && a.initialDir == b.initialDir;
+}
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        dir = fs::path(temp.path().toStdString());
+        form = std::make_unique<TForm1>(hooked, lookup, clipboard);
+        // Each test starts with no install directories and an empty history.
+        form->DirMenu.Load({});
+        form->DirMenu.SelectedDirIndex = 0;
+        form->DialogDirs = {};
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        countPanel = form->findChild<QLabel*>("StatusPanel0");
+        view = form->findChild<QTreeView*>("lvSvrList");
+    }
+
+    void TearDown() override { SetAtomicWriteFaultForTesting(nullptr); }
+
+    void Fill(std::initializer_list<std::pair<const char*, const char*>> rows)
+    {
+        {
+            ServerList::ChangeScope scope(form->List);
+            for (const auto& [address, name] : rows)
+                form->List.AppendEntry(address, name);
+            RenumberLines(form->List, form->Sort);
+        }
+        UpdateListControls(form->Controls(), form->List.size());
+    }
+
+    void ClearList()
+    {
+        {
+            ServerList::ChangeScope scope(form->List);
+            form->List.Clear();
+        }
+        UpdateListControls(form->Controls(), 0);
+    }
+
+    std::vector<ServerEntry> Rows() const
+    {
+        std::vector<ServerEntry> out;
+        for (size_t i = 0; i < form->List.size(); ++i)
+            out.push_back(form->List.Entry(i));
+        return out;
+    }
+
+    std::vector<std::string> History() const
+    {
+        std::vector<std::string> out;
+        const auto& items = form->DirMenu.Items();
+        for (size_t i = DirectoryMenu::FirstHistoryIndex; i < items.size(); ++i)
+            out.push_back(items[i].directory);
+        return out;
+    }
+
+    std::string Path(const fs::path& p) const { return p.string(); }
+
+    QTemporaryDir temp;
+    fs::path dir;
+    HookedDialogs hooked;
+    FakeDialogs& dialogs = hooked.fake;
+    FakeHostLookup lookup;
+    NoClipboard clipboard;
+    std::unique_ptr<TForm1> form;
+    QLabel* countPanel = nullptr;
+    QTreeView* view = nullptr;
+};
+
+TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
+{
+    const fs::path config = dir / "config";
+    fs::create_directory(config);
+    const fs::path file = config / "ServerBrowser.vdf";
+    Fill({{"10.0.0.5:27015", "alpha"}, {"1.2.3.4:27016", ""}, {"9.9.9.9:27015", "gamma"}});
+    form->DirMenu.SelectedDirIndex = 1;
+    form->DialogDirs.saveInitialDir = Path(config);
+    dialogs.saveFiles = {Path(file)};
+
+    form->rxsbSaveClick();
+    ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_TRUE(SameRequest(dialogs.saveRequests[0], {"export list as \"ServerBrowser.vdf\" file...", "ServerBrowser.vdf", 1,
+                                                      "vdf", Path(config)}));
+    const std::string written = ReadBytes(file);
+    EXPECT_EQ(written, ComposeFavoritesFile(form->List, "czero"));
+    EXPECT_NE(written.find("\t\t\t\"name\"\t\t\"CS Server\"\r\n"), std::string::npos);
+    EXPECT_EQ(form->DialogDirs.saveInitialDir, "");
+    EXPECT_EQ(History(), (std::vector<std::string>{Path(config)}));
+
+    ClearList();
+    ASSERT_FALSE(form->findChild<QToolButton*>("rxsbSave")->isEnabled());
+    form->DialogDirs.openInitialDir = Path(config);
+    dialogs.openFiles = {Path(file), Path(file)};
+    form->rxsbLoadClick();
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_TRUE(SameRequest(dialogs.openRequests[0],
+                            {"add \"ServerBrowser.vdf\" file to list...", "ServerBrowser.vdf", 1, "", Path(config)}));
+    const std::vector<ServerEntry> loaded{{"1", "10.0.0.5:27015", "alpha", false},
+                                          {"2", "1.2.3.4:27016", "CS Server", false},
+                                          {"3", "9.9.9.9:27015", "gamma", false}};
+    EXPECT_EQ(Rows(), loaded);
+    EXPECT_EQ(view->model()->rowCount(), 3);
+    EXPECT_EQ(view->model()->index(1, 2).data().toString(), "CS Server");
+    EXPECT_EQ(countPanel->text(), " addr # : 3");
+    EXPECT_TRUE(form->findChild<QToolButton*>("rxsbSave")->isEnabled());
+    EXPECT_EQ(form->DialogDirs.openInitialDir, "");
+    EXPECT_EQ(History(), (std::vector<std::string>{Path(config)}));
+
+    // The second load finds every address already there.
+    form->rxsbLoadClick();
+    EXPECT_EQ(Rows(), loaded);
+    EXPECT_EQ(countPanel->text(), " addr # : 3");
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+    EXPECT_EQ(dialogs.openRequests.at(1).initialDir, "");
+}
+
+TEST_F(FileCommandsTest, LoadSortsNewRowsInAndMergesNamesIntoUnnamedRows)
+{
+    const fs::path file = dir / "ServerBrowser.vdf";
+    Fill({{"9.9.9.9:27015", "zulu"}, {"1.2.3.4:27016", ""}});
+    ServerList inFile;
+    inFile.AppendEntry("1.2.3.4:27016", "named later");
+    inFile.AppendEntry("5.5.5.5:27015", "echo");
+    inFile.AppendEntry("9.9.9.9:27015", "other");
+    WriteBytes(file, ComposeFavoritesFile(inFile, "cstrike"));
+    form->lvSvrListColumnClick(2); // by name
+    dialogs.openFiles = {Path(file)};
+    form->rxsbLoadClick();
+    EXPECT_EQ(Rows(), (std::vector<ServerEntry>{{"1", "5.5.5.5:27015", "echo", false},
+                                                {"2", "1.2.3.4:27016", "named later", false},
+                                                {"3", "9.9.9.9:27015", "zulu", false}}));
+    EXPECT_EQ(countPanel->text(), " addr # : 3");
+}
+
+TEST_F(FileCommandsTest, FileThatCannotBeOpenedBeepsShowsTheSystemTextAndLeavesTheList)
+{
+    // One row not yet numbered: a refresh after the failed open would number it.
+    {
+        ServerList::ChangeScope scope(form->List);
+        form->List.AppendEntry("1.1.1.1:1", "kept");
+    }
+    const std::vector<ServerEntry> before = Rows();
+    const QString countBefore = countPanel->text();
+    dialogs.openFiles = {Path(dir / "missing.vdf")};
+
+    form->rxsbLoadClick();
+    EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconError}));
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "No such file or directory");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::IconError | mb::Ok);
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(countPanel->text(), countBefore);
+    // The folder was recorded before the file was opened.
+    EXPECT_EQ(History(), (std::vector<std::string>{Path(dir)}));
+}
+
+TEST_F(FileCommandsTest, FailedExportKeepsWhatWasThereAndShowsTheError)
+{
+    Fill({{"1.1.1.1:1", "one"}});
+    const fs::path file = dir / "ServerBrowser.vdf";
+    const std::string old = "old favourites\r\n";
+    WriteBytes(file, old);
+    SetAtomicWriteFaultForTesting([](FileWriteError::Stage stage) { return stage == FileWriteError::Stage::Write ? ENOSPC : 0; });
+    dialogs.saveFiles = {Path(file)};
+    form->rxsbSaveClick();
+    SetAtomicWriteFaultForTesting(nullptr);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "Stream write error.");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Quornel v1.6");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::Ok | mb::IconError);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file";
+    EXPECT_EQ(History(), (std::vector<std::string>{Path(dir)}));
+
+    // A folder in the file's place.
+    const fs::path folder = dir / "taken" / "ServerBrowser.vdf";
+    fs::create_directories(folder);
+    WriteBytes(folder / "inside", "x");
+    dialogs.saveFiles = {Path(folder)};
+    form->rxsbSaveClick();
+    ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
+    EXPECT_EQ(dialogs.messageBoxes[1].text.rfind("Cannot create file \"" + Path(folder) + "\". ", 0), 0u)
+        << dialogs.messageBoxes[1].text;
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(ReadBytes(folder / "inside"), "x");
+    EXPECT_EQ(History(), (std::vector<std::string>{Path(dir / "taken"), Path(dir)}));
+    EXPECT_EQ(form->List.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeNothing)
+{
+    Fill({{"1.1.1.1:1", "one"}});
+    form->DialogDirs = {Path(dir / "open"), Path(dir / "save")};
+    const std::vector<ServerEntry> before = Rows();
+    const std::vector<std::function<void()>> commands = {
+        [&] { form->rxsbLoadClick(); },   [&] { form->rxsbSaveClick(); },   [&] { form->rxsbRestoreClick(); },
+        [&] { form->rxsbLoadClick(); },
+    };
+    dialogs.openFiles = {std::nullopt, std::nullopt, std::nullopt};
+    dialogs.saveFiles = {std::nullopt};
+    for (const auto& command : commands)
+        command();
+    EXPECT_TRUE(dialogs.openFiles.empty());
+    EXPECT_TRUE(dialogs.saveFiles.empty());
+    EXPECT_EQ(form->DialogDirs.openInitialDir, Path(dir / "open"));
+    EXPECT_EQ(form->DialogDirs.saveInitialDir, Path(dir / "save"));
+    EXPECT_EQ(form->DirMenu.Items().size(), 3u);
+    EXPECT_EQ(Rows(), before);
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+    EXPECT_TRUE(dialogs.beeps.empty());
+    EXPECT_FALSE(fs::exists(dir / "ServerBrowser.vdf"));
+}
+
+// The game directory comes from the menu item that started the export, also
+// when recording the export's folder moves the history's directories.
+TEST_F(FileCommandsTest, ExportFromAHistoryItemWritesTheGameOfItsInstallDirectory)
+{
+    const fs::path cs = dir / "cs";
+    const fs::path cz = dir / "cz";
+    const fs::path elsewhere = dir / "elsewhere";
+    const fs::path target = dir / "target";
+    for (const fs::path& p : {cs, cz, elsewhere, target})
+        fs::create_directory(p);
+    Fill({{"1.1.1.1:1", "one"}});
+
+    struct Case {
+        int index;
+        const char* gamedir;
+    };
+    for (const Case c : {Case{5, "czero"}, Case{0, "cstrike"}, Case{1, "czero"}, Case{4, "cstrike"}}) {
+        // Every case starts from the same history: slot 0 elsewhere, slot 1 below CS:CZ.
+        form->DirMenu.Load({{Path(cs), Path(cz), ""}, {Path(elsewhere), Path(cz / "platform")}});
+        form->DirMenu.SelectedDirIndex = c.index;
+        const fs::path file = target / "ServerBrowser.vdf";
+        dialogs.saveFiles = {Path(file)};
+        form->rxsbSaveClick();
+        EXPECT_NE(ReadBytes(file).find(std::string("\"gamedir\"\t\t\"") + c.gamedir + "\""), std::string::npos) << c.index;
+        EXPECT_EQ(History().front(), Path(target));
+    }
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+}
+
+TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
+{
+    const fs::path config = dir / "config";
+    const fs::path archives = dir / "archives";
+    fs::create_directory(config);
+    fs::create_directory(archives);
+    const fs::path file = config / "ServerBrowser.vdf";
+    Fill({{"10.0.0.5:27015", "alpha"}, {"1.2.3.4:27016", "beta"}});
+    const std::string original = ComposeFavoritesFile(form->List, "cstrike");
+    WriteBytes(file, original);
+    const fs::path archive = archives / "FavSvrLst.zip";
+
+    form->DialogDirs.openInitialDir = Path(config);
+    dialogs.saveFiles = {Path(archive)};
+    form->rxsbBackupClick();
+    ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
+    EXPECT_TRUE(dialogs.openRequests.empty()) << "the file was where the menu pointed";
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_TRUE(SameRequest(dialogs.saveRequests[0], {"backup <- " + Path(file), "FavSvrLst.zip", 2, "zip", ""}));
+    const std::string zip = ReadBytes(archive);
+    EXPECT_EQ(zip.substr(0, 4), std::string("PK\x03\x04", 4));
+    EXPECT_NE(zip.find("ServerBrowser.vdf"), std::string::npos);
+    EXPECT_EQ(form->DialogDirs.openInitialDir, "");
+    EXPECT_EQ(History(), (std::vector<std::string>{Path(archives), Path(config)}));
+
+    WriteBytes(file, "damaged");
+    form->DialogDirs.saveInitialDir = Path(config);
+    dialogs.openFiles = {Path(archive)};
+    dialogs.saveFiles = {Path(file)};
+    form->rxsbRestoreClick();
+    ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_TRUE(SameRequest(dialogs.openRequests[0], {"restore \"ServerBrowser.vdf\" file...", "FavSvrLst.zip", 2, "", ""}));
+    ASSERT_EQ(dialogs.saveRequests.size(), 2u);
+    EXPECT_TRUE(SameRequest(dialogs.saveRequests[1], {"restore to directory (not file but only directory name is required)",
+                                                      "ServerBrowser.vdf", 1, "vdf", Path(config)}));
+    EXPECT_EQ(ReadBytes(file), original);
+    EXPECT_EQ(form->DialogDirs.saveInitialDir, "");
+    EXPECT_EQ(History(), (std::vector<std::string>{Path(config), Path(archives)}));
+
+    ClearList();
+    dialogs.openFiles = {Path(file)};
+    form->rxsbLoadClick();
+    EXPECT_EQ(Rows(), (std::vector<ServerEntry>{{"1", "10.0.0.5:27015", "alpha", false}, {"2", "1.2.3.4:27016", "beta", false}}));
+}
+
+TEST_F(FileCommandsTest, MissingFileToBackUpAsksAndNoEndsTheCommand)
+{
+    form->DialogDirs.openInitialDir = Path(dir);
+    dialogs.answers = {DialogAnswer::No};
+    form->rxsbBackupClick();
+    EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning}));
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text,
+              Path(dir / "ServerBrowser.vdf") + "\n\nfile not found! do you want to search yourself?\n");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
+    EXPECT_TRUE(dialogs.openRequests.empty());
+    EXPECT_EQ(form->DialogDirs.openInitialDir, Path(dir));
+    EXPECT_TRUE(History().empty());
+}
+
+TEST_F(FileCommandsTest, NoSecondBackupOrRestoreWhileOneRuns)
+{
+    const fs::path file = dir / "ServerBrowser.vdf";
+    WriteBytes(file, "x\r\n");
+    form->DialogDirs.openInitialDir = Path(dir);
+    hooked.whileSaveDialogOpen = [&] {
+        form->rxsbRestoreClick();
+        form->rxsbBackupClick();
+    };
+    dialogs.saveFiles = {std::nullopt};
+    form->rxsbBackupClick();
+    EXPECT_TRUE(dialogs.openRequests.empty());
+    EXPECT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+
+    // Once it has ended, the next one runs.
+    dialogs.openFiles = {std::nullopt};
+    form->rxsbRestoreClick();
+    EXPECT_EQ(dialogs.openRequests.size(), 1u);
+}
+
+// The real dialogs (Qt's own, so that the test can drive them).
+class QtFileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        dialogs.SetNativeFileDialogs(false);
+    }
+
+    // Runs check on the dialog once it is open.
+    template <typename F>
+    void WhenOpen(F check)
+    {
+        QTimer::singleShot(0, [this, check] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            seen = true;
+            // A dialog that the test failed to close must not hang the run.
+            QTimer::singleShot(10000, dialog, [] {
+                ADD_FAILURE() << "dialog still open";
+                for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i)
+                    QApplication::activeModalWidget()->close();
+            });
+            check(dialog);
+        });
+    }
+
+    static void TypeAndAccept(QFileDialog* dialog, const QString& name)
+    {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        // Typed text would open the completer's popup, which takes the Return key.
+        edit->setText(name);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                                 : QDialogButtonBox::Open);
+        ASSERT_NE(accept, nullptr);
+        ASSERT_TRUE(accept->isEnabled());
+        QTest::mouseClick(accept, Qt::LeftButton);
+    }
+
+    QTemporaryDir temp;
+    QtDialogs dialogs;
+    bool seen = false;
+};
+
+TEST_F(QtFileDialogTest, SaveDialogTakesTheRequestAndAddsTheExtension)
+{
+    WhenOpen([this](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "backup <- x");
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->selectedNameFilter(), "Zip Files (*.zip)");
+        EXPECT_EQ(dialog->nameFilters(),
+                  (QStringList{"CS Server List Files (*.vdf)", "Zip Files (*.zip)", "All Files (*)"}));
+        EXPECT_EQ(dialog->defaultSuffix(), "zip");
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(temp.path()).absolutePath());
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(dialog->isSizeGripEnabled());
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), "FavSvrLst.zip");
+
+        // A folder that does not exist keeps the user in the dialog.
+        QTimer::singleShot(0, [dialog] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->text().contains("Directory not found."));
+            box->accept();
+            QTimer::singleShot(0, [dialog] {
+                EXPECT_TRUE(dialog->isVisible());
+                TypeAndAccept(dialog, "mybackup");
+            });
+        });
+        TypeAndAccept(dialog, "nowhere/mybackup.zip");
+    });
+    const auto chosen = dialogs.SaveFileName({"backup <- x", "FavSvrLst.zip", 2, "zip", temp.path().toStdString()});
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QDir::toNativeSeparators(temp.filePath("mybackup.zip")).toStdString());
+}
+
+TEST_F(QtFileDialogTest, OpenDialogShowsHiddenFilesAndReturnsAnExistingFile)
+{
+    const QString hidden = temp.filePath(".ServerBrowser.vdf");
+    WriteBytes(hidden.toStdString(), "x");
+    WhenOpen([](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "add \"ServerBrowser.vdf\" file to list...");
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->selectedNameFilter(), "CS Server List Files (*.vdf)");
+        EXPECT_TRUE(dialog->filter().testFlag(QDir::Hidden));
+        TypeAndAccept(dialog, ".ServerBrowser.vdf");
+    });
+    const auto chosen =
+        dialogs.OpenFileName({"add \"ServerBrowser.vdf\" file to list...", "ServerBrowser.vdf", 1, "", temp.path().toStdString()});
+    EXPECT_TRUE(seen);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QDir::toNativeSeparators(hidden).toStdString());
+}
+
+} // namespace
+} // namespace quornel::ui

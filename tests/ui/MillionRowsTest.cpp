@@ -1,0 +1,156 @@
+#include "ui/TForm1.h"
+
+#include "clipboard/Clipboard.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeHostLookup.h"
+#include "ui/ServerListModel.h"
+#include "vdf/FavoritesReader.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quornel::ui {
+namespace {
+
+// Times the window's steps on a million rows and prints the figures. It
+// asserts only on what the steps must do, never on how long they take: speed
+// is measured here and judged by a person (the limit is no stall over 1 s on
+// the reference machine). QUORNEL_MILLION_ROWS sets another row count.
+
+class MemoryClipboard final : public Clipboard {
+public:
+    std::optional<std::string> Text() override { return text; }
+    void SetText(const std::string& value) override { text = value; }
+    std::optional<std::string> text;
+};
+
+size_t RowCount()
+{
+    const QByteArray value = qgetenv("QUORNEL_MILLION_ROWS");
+    return value.isEmpty() ? 1000000 : static_cast<size_t>(value.toULongLong());
+}
+
+// A favourites file of n entries with distinct, scrambled addresses.
+void WriteFavorites(const std::string& path, size_t n)
+{
+    std::string text = "\"Filters\"\r\n{\r\n\t\"Favorites\"\r\n\t{\r\n";
+    text.reserve(n * 120);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t v = static_cast<uint32_t>(i) * 2654435761u;
+        text += "\t\t\"" + std::to_string(i + 1) + "\"\r\n\t\t{\r\n\t\t\t\"name\"\t\t\"Server " + std::to_string((i * 7919) % n) +
+                "\"\r\n\t\t\t\"address\"\t\t\"" + std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." +
+                std::to_string((v >> 8) & 255) + "." + std::to_string(v & 255) + ":27015\"\r\n\t\t\t\"gamedir\"\t\t\"cstrike\"\r\n\t\t}\r\n";
+    }
+    text += "\t}\r\n}\r\n";
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class StepTimer final {
+public:
+    // Runs the step, lets the window handle what it queued and paint, and records the time.
+    void Run(const char* name, const std::function<void()>& step, QWidget* paint)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        QApplication::processEvents();
+        if (paint)
+            paint->repaint();
+        figures_.push_back({name, timer.elapsed()});
+    }
+
+    void Print(size_t rows) const
+    {
+        std::printf("\nwindow steps with %zu rows:\n", rows);
+        for (const auto& [name, ms] : figures_)
+            std::printf("  %-44s %8lld ms\n", name.c_str(), static_cast<long long>(ms));
+        std::fflush(stdout);
+    }
+
+private:
+    std::vector<std::pair<std::string, qint64>> figures_;
+};
+
+TEST(MillionRows, WindowStepsAreTimed)
+{
+    const size_t n = RowCount();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("ServerBrowser.vdf")).toStdString();
+    WriteFavorites(path, n);
+
+    testing::FakeDialogs dialogs;
+    testing::FakeHostLookup lookup;
+    MemoryClipboard clipboard;
+    TForm1 form(dialogs, lookup, clipboard);
+    auto* view = form.findChild<QTreeView*>(QStringLiteral("lvSvrList"));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* model = view->model();
+    QHeaderView* header = view->header();
+    StepTimer steps;
+
+    steps.Run("show the empty window", [&] { form.show(); ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)); }, view->viewport());
+    steps.Run("load the file", [&] { LoadFavorites(path, form.List, form.Sort, form.Controls()); }, view->viewport());
+    ASSERT_EQ(static_cast<size_t>(model->rowCount()), n);
+
+    steps.Run("scroll to the end", [&] { view->scrollToBottom(); }, view->viewport());
+    steps.Run("drag the scroll bar to the middle", [&] { view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2); },
+              view->viewport());
+    steps.Run("20 x Page Up", [&] {
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(view, Qt::Key_PageUp);
+    }, view->viewport());
+
+    steps.Run("Ctrl+A", [&] { QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier); }, view->viewport());
+    EXPECT_EQ(form.List.SelectedCount(), n);
+
+    const auto clickHeader = [&](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    steps.Run("header click: sort by address", [&] { clickHeader(ColumnAddress); }, view->viewport());
+    EXPECT_EQ(form.Sort.SortColumn, ColumnAddress);
+    steps.Run("header click again: reverse", [&] { clickHeader(ColumnAddress); }, view->viewport());
+    steps.Run("header click: sort by name", [&] { clickHeader(ColumnName); }, view->viewport());
+    EXPECT_EQ(form.Sort.SortColumn, ColumnName);
+
+    steps.Run("click the first row", [&] {
+        view->scrollToTop();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(model->index(0, 1)).center());
+    }, view->viewport());
+    EXPECT_EQ(form.List.SelectedCount(), 1u);
+    // What a Shift+click on the middle row does after scrolling there.
+    steps.Run("select the first half", [&] {
+        view->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(static_cast<int>(n / 2) - 1, 2)),
+                                       QItemSelectionModel::ClearAndSelect);
+    }, view->viewport());
+    EXPECT_EQ(form.List.SelectedCount(), n / 2);
+    steps.Run("Delete: remove the selected half", [&] { QTest::keyClick(view, Qt::Key_Delete); }, view->viewport());
+    EXPECT_EQ(static_cast<size_t>(model->rowCount()), n - n / 2);
+
+    // Every other row of the visible page, then removal: many small ranges.
+    steps.Run("Ctrl+click 10 rows, Delete", [&] {
+        for (int row = 0; row < 20; row += 2)
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, view->visualRect(model->index(row, 1)).center());
+        QTest::keyClick(view, Qt::Key_Delete);
+    }, view->viewport());
+
+    steps.Print(n);
+}
+
+} // namespace
+} // namespace quornel::ui

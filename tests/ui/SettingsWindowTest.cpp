@@ -1,0 +1,390 @@
+#include "ui/TForm1.h"
+
+#include "clipboard/Clipboard.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeHostLookup.h"
+#include "ui/FolderEdit.h"
+#include "ui/QtText.h"
+#include "ui/TForm3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+namespace quornel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakeDialogs;
+using testing::FakeHostLookup;
+
+class NoClipboard final : public Clipboard {
+public:
+    std::optional<std::string> Text() override { return std::nullopt; }
+    void SetText(const std::string&) override {}
+};
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A settings folder of the test's own, so that a second start of the window
+// finds what the first one stored.
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        TForm1::SetSettingsDirectory(home.path());
+        iniPath = fs::path(home.path().toStdString()) / "Quornel.ini";
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TForm1::SetSettingsDirectory(QString());
+    }
+
+    void Start()
+    {
+        form.reset();
+        form = std::make_unique<TForm1>(dialogs, lookup, clipboard);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // A folder below the settings folder; with config, its game config folder too.
+    std::string Folder(const std::string& name, bool config = false)
+    {
+        const fs::path path = fs::path(home.path().toStdString()) / name;
+        fs::create_directories(config ? path / "platform" / "config" : path);
+        return path.string();
+    }
+
+    void WriteSettings(const std::string& text) { std::ofstream(iniPath, std::ios::binary) << text; }
+
+    QMenu* OpenMenu(QToolButton* button)
+    {
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->PopupMenu1->isVisible(); }, 2000));
+        return form->PopupMenu1;
+    }
+    QAction* Item(int index) { return form->PopupMenu1->actions().value(index); }
+    std::vector<QAction*> ShownItems()
+    {
+        std::vector<QAction*> out;
+        for (QAction* action : form->PopupMenu1->actions()) {
+            if (action->isVisible())
+                out.push_back(action);
+        }
+        return out;
+    }
+    void Choose(int index)
+    {
+        QAction* action = Item(index);
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        QTest::mouseClick(form->PopupMenu1, Qt::LeftButton, Qt::NoModifier,
+                          form->PopupMenu1->actionGeometry(action).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->PopupMenu1->isVisible(); }, 2000));
+    }
+
+    // Runs check while TForm3 is shown modally by the predefined paths button,
+    // then closes it.
+    void WithPredefinedPaths(const std::function<void(TForm3&)>& check)
+    {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (ran || !form->Form3->isVisible())
+                return;
+            ran = true;
+            poll.stop();
+            check(*form->Form3);
+            form->Form3->close();
+        });
+        poll.start();
+        QTest::mouseClick(form->rxsbPreDirs, Qt::LeftButton);
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(form->Form3->isVisible());
+    }
+
+    QTemporaryDir home;
+    fs::path iniPath;
+    FakeDialogs dialogs;
+    FakeHostLookup lookup;
+    NoClipboard clipboard;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesTheFile)
+{
+    Start();
+    const std::string exeDir = FromQt(QDir::toNativeSeparators(home.path()));
+    EXPECT_EQ(form->IniFileName, (fs::path(exeDir) / "Quornel.ini").string());
+    EXPECT_EQ(form->DialogDirs.openInitialDir, exeDir);
+    EXPECT_EQ(form->DialogDirs.saveInitialDir, exeDir);
+
+    QMenu* menu = OpenMenu(form->rxsbLoad);
+    const std::vector<QAction*> items = ShownItems();
+    ASSERT_EQ(items.size(), 3u);
+    const char* captions[] = {"CS Inst Dir", "CS:CZ Inst Dir", "CS:S Inst Dir"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i]->text().toStdString(), captions[i]);
+        EXPECT_FALSE(items[i]->isEnabled());
+        EXPECT_FALSE(items[i]->isSeparator());
+    }
+    EXPECT_TRUE(form->rxsbLoad->isDown());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+    EXPECT_FALSE(form->rxsbLoad->isDown());
+    EXPECT_TRUE(dialogs.openRequests.empty());
+    EXPECT_EQ(form->DialogDirs.openInitialDir, exeDir);
+
+    EXPECT_FALSE(fs::exists(iniPath));
+    EXPECT_TRUE(form->close());
+    const std::string text = ReadBytes(iniPath);
+    EXPECT_NE(text.find("[CS Dirs]\r\nCSInstDir=\r\nCSCZInstDir=\r\nCSSInstDir=\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[TForm1]\r\nFormVersion=0\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Visible=0\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Dir History"), std::string::npos) << text;
+}
+
+TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
+{
+    const std::string cs = Folder("cs", true);
+    const std::string h0 = Folder("h0"), h1 = Folder("h1"), h2 = Folder("h2");
+    WriteSettings("[CS Dirs]\r\nCSInstDir=" + cs + "\r\nCSSInstDir=" + h0 + "\r\n[Dir History]\r\n0=" + h0 +
+                  "\r\n1=" + h1 + "\r\n2=" + h2 + "\r\n");
+    Start();
+
+    OpenMenu(form->rxsbLoad);
+    const std::vector<QAction*> items = ShownItems();
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_TRUE(items[0]->isEnabled());
+    EXPECT_EQ(FromQt(items[0]->statusTip()), cs);
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_FALSE(items[2]->isEnabled()); // the file's CS:S directory is never used
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[6]->text().toStdString(), "Dir 2");
+    EXPECT_EQ(FromQt(items[6]->statusTip()), h2);
+
+    // The highlighted item's directory is the hint in status panel 1.
+    QTest::mouseMove(form->PopupMenu1, form->PopupMenu1->actionGeometry(items[5]).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FromQt(form->StatusPanel1->text()) == h1; }, 2000));
+
+    // Load (tag 1): the CS item gives the open dialog the config folder.
+    dialogs.openFiles.push_back(std::nullopt);
+    Choose(0);
+    EXPECT_TRUE(form->StatusPanel1->text().isEmpty());
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(dialogs.openRequests[0].initialDir, (fs::path(cs) / "platform" / "config").string());
+    EXPECT_EQ(form->DirMenu.SelectedDirIndex, 0);
+    EXPECT_EQ(form->DialogDirs.openInitialDir, dialogs.openRequests[0].initialDir); // cancelled: kept
+
+    // Restore (tag 2): a history item goes to the save dialog's directory.
+    const std::string openBefore = form->DialogDirs.openInitialDir;
+    OpenMenu(form->rxsbRestore);
+    dialogs.openFiles.push_back(std::nullopt);
+    Choose(6);
+    EXPECT_EQ(form->DirMenu.SelectedDirIndex, 6);
+    EXPECT_EQ(form->DialogDirs.saveInitialDir, h2);
+    EXPECT_EQ(form->DialogDirs.openInitialDir, openBefore);
+    EXPECT_EQ(dialogs.openRequests.size(), 2u);
+}
+
+// A press that closes a popup menu is replayed to the widget under the pointer
+// unless the menu is marked otherwise; only a platform with pointer grabs
+// replays at all, so the mark is what is checked here.
+TEST_F(SettingsWindowTest, PressThatDismissesTheMenuInItsButtonIsNotReplayed)
+{
+    Start();
+    QWindow* window = form->windowHandle();
+    const auto at = [&](QToolButton* button) { return button->mapTo(form.get(), QPoint(5, 5)); };
+    struct Case {
+        QToolButton* pressed;
+        bool replay;
+    };
+    for (const Case& c : {Case{form->rxsbLoad, false}, Case{form->rxsbBackup, true}, Case{form->rxsbLoad, false}}) {
+        QMenu* menu = OpenMenu(form->rxsbLoad);
+        EXPECT_FALSE(menu->testAttribute(Qt::WA_NoMouseReplay));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(c.pressed));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
+        EXPECT_EQ(menu->testAttribute(Qt::WA_NoMouseReplay), !c.replay) << c.pressed->objectName().toStdString();
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(c.pressed));
+    }
+    EXPECT_TRUE(dialogs.openRequests.empty());
+}
+
+TEST_F(SettingsWindowTest, RememberedDirectoriesShowAtTheNextOpening)
+{
+    Start();
+    for (int i = 0; i < 11; ++i)
+        form->RememberDirectory(Folder("d" + std::to_string(i)));
+    OpenMenu(form->rxsbLoad);
+    const std::vector<QAction*> items = ShownItems();
+    ASSERT_EQ(items.size(), 14u);
+    EXPECT_EQ(items[4]->text().toStdString(), "Dir 0");
+    EXPECT_EQ(FromQt(items[4]->statusTip()), Folder("d10"));
+    EXPECT_EQ(items[13]->text().toStdString(), "Dir 9");
+    EXPECT_EQ(FromQt(items[13]->statusTip()), Folder("d1"));
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+}
+
+TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
+{
+    const std::string cs = Folder("cs", true);
+    Start();
+    WithPredefinedPaths([&](TForm3& f) {
+        EXPECT_TRUE(f.isModal() || f.windowModality() != Qt::NonModal);
+        EXPECT_EQ(f.windowTitle().toStdString(), "Predefined Paths");
+        EXPECT_EQ(f.size(), QSize(408, 76));
+        EXPECT_EQ(f.minimumSize(), f.maximumSize());
+        EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(f.Label1->text().toStdString(), "CS Install Dir       :");
+        EXPECT_EQ(f.Label2->text().toStdString(), "CS:CZ Install Dir :");
+        EXPECT_EQ(f.Label3->text().toStdString(), "CS:S Install Dir   :");
+        EXPECT_EQ(f.vg2FolderEdit1->geometry(), QRect(92, 4, 313, 21));
+        EXPECT_EQ(f.vg2FolderEdit2->geometry(), QRect(92, 28, 313, 21));
+        EXPECT_EQ(f.vg2FolderEdit3->geometry(), QRect(92, 52, 313, 21));
+        EXPECT_FALSE(f.vg2FolderEdit3->isEnabled());
+        EXPECT_TRUE(f.vg2FolderEdit1->text().isEmpty());
+        // A trailing separator is dropped when the box is left.
+        QTest::keyClicks(f.vg2FolderEdit1, ToQt(cs + "/"));
+    });
+    EXPECT_EQ(form->DirMenu.InstallDirs[0], cs);
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+    EXPECT_TRUE(Item(0)->isEnabled());
+    EXPECT_EQ(FromQt(Item(0)->statusTip()), cs);
+    EXPECT_FALSE(Item(1)->isEnabled());
+
+    // Shown again, the box holds the stored directory; emptied, the item is disabled.
+    WithPredefinedPaths([&](TForm3& f) {
+        EXPECT_EQ(FromQt(f.vg2FolderEdit1->text()), cs);
+        f.vg2FolderEdit1->clear();
+    });
+    EXPECT_EQ(form->DirMenu.InstallDirs[0], "");
+    EXPECT_FALSE(Item(0)->isEnabled());
+}
+
+TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrClosing)
+{
+    const std::string cs = Folder("cs");
+    const std::string gone = (fs::path(home.path().toStdString()) / "gone").string();
+    form.reset();
+    WriteSettings("[CS Dirs]\r\nCSCZInstDir=" + gone + "\r\n");
+    Start();
+    TForm3& f = *form->Form3;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.vg2FolderEdit1->hasFocus(); }, 2000));
+
+    QTest::keyClicks(f.vg2FolderEdit1, ToQt(cs + "x"));
+    QTest::mouseClick(f.vg2FolderEdit2, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "directory does not exist!");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::Ok | mb::IconError);
+    EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.vg2FolderEdit1->hasFocus(); }, 2000));
+    EXPECT_EQ(FromQt(f.vg2FolderEdit1->text()), cs + "x");
+
+    // The close checks the box that has the focus, and stays open.
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
+    EXPECT_EQ(form->DirMenu.InstallDirs[0], "");
+
+    // Corrected through the folder browser (Alt+Down), the close goes on; the
+    // CS:CZ box never had the focus, so its missing directory is kept.
+    dialogs.folders.push_back(cs + "/");
+    QTest::keyClick(f.vg2FolderEdit1, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(dialogs.folderPrompts, std::vector<std::string>{"select CS install directory :"});
+    EXPECT_EQ(FromQt(f.vg2FolderEdit1->text()), cs);
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(form->DirMenu.InstallDirs[0], cs);
+    EXPECT_EQ(form->DirMenu.InstallDirs[1], gone);
+    EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
+}
+
+TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
+{
+    const std::string cs = Folder("cs", true);
+    const std::string used = Folder("used");
+    Start();
+    WithPredefinedPaths([&](TForm3& f) { QTest::keyClicks(f.vg2FolderEdit1, ToQt(cs)); });
+    form->RememberDirectory(used);
+    form->RememberDirectory((fs::path(cs) / "platform" / "config").string()); // reached by the CS item
+    const QRect placed(130, 140, 520, 330);
+    form->setGeometry(placed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->geometry() == placed; }, 2000));
+    ASSERT_TRUE(form->close());
+
+    Start();
+    EXPECT_FALSE(form->CentreOnFirstShow);
+    EXPECT_EQ(form->geometry(), placed);
+    EXPECT_EQ(form->DirMenu.InstallDirs[0], cs);
+    ASSERT_EQ(form->DirMenu.Items().size(), 5u);
+    EXPECT_EQ(form->DirMenu.Items()[4].directory, used);
+    OpenMenu(form->rxsbLoad);
+    EXPECT_EQ(ShownItems().size(), 5u);
+    EXPECT_TRUE(Item(0)->isEnabled());
+    QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+}
+
+TEST_F(SettingsWindowTest, UnwritableSettingsAskBeforeExitingAndNoKeepsEverything)
+{
+    // A folder in the file's place: it reads as empty and cannot be replaced.
+    fs::create_directories(iniPath);
+    const std::string used = Folder("used");
+    Start();
+    form->RememberDirectory(used);
+
+    dialogs.answers.push_back(DialogAnswer::No);
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "Do you still want to exit?");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "ini file write error !");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, 0x114u);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(form->DirMenu.Items().size(), 5u);
+    EXPECT_EQ(form->DirMenu.Items()[4].directory, used);
+
+    dialogs.answers.push_back(DialogAnswer::Yes);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    form.reset(); // saved at the close request: nothing more to write, no error
+    EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
+    EXPECT_TRUE(fs::is_directory(iniPath));
+}
+
+TEST_F(SettingsWindowTest, PlacementThatCannotBeSavedAtDestructionIsReported)
+{
+    fs::create_directories(iniPath);
+    Start();
+    form.reset();
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "Unable to write to " + iniPath.string() + ".");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Quornel v1.6");
+}
+
+} // namespace
+} // namespace quornel::ui
