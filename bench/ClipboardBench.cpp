@@ -1,3 +1,6 @@
+#include "BenchCold.h"
+#include "BenchData.h"
+
 #include "clipboard/Clipboard.h"
 #include "clipboard/CopyText.h"
 #include "clipboard/ErrorLogView.h"
@@ -15,17 +18,19 @@
 namespace {
 
 using namespace quornel;
+using bench::BenchAddress;
+using bench::BenchName;
 
-// Distinct literal addresses in a fixed scrambled order, half of them named.
+// Distinct literal addresses, as copied from the list: address, TAB, name.
 std::string LiteralLines(int64_t n)
 {
     std::string text;
     for (int64_t i = 0; i < n; ++i) {
-        const uint32_t v = static_cast<uint32_t>(i) * 2654435761u;
-        text += std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." + std::to_string((v >> 8) & 255) + "." +
-                std::to_string(v & 255) + ":" + std::to_string(27015 + i % 7);
-        if (i % 2 == 0)
-            text += "\tServer " + std::to_string(i);
+        text += BenchAddress(static_cast<uint64_t>(i));
+        if (const std::string name = BenchName(static_cast<uint64_t>(i)); !name.empty()) {
+            text += '\t';
+            text += name;
+        }
         text += "\r\n";
     }
     return text;
@@ -66,42 +71,50 @@ public:
     void MoveCaretToEnd() override {}
 };
 
-void BM_PasteLiteralLines(benchmark::State& state)
-{
-    const std::string text = LiteralLines(state.range(0));
-    FixedClipboard clipboard(text);
+struct PasteRig {
     NoLookup lookup;
-    HostNameResolver resolver(lookup);
+    HostNameResolver resolver{lookup};
     SilentDialogs dialogs;
     NullLog log;
     SortState sort;
-    for (auto _ : state) {
-        ServerList list;
+
+    void Paste(const std::string& text, ServerList& list)
+    {
+        FixedClipboard clipboard(text);
         HeadlessControls controls;
         rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+    }
+};
+
+// The paste of that many literal lines into an empty list (the clipboard's copy of the text included).
+void BM_PasteLiteralLines(benchmark::State& state)
+{
+    const std::string text = LiteralLines(state.range(0));
+    PasteRig rig;
+    for (auto _ : state) {
+        bench::StartCold(state);
+        ServerList list;
+        rig.Paste(text, list);
         benchmark::DoNotOptimize(list.size());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PasteLiteralLines)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// Every row selected, copied as whole rows.
 void BM_FormatCopyText(benchmark::State& state)
 {
-    const std::string text = LiteralLines(state.range(0));
-    FixedClipboard clipboard(text);
-    NoLookup lookup;
-    HostNameResolver resolver(lookup);
-    SilentDialogs dialogs;
-    NullLog log;
-    SortState sort;
+    PasteRig rig;
     ServerList list;
-    HeadlessControls controls;
-    rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+    rig.Paste(LiteralLines(state.range(0)), list);
     list.SelectAll();
-    for (auto _ : state)
+    for (auto _ : state) {
+        bench::StartCold(state);
         benchmark::DoNotOptimize(FormatCopyText(list, CopyForm::WholeRows));
+    }
     state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FormatCopyText)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 

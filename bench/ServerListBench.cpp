@@ -1,3 +1,6 @@
+#include "BenchCold.h"
+#include "BenchData.h"
+
 #include "core/ListOrdering.h"
 #include "core/ServerList.h"
 
@@ -8,37 +11,61 @@
 
 namespace {
 
-std::vector<std::string> DistinctAddresses(int64_t n)
+using quornel::bench::BenchAddress;
+using quornel::bench::BenchName;
+
+std::vector<std::string> Addresses(int64_t n, int64_t repeats = 1)
 {
     std::vector<std::string> out;
     out.reserve(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i) {
-        // A fixed scramble so that the list is not already in address order.
-        const uint32_t v = static_cast<uint32_t>(i) * 2654435761u;
-        out.push_back(std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." + std::to_string((v >> 8) & 255) + "." +
-                      std::to_string(v & 255) + ":" + std::to_string(27015 + i % 7));
-    }
+    for (int64_t i = 0; i < n; ++i)
+        out.push_back(BenchAddress(static_cast<uint64_t>(i / repeats)));
     return out;
+}
+
+// The path of every command that brings rows in: MergeIntoExisting, then
+// AppendEntry when nothing was found.
+void MergeAll(quornel::ServerList& list, const std::vector<std::string>& addresses)
+{
+    for (const std::string& a : addresses) {
+        if (!list.MergeIntoExisting(a, "server"))
+            list.AppendEntry(a, "server");
+    }
 }
 
 void BM_MergeDistinct(benchmark::State& state)
 {
-    const std::vector<std::string> addresses = DistinctAddresses(state.range(0));
+    const std::vector<std::string> addresses = Addresses(state.range(0));
     for (auto _ : state) {
+        quornel::bench::StartCold(state);
         quornel::ServerList list;
-        for (const std::string& a : addresses) {
-            if (!list.MergeIntoExisting(a, "server"))
-                list.AppendEntry(a, "server");
-        }
+        MergeAll(list, addresses);
         benchmark::DoNotOptimize(list.size());
     }
     state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MergeDistinct)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// Every address four times in a row: three of four merges find a row.
 void BM_MergeRepeated(benchmark::State& state)
 {
-    const std::vector<std::string> addresses = DistinctAddresses(state.range(0));
+    const std::vector<std::string> addresses = Addresses(state.range(0), 4);
+    for (auto _ : state) {
+        quornel::bench::StartCold(state);
+        quornel::ServerList list;
+        MergeAll(list, addresses);
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MergeRepeated)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same addresses again into a full list, as a second load of a file does.
+void BM_MergeIntoFullList(benchmark::State& state)
+{
+    const std::vector<std::string> addresses = Addresses(state.range(0));
     quornel::ServerList list;
     for (const std::string& a : addresses)
         list.AppendEntry(a, "");
@@ -47,39 +74,39 @@ void BM_MergeRepeated(benchmark::State& state)
             benchmark::DoNotOptimize(list.MergeIntoExisting(a, "server"));
     }
     state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_MergeRepeated)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MergeIntoFullList)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void SortBenchmark(benchmark::State& state, int column)
+{
+    const int64_t n = state.range(0);
+    const std::vector<std::string> addresses = Addresses(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        quornel::ServerList list;
+        for (int64_t i = 0; i < n; ++i)
+            list.AppendEntry(addresses[static_cast<size_t>(i)], BenchName(static_cast<uint64_t>(i)));
+        const quornel::SortState sort{column, true};
+        state.ResumeTiming();
+        quornel::bench::StartCold(state);
+        quornel::ResortList(list, sort);
+        benchmark::DoNotOptimize(list.Address(0));
+    }
+    state.SetComplexityN(n);
+    state.SetItemsProcessed(state.iterations() * n);
+}
 
 void BM_ResortByAddress(benchmark::State& state)
 {
-    const std::vector<std::string> addresses = DistinctAddresses(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        quornel::ServerList list;
-        for (const std::string& a : addresses)
-            list.AppendEntry(a, "");
-        quornel::SortState sort;
-        state.ResumeTiming();
-        quornel::lvSvrListColumnClick(list, sort, quornel::ColumnAddress);
-    }
-    state.SetComplexityN(state.range(0));
+    SortBenchmark(state, quornel::ColumnAddress);
 }
-BENCHMARK(BM_ResortByAddress)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ResortByAddress)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_ResortByName(benchmark::State& state)
 {
-    const std::vector<std::string> addresses = DistinctAddresses(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        quornel::ServerList list;
-        for (size_t i = 0; i < addresses.size(); ++i)
-            list.AppendEntry(addresses[i], "Server " + std::to_string((i * 7919) % addresses.size()));
-        quornel::SortState sort;
-        state.ResumeTiming();
-        quornel::lvSvrListColumnClick(list, sort, quornel::ColumnName);
-    }
-    state.SetComplexityN(state.range(0));
+    SortBenchmark(state, quornel::ColumnName);
 }
-BENCHMARK(BM_ResortByName)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ResortByName)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "BenchCold.h"
+#include "BenchData.h"
+
 #include "core/ServerList.h"
 #include "vdf/FavoritesReader.h"
 #include "vdf/FavoritesWriter.h"
@@ -7,30 +10,37 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
+using quornel::bench::BenchAddress;
+using quornel::bench::BenchName;
 
-// The same rows on every run: distinct, scrambled addresses and names of mixed length.
 quornel::ServerList GeneratedList(int64_t n)
 {
     quornel::ServerList list;
-    for (int64_t i = 0; i < n; ++i) {
-        const uint32_t v = static_cast<uint32_t>(i) * 2654435761u;
-        list.AppendEntry(std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 255) + "." + std::to_string((v >> 8) & 255) + "." +
-                             std::to_string(v & 255) + ":" + std::to_string(27015 + i % 7),
-                         i % 5 == 0 ? std::string() : "Server " + std::string(static_cast<size_t>(i % 23), 'x') + std::to_string(i));
-    }
+    for (int64_t i = 0; i < n; ++i)
+        list.AppendEntry(BenchAddress(static_cast<uint64_t>(i)), BenchName(static_cast<uint64_t>(i)));
     return list;
+}
+
+fs::path TempPath(const std::string& stem)
+{
+    return fs::temp_directory_path() / ("quornel-vdfbench-" + std::to_string(getpid()) + "-" + stem + ".vdf");
 }
 
 // A favourites file of n entries, removed when the benchmark ends.
 class GeneratedFile final {
 public:
-    explicit GeneratedFile(int64_t n)
-        : path_(fs::temp_directory_path() / ("quornel-vdfbench-" + std::to_string(::getpid()) + "-" + std::to_string(n) + ".vdf"))
+    explicit GeneratedFile(int64_t n) : path_(TempPath(std::to_string(n)))
     {
         const std::string text = quornel::ComposeFavoritesFile(GeneratedList(n), "cstrike");
         std::ofstream(path_, std::ios::binary) << text;
@@ -41,7 +51,7 @@ public:
     GeneratedFile& operator=(const GeneratedFile&) = delete;
 
     std::string Path() const { return path_.string(); }
-    size_t Size() const { return size_; }
+    int64_t Size() const { return static_cast<int64_t>(size_); }
 
 private:
     fs::path path_;
@@ -52,14 +62,16 @@ void BM_ReadFavoritesFile(benchmark::State& state)
 {
     const GeneratedFile file(state.range(0));
     for (auto _ : state) {
+        quornel::bench::StartCold(state);
         quornel::ServerList list;
         quornel::ReadFavoritesFile(file.Path(), list);
         benchmark::DoNotOptimize(list.size());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(file.Size()) * state.iterations());
+    state.SetBytesProcessed(file.Size() * state.iterations());
     state.SetItemsProcessed(state.range(0) * state.iterations());
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadFavoritesFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFavoritesFile)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
 
 // Loading the same file again: every entry merges into an existing row.
 void BM_ReadFavoritesFileAgain(benchmark::State& state)
@@ -71,33 +83,39 @@ void BM_ReadFavoritesFileAgain(benchmark::State& state)
         quornel::ReadFavoritesFile(file.Path(), list);
         benchmark::DoNotOptimize(list.size());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(file.Size()) * state.iterations());
+    state.SetBytesProcessed(file.Size() * state.iterations());
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadFavoritesFileAgain)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFavoritesFileAgain)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
 
 // Composing and writing, including the flush to disk and the rename.
 void BM_WriteFavoritesFile(benchmark::State& state)
 {
     const quornel::ServerList list = GeneratedList(state.range(0));
-    const fs::path path = fs::temp_directory_path() / ("quornel-vdfbench-out-" + std::to_string(::getpid()) + ".vdf");
-    size_t bytes = 0;
+    const fs::path path = TempPath("out");
+    int64_t bytes = 0;
     for (auto _ : state) {
+        quornel::bench::StartCold(state);
         quornel::WriteFavoritesFile(path.string(), list, "cstrike");
-        bytes += static_cast<size_t>(fs::file_size(path));
+        bytes += static_cast<int64_t>(fs::file_size(path));
     }
     fs::remove(path);
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.SetBytesProcessed(bytes);
     state.SetItemsProcessed(state.range(0) * state.iterations());
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WriteFavoritesFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteFavoritesFile)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
 
 void BM_ComposeFavoritesFile(benchmark::State& state)
 {
     const quornel::ServerList list = GeneratedList(state.range(0));
-    for (auto _ : state)
+    for (auto _ : state) {
+        quornel::bench::StartCold(state);
         benchmark::DoNotOptimize(quornel::ComposeFavoritesFile(list, "cstrike").size());
+    }
     state.SetItemsProcessed(state.range(0) * state.iterations());
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ComposeFavoritesFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ComposeFavoritesFile)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
 
 } // namespace
