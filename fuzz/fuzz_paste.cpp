@@ -1,0 +1,93 @@
+// The paste of arbitrary clipboard text: the line splitter agrees with a
+// model of its rules, the list never holds an address twice, never gains more
+// rows than the text has lines, and ends numbered 1..n.
+#include "FuzzSupport.h"
+
+#include "clipboard/ClipboardLines.h"
+#include "clipboard/Paste.h"
+#include "core/Errors.h"
+#include "support/FakeDialogs.h"
+
+#include <set>
+#include <vector>
+
+using namespace quornel;
+
+namespace {
+
+std::vector<std::string_view> ModelLines(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string_view> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end;
+        if (pos < text.size() && text[pos] == '\r')
+            ++pos;
+        if (pos < text.size() && text[pos] == '\n')
+            ++pos;
+    }
+    return lines;
+}
+
+class TextClipboard final : public Clipboard {
+public:
+    explicit TextClipboard(std::string text) : text_(std::move(text)) {}
+    std::optional<std::string> Text() override { return text_; }
+    void SetText(const std::string& text) override { text_ = text; }
+
+private:
+    std::string text_;
+};
+
+class MemoryLog final : public ErrorLogView {
+public:
+    void Show() override { ++shown; }
+    std::string Text() const override { return text; }
+    void SetText(const std::string& t) override { text = t; }
+    void MoveCaretToEnd() override {}
+    std::string text;
+    int shown = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(fuzz::AsText(data, size));
+    const std::vector<std::string_view> lines = SplitClipboardLines(text);
+    FUZZ_CHECK(lines == ModelLines(text));
+
+    HeadlessControls controls;
+    ServerList list;
+    // A row that a pasted line may merge into.
+    list.AppendEntry("1.2.3.4:27015", "");
+    SortState sort;
+    sort.SortColumn = static_cast<int>(size % 3);
+    sort.SortAscending = size % 2 == 0;
+    fuzz::ScriptedLookup lookup;
+    HostNameResolver resolver(lookup);
+    TextClipboard clipboard(text);
+    testing::FakeDialogs dialogs;
+    MemoryLog log;
+    try {
+        rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+    } catch (const QuornelError& e) {
+        FUZZ_CHECK(std::string_view(e.what()) == "DNS lookup: invalid host name.");
+    }
+
+    FUZZ_CHECK(list.size() <= lines.size() + 1);
+    std::set<std::string_view> addresses;
+    for (size_t i = 0; i < list.size(); ++i) {
+        FUZZ_CHECK(addresses.insert(list.Address(i)).second);
+        FUZZ_CHECK(list.LineNumber(i) == i + 1);
+    }
+    FUZZ_CHECK(controls.IsEnabled(MainControls::Control::Add) && !controls.EntryBusy() && !controls.BusyCursor());
+    FUZZ_CHECK(log.shown <= 1 && (log.shown == 1) == !log.text.empty());
+    FUZZ_CHECK(dialogs.messageBoxes.empty() && dialogs.beeps.empty());
+    return 0;
+}
