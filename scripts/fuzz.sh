@@ -46,10 +46,15 @@ summary() { # the last status line of a libFuzzer log
 
 if [ "$1" = "--smoke" ]; then
   failed=0
+  # What the short runs find goes to a scratch corpus; the seeds stay as they are.
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
   for t in "${targets_all[@]}"; do
+    mkdir -p "$scratch/$t"
     log="$build/findings/$t.smoke.log"
     if run "$t" "$log" -runs=0 "$root/fuzz/corpus/$t" && \
-       run "$t" "$log.bounded" -max_total_time="${SMOKE_SECONDS:-5}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 "$root/fuzz/corpus/$t"; then
+       run "$t" "$log.bounded" -max_total_time="${SMOKE_SECONDS:-5}" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+           "$scratch/$t" "$root/fuzz/corpus/$t"; then
       echo "ok    $t: $(summary "$log.bounded")"
     else
       echo "FAIL  $t: see $log and $log.bounded" >&2
