@@ -5,9 +5,7 @@
 #include <QWindow>
 
 #ifdef Q_OS_WIN
-#include <QAbstractNativeEventFilter>
-
-#include <memory>
+#include <string>
 
 #include <windows.h>
 #endif
@@ -17,32 +15,6 @@ namespace quornel::ui {
 #ifdef Q_OS_WIN
 
 namespace {
-
-class SystemCommandFilter final : public QAbstractNativeEventFilter {
-public:
-    explicit SystemCommandFilter(std::function<void(int)> onCommand) : onCommand_(std::move(onCommand)) {}
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (eventType != "windows_generic_MSG")
-            return false;
-        const MSG* msg = static_cast<const MSG*>(message);
-        // The whole value counts: the low four bits are not masked off.
-        const WPARAM command = msg->wParam;
-        if (msg->message == WM_SYSCOMMAND && (command == WPARAM(kStayOnTopCommand) || command == WPARAM(kContactInfoCommand)))
-            onCommand_(static_cast<int>(command));
-        return false; // the window's own handling goes on
-    }
-
-private:
-    std::function<void(int)> onCommand_;
-};
-
-std::unique_ptr<SystemCommandFilter>& Filter()
-{
-    static std::unique_ptr<SystemCommandFilter> filter;
-    return filter;
-}
 
 std::wstring Wide(const QString& text)
 {
@@ -56,8 +28,7 @@ void MessageBeep(unsigned type)
     ::MessageBeep(type);
 }
 
-bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption,
-                              std::function<void(int command)> onCommand)
+bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption)
 {
     HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(window->winId()), FALSE);
     if (!menu)
@@ -70,17 +41,21 @@ bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, 
     ::AppendMenuW(menu, MF_STRING, kContactInfoCommand, contactInfo.c_str());
     ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
     ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
-    if (Filter())
-        qApp->removeNativeEventFilter(Filter().get());
-    Filter() = std::make_unique<SystemCommandFilter>(std::move(onCommand));
-    qApp->installNativeEventFilter(Filter().get());
-    QObject::connect(window, &QObject::destroyed, qApp, [] {
-        if (Filter()) {
-            qApp->removeNativeEventFilter(Filter().get());
-            Filter().reset();
-        }
-    });
     return true;
+}
+
+int SystemMenuCommand(const QByteArray& eventType, const void* message)
+{
+    if (!message || eventType != "windows_generic_MSG")
+        return 0;
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (msg->message != WM_SYSCOMMAND)
+        return 0;
+    // The whole value counts: the low four bits are not masked off.
+    const WPARAM command = msg->wParam;
+    if (command == WPARAM(kStayOnTopCommand) || command == WPARAM(kContactInfoCommand))
+        return static_cast<int>(command);
+    return 0;
 }
 
 void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool checked)
@@ -109,9 +84,14 @@ void MessageBeep(unsigned)
     QApplication::beep();
 }
 
-bool AppendSystemMenuCommands(QWidget*, const QString&, const QString&, std::function<void(int)>)
+bool AppendSystemMenuCommands(QWidget*, const QString&, const QString&)
 {
     return false;
+}
+
+int SystemMenuCommand(const QByteArray&, const void*)
+{
+    return 0;
 }
 
 void SetSystemMenuCheck(QWidget*, const QString&, bool) {}

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-
-#include <functional>
 
 class QWidget;
 
@@ -16,10 +15,15 @@ constexpr int kContactInfoCommand = 1045;
 void MessageBeep(unsigned type);
 
 // Appends the two window commands, between pairs of separators, to the
-// window's system menu and reports every system command with the exact value
-// 1043 or 1045. Returns false where there is no system menu to extend.
-bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption,
-                              std::function<void(int command)> onCommand);
+// window's system menu. Returns false where there is no system menu to extend.
+bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption);
+
+// The window command carried by a native message of the window: 1043 or 1045
+// when it is a system command of exactly that value, otherwise 0. Meant for the
+// window's own nativeEvent, which sees each message once; a global native
+// filter sees a posted message twice (before dispatch and in the window
+// procedure), which would flip "Stay on Top" back at once.
+int SystemMenuCommand(const QByteArray& eventType, const void* message);
 
 // Shows or hides the check mark of "Stay on Top" in the system menu.
 void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool checked);

@@ -81,8 +81,7 @@ TForm1::TForm1(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidg
 
     FormCreateSettings();
 
-    if (!AppendSystemMenuCommands(this, StayOnTopCaption, ContactInfoCaption,
-                                  [this](int command) { ApplicationEventsMessage(command); })) {
+    if (!AppendSystemMenuCommands(this, StayOnTopCaption, ContactInfoCaption)) {
         StayOnTopItem->setVisible(true);
         ContactInfoItem->setVisible(true);
     }
@@ -311,6 +310,14 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
     StayOnTopItem->setChecked(StayOnTop);
     WindowMenu->popup(event->globalPos());
     event->accept();
+}
+
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // The message goes on to the window's own handling either way.
+    if (const int command = SystemMenuCommand(eventType, message))
+        ApplicationEventsMessage(command);
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void TForm1::OpenDirectoryMenu(SpeedButton* button, bool left)

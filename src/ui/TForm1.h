@@ -164,6 +164,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The system menu's window commands arrive here (ApplicationEventsMessage).
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     // Settings (TForm1Settings.cpp): read at creation, written at close.

@@ -9,7 +9,17 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quornel::ui {
+
+namespace {
+
+constexpr int kBoxLeft = 92;
+// Between the longest label and the boxes, as designed.
+constexpr int kLabelGap = 4;
+
+} // namespace
 
 TForm3::TForm3(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner)
     : QDialog(owner), installDirs_(installDirs), paths_(dialogs)
@@ -18,7 +28,6 @@ TForm3::TForm3(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner)
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(kClientWidth, kClientHeight);
     setSizeGripEnabled(false);
 
     const auto label = [this](const char* name, const char* text, QRect rect) {
@@ -32,11 +41,27 @@ TForm3::TForm3(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner)
     Label2 = label("Label2", "CS:CZ Install Dir :", QRect(4, 32, 83, 13));
     Label3 = label("Label3", "CS:S Install Dir   :", QRect(4, 56, 82, 13));
 
-    const auto box = [this, &dialogs](const char* name, const char* prompt, int top) {
+    // The label texts are laid out for an 11-pixel font; where the system's
+    // font is wider, the boxes and the window move right by what is missing,
+    // so that no label is cut off.
+    int labelsRight = 0;
+    for (QLabel* l : {Label1, Label2, Label3}) {
+        const QSize wanted = l->sizeHint();
+        const QRect design = l->geometry();
+        const int height = std::max(design.height(), wanted.height());
+        // A taller text keeps its middle beside the box.
+        l->setGeometry(design.left(), design.top() - (height - design.height()) / 2,
+                       std::max(design.width(), wanted.width()), height);
+        labelsRight = std::max(labelsRight, l->geometry().right() + 1);
+    }
+    const int shift = std::max(0, labelsRight + kLabelGap - kBoxLeft);
+    setFixedSize(kClientWidth + shift, kClientHeight);
+
+    const auto box = [this, &dialogs, shift](const char* name, const char* prompt, int top) {
         auto* b = new FolderEdit(dialogs, this);
         b->setObjectName(QString::fromLatin1(name));
         b->DialogTitle = QString::fromLatin1(prompt);
-        b->setGeometry(92, top, 313, 21);
+        b->setGeometry(kBoxLeft + shift, top, 313, 21);
         return b;
     };
     vg2FolderEdit1 = box("vg2FolderEdit1", "select CS install directory :", 4);

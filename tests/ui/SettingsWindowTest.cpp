@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -254,16 +255,27 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
     WithPredefinedPaths([&](TForm3& f) {
         EXPECT_TRUE(f.isModal() || f.windowModality() != Qt::NonModal);
         EXPECT_EQ(f.windowTitle().toStdString(), "Predefined Paths");
-        EXPECT_EQ(f.size(), QSize(408, 76));
+        // 408 x 76 as designed, wider only by what a wider font needs so that
+        // no label is cut off; the boxes keep their size.
+        const int shift = f.width() - 408;
+        EXPECT_GE(shift, 0);
+        EXPECT_EQ(f.height(), 76);
         EXPECT_EQ(f.minimumSize(), f.maximumSize());
+        int labelsRight = 0;
+        for (QLabel* l : {f.Label1, f.Label2, f.Label3}) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+            labelsRight = std::max(labelsRight, l->geometry().right() + 1);
+        }
+        EXPECT_LE(labelsRight + 4, f.vg2FolderEdit1->x());
+        EXPECT_TRUE(shift == 0 || labelsRight + 4 == f.vg2FolderEdit1->x());
         EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_EQ(f.Label1->text().toStdString(), "CS Install Dir       :");
         EXPECT_EQ(f.Label2->text().toStdString(), "CS:CZ Install Dir :");
         EXPECT_EQ(f.Label3->text().toStdString(), "CS:S Install Dir   :");
-        EXPECT_EQ(f.vg2FolderEdit1->geometry(), QRect(92, 4, 313, 21));
-        EXPECT_EQ(f.vg2FolderEdit2->geometry(), QRect(92, 28, 313, 21));
-        EXPECT_EQ(f.vg2FolderEdit3->geometry(), QRect(92, 52, 313, 21));
+        EXPECT_EQ(f.vg2FolderEdit1->geometry(), QRect(92 + shift, 4, 313, 21));
+        EXPECT_EQ(f.vg2FolderEdit2->geometry(), QRect(92 + shift, 28, 313, 21));
+        EXPECT_EQ(f.vg2FolderEdit3->geometry(), QRect(92 + shift, 52, 313, 21));
         EXPECT_FALSE(f.vg2FolderEdit3->isEnabled());
         EXPECT_TRUE(f.vg2FolderEdit1->text().isEmpty());
         // A trailing separator is dropped when the box is left.

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -166,6 +167,9 @@ TEST_F(WindowTest, StartsWithTheDesignedControls)
     EXPECT_EQ(form->windowTitle(), "Quornel v1.6 - coded by  ][ Moltrix ][");
     EXPECT_EQ(form->size(), QSize(446, 270));
     EXPECT_EQ(form->minimumSize(), QSize(446, 270));
+    // No stored placement: the window opens centred on the screen.
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_LE((form->frameGeometry().center() - area.center()).manhattanLength(), 2);
 
     struct Expected {
         const char* name;
