@@ -77,6 +77,13 @@ TForm3::TForm3(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner)
     connect(qApp, &QApplication::focusChanged, this, &TForm3::FocusChanged);
 }
 
+TForm3::~TForm3()
+{
+    // The boxes give up the focus while QWidget's destructor deletes them,
+    // when this object is no TForm3 any more.
+    disconnect(qApp, &QApplication::focusChanged, this, &TForm3::FocusChanged);
+}
+
 void TForm3::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -26,6 +26,7 @@ public:
     static constexpr int kClientHeight = 76;
 
     TForm3(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner = nullptr);
+    ~TForm3() override;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
