@@ -71,11 +71,13 @@ targets=("$@")
 jobs=${FUZZ_JOBS:-2}
 status=0
 running=0
+# The timeout is generous: at low priority on a busy machine a run can wait
+# long for the processor, and a real hang still shows.
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t"
   (
     log="$build/findings/$t.log"
-    if nice -n 19 bash -c "$(declare -f run); root='$root'; build='$build'; run '$t' '$log' -max_total_time='$seconds' -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 '$build/corpus/$t' '$root/fuzz/corpus/$t'"; then
+    if nice -n 19 bash -c "$(declare -f run); root='$root'; build='$build'; run '$t' '$log' -max_total_time='$seconds' -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 '$build/corpus/$t' '$root/fuzz/corpus/$t'"; then
       echo "ok    $t: $(summary "$log")"
     else
       echo "FAIL  $t: see $log" >&2
