@@ -63,6 +63,18 @@ bool SourceBytes(zip_source_t* source, std::string& bytes)
     return n == static_cast<zip_int64_t>(st.size);
 }
 
+// The extended timestamp field (0x5455) with the modification time: zip's own
+// dates are local times in steps of two seconds, this one is exact.
+bool SetExactTime(zip_t* za, zip_uint64_t index, time_t mtime)
+{
+    // An entry replaced in an existing archive may still carry the old one.
+    zip_file_extra_field_delete_by_id(za, index, 0x5455, ZIP_EXTRA_FIELD_ALL, ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
+    const auto seconds = static_cast<zip_uint32_t>(mtime);
+    const zip_uint8_t field[5] = {1, static_cast<zip_uint8_t>(seconds), static_cast<zip_uint8_t>(seconds >> 8),
+                                  static_cast<zip_uint8_t>(seconds >> 16), static_cast<zip_uint8_t>(seconds >> 24)};
+    return zip_file_extra_field_set(za, index, 0x5455, ZIP_EXTRA_FIELD_NEW, field, sizeof field, ZIP_FL_LOCAL | ZIP_FL_CENTRAL) == 0;
+}
+
 } // namespace
 
 int PackIntoZip(const std::string& archivePath, const std::string& filePath, const ZipErrorHandler& onError)
@@ -109,6 +121,7 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
     }
     const auto idx = static_cast<zip_uint64_t>(index);
     if (zip_set_file_compression(za, idx, ZIP_CM_DEFLATE, 9) < 0 || zip_file_set_mtime(za, idx, file.mtime, 0) < 0 ||
+        (file.mtime >= 0 && file.mtime <= 0x7fffffff && !SetExactTime(za, idx, file.mtime)) ||
         zip_file_set_external_attributes(za, idx, 0, ZIP_OPSYS_UNIX, static_cast<zip_uint32_t>(file.mode) << 16) < 0)
         onError(FromZip(filePath, "cannot set the entry's properties", zip_get_error(za)));
 

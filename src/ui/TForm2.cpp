@@ -71,7 +71,7 @@ void TForm2::showEvent(QShowEvent* event)
     shown_ = true;
     // The outer size counts the frame, which is known only now.
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isEmpty())
+    if (frame.width() > 0 || frame.height() > 0)
         resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();

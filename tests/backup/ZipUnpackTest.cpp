@@ -54,7 +54,8 @@ TEST_F(ZipUnpackTest, RestoresTheBackupByteForByteWithItsDateAndPermissions)
         content += static_cast<char>(i);
     WriteAll(source, content);
     ::chmod(source.c_str(), 0640);
-    const struct timespec times[2] = {{1600000000, 0}, {1600000000, 0}}; // an even second: zip dates have 2 s steps
+    // An odd second: the zip's own date has 2 s steps, the exact time travels in an extra field.
+    const struct timespec times[2] = {{1600000001, 0}, {1600000001, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
     ASSERT_EQ(PackIntoZip(archive, source, errors.Handler()), 1);
 
@@ -65,7 +66,7 @@ TEST_F(ZipUnpackTest, RestoresTheBackupByteForByteWithItsDateAndPermissions)
     EXPECT_EQ(ReadAll(restored), content);
     struct stat st {};
     ASSERT_EQ(::stat(restored.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mtime, 1600000000);
+    EXPECT_EQ(st.st_mtime, 1600000001);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
 }

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -209,6 +210,9 @@ TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
     QTest::mouseClick(Button("rxsbErrorLog"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
     EXPECT_EQ(log.frameGeometry().size(), QSize(TForm2::kOuterWidth, TForm2::kOuterHeight));
+    // Centred on the screen when first shown.
+    EXPECT_LE((log.frameGeometry().center() - log.screen()->availableGeometry().center()).manhattanLength(), 2);
+    EXPECT_TRUE(log.windowFlags().testFlag(Qt::Tool));
     EXPECT_EQ(log.Memo->geometry(), log.rect());
     EXPECT_EQ(log.Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 

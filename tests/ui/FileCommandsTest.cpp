@@ -1,5 +1,7 @@
 #include "ui/TForm1.h"
 
+#include "backup/ZipError.h"
+#include "backup/ZipUnpack.h"
 #include "clipboard/Clipboard.h"
 #include "core/AtomicFile.h"
 #include "support/FakeDialogs.h"
@@ -515,6 +517,42 @@ TEST_F(QtFileDialogTest, OpenDialogShowsHiddenFilesAndReturnsAnExistingFile)
     EXPECT_TRUE(seen);
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, QDir::toNativeSeparators(hidden).toStdString());
+}
+
+// The real boxes of the backup and restore; Qt's message box breaks lines at
+// their CRs as the system's does.
+TEST_F(QtFileDialogTest, ZipBoxesShowTheirPartsCaptionIconAndButtons)
+{
+    struct Case {
+        std::function<void()> show;
+        QString caption;
+        QMessageBox::Icon icon;
+        QString text;
+        std::vector<QMessageBox::StandardButton> buttons;
+    };
+    const Case cases[] = {
+        {[this] { ZipError(dialogs, {"ServerBrowser.vdf", "entry not restored", 5, "Input/output error"}); }, "Error",
+         QMessageBox::Critical, "File : ServerBrowser.vdf\rError# : 5\rInput/output error\rentry not restored", {QMessageBox::Ok}},
+        {[this] { UnZipCorruptZipHeader(dialogs); }, "Information", QMessageBox::Information,
+         "Header error... (missing or corrupt)\r\rContinue?", {QMessageBox::Yes, QMessageBox::No}},
+    };
+    for (const Case& c : cases) {
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            checked = true;
+            EXPECT_EQ(box->windowTitle(), c.caption);
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->text(), c.text);
+            for (const QMessageBox::StandardButton button : c.buttons)
+                EXPECT_NE(box->button(button), nullptr) << c.caption.toStdString();
+            EXPECT_EQ(box->buttons().size(), static_cast<qsizetype>(c.buttons.size()));
+            box->button(c.buttons.back())->click();
+        });
+        c.show();
+        EXPECT_TRUE(checked) << c.caption.toStdString();
+    }
 }
 
 } // namespace
