@@ -152,23 +152,19 @@ void FinishPaste(MainControls& controls, ServerList& list, const SortState& sort
 LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch)
 {
     LiteralAddressLine result;
-    const size_t semicolon = rewritten.find(';');
-    const std::string_view address = Trimmed(rewritten.substr(0, semicolon));
-    if (address.empty())
+    const AddressLineParts parts = SplitAddressLine(rewritten);
+    if (parts.address.empty())
         return result;
-    const size_t colon = address.find(':');
-    const std::string_view host = colon == std::string_view::npos ? address : Trimmed(address.substr(0, colon));
-    if (!IsStrictIPv4(host)) {
+    if (!IsStrictIPv4(HostText(parts.address))) {
         result.kind = LiteralAddressLine::Kind::NeedsLookup;
         return result;
     }
     result.kind = LiteralAddressLine::Kind::Pair;
-    if (semicolon != std::string_view::npos)
-        result.Name = Trimmed(rewritten.substr(semicolon + 1));
-    if (colon != std::string_view::npos) {
-        result.Address = address;
+    result.Name = parts.name;
+    if (parts.address.find(':') != std::string_view::npos) {
+        result.Address = parts.address;
     } else {
-        scratch.assign(address);
+        scratch.assign(parts.address);
         scratch.append(kDefaultPort);
         result.Address = scratch;
     }

@@ -16,25 +16,6 @@ bool IsTrimmable(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
-struct Parts {
-    std::string_view address;
-    std::string_view name;
-};
-
-Parts SplitLine(std::string_view rewritten)
-{
-    const size_t semicolon = rewritten.find(';');
-    if (semicolon == std::string_view::npos)
-        return {Trimmed(rewritten), {}};
-    return {Trimmed(rewritten.substr(0, semicolon)), Trimmed(rewritten.substr(semicolon + 1))};
-}
-
-std::string_view HostText(std::string_view address)
-{
-    const size_t colon = address.find(':');
-    return colon == std::string_view::npos ? address : Trimmed(address.substr(0, colon));
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     std::string out;
@@ -65,15 +46,29 @@ std::string RewriteDelimiters(std::string line)
     return line;
 }
 
+AddressLineParts SplitAddressLine(std::string_view rewritten)
+{
+    const size_t semicolon = rewritten.find(';');
+    if (semicolon == std::string_view::npos)
+        return {Trimmed(rewritten), {}};
+    return {Trimmed(rewritten.substr(0, semicolon)), Trimmed(rewritten.substr(semicolon + 1))};
+}
+
+std::string_view HostText(std::string_view address)
+{
+    const size_t colon = address.find(':');
+    return colon == std::string_view::npos ? address : Trimmed(address.substr(0, colon));
+}
+
 bool NeedsLookup(std::string_view rewritten)
 {
-    const Parts parts = SplitLine(rewritten);
+    const AddressLineParts parts = SplitAddressLine(rewritten);
     return !parts.address.empty() && !IsStrictIPv4(HostText(parts.address));
 }
 
 AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolver)
 {
-    const Parts parts = SplitLine(rewritten);
+    const AddressLineParts parts = SplitAddressLine(rewritten);
     AddressOutcome outcome;
     if (parts.address.empty())
         return outcome;

@@ -16,6 +16,17 @@ std::string_view Trimmed(std::string_view text);
 // Step 1 of reading a line: every "," and then every TAB becomes ";".
 std::string RewriteDelimiters(std::string line);
 
+// A rewritten line split at its first ";": the address before it and the name
+// after it, both trimmed; no ";" means no name.
+struct AddressLineParts {
+    std::string_view address;
+    std::string_view name;
+};
+AddressLineParts SplitAddressLine(std::string_view rewritten);
+
+// The host of an address part: the text before its first ":", trimmed.
+std::string_view HostText(std::string_view address);
+
 struct AddressOutcome {
     enum class Kind { Nothing, Pair, FailedLookup };
     Kind kind = Kind::Nothing;

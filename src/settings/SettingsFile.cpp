@@ -116,6 +116,17 @@ bool ReadWholeFile(const std::string& path, std::string& text)
 
 } // namespace
 
+int ParseInteger(std::string_view text, int fallback)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return fallback;
+    return value;
+}
+
 SettingsWriteError::SettingsWriteError(const std::string& fileName) : QuornelError(Format("Unable to write to %s", fileName.c_str()))
 {
 }
@@ -146,16 +157,7 @@ std::string SettingsFile::ReadString(std::string_view section, std::string_view 
 
 int SettingsFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const
 {
-    const std::string text = ReadString(section, key);
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    int value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || first == last)
-        return fallback;
-    return value;
+    return ParseInteger(ReadString(section, key), fallback);
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsFile::ReadSectionValues(std::string_view section) const

@@ -32,8 +32,6 @@ public:
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 
-    const std::string& FileName() const { return fileName_; }
-
     std::string ReadString(std::string_view section, std::string_view key, const std::string& fallback = {}) const;
     // A value that is not a decimal integer reads as the fallback.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
@@ -55,5 +53,9 @@ private:
     std::string fileName_;
     std::unique_ptr<Store> store_;
 };
+
+// A decimal integer with an optional sign, the way integer values are read;
+// any other text gives the fallback.
+int ParseInteger(std::string_view text, int fallback);
 
 } // namespace quornel

@@ -1,7 +1,6 @@
 #include "settings/WindowPlacement.h"
 
 #include <array>
-#include <charconv>
 
 namespace quornel {
 
@@ -24,16 +23,7 @@ std::string PositionText(const SettingsFile& file, const char* key, ScreenSize s
 
 int WordNumber(const std::vector<std::string>& words, size_t index, int fallback)
 {
-    if (index >= words.size())
-        return fallback;
-    std::string_view word = words[index];
-    if (!word.empty() && word.front() == '+')
-        word.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size())
-        return fallback;
-    return value;
+    return index < words.size() ? ParseInteger(words[index], fallback) : fallback;
 }
 
 } // namespace

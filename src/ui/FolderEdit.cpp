@@ -1,41 +1,18 @@
 #include "ui/FolderEdit.h"
 
 #include "settings/PathRules.h"
+#include "ui/Pictures.h"
 #include "ui/QtText.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QStorageInfo>
 #include <QToolButton>
 
 namespace quornel::ui {
 
 namespace {
-
-QIcon FolderPicture()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 110, 20), 1));
-    p.setBrush(QColor(240, 200, 80));
-    QPainterPath back;
-    back.moveTo(1.5, 3.5);
-    back.lineTo(6, 3.5);
-    back.lineTo(7.5, 5);
-    back.lineTo(14.5, 5);
-    back.lineTo(14.5, 13.5);
-    back.lineTo(1.5, 13.5);
-    back.closeSubpath();
-    p.drawPath(back);
-    p.setBrush(QColor(252, 226, 130));
-    p.drawRect(QRectF(1.5, 6.5, 13, 7));
-    return QIcon(pixmap);
-}
 
 bool IsDirectory(const QString& path)
 {
@@ -48,7 +25,7 @@ FolderEdit::FolderEdit(Dialogs& dialogs, QWidget* parent) : QLineEdit(parent), d
 {
     button_ = new QToolButton(this);
     button_->setObjectName(QStringLiteral("FolderButton"));
-    button_->setIcon(FolderPicture());
+    button_->setIcon(ButtonPicture(Picture::Folder));
     button_->setIconSize(QSize(14, 14));
     button_->setAutoRaise(true);
     button_->setCursor(Qt::ArrowCursor);

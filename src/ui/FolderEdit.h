@@ -23,7 +23,6 @@ public:
     // The browser's prompt.
     QString DialogTitle;
 
-    QToolButton* Button() const { return button_; }
     void Browse();
 
 protected:

@@ -23,7 +23,6 @@ public:
 
     // Menus report their highlighted item instead of the widget under the pointer.
     void WatchMenu(QMenu* menu);
-    const QString& Hint() const { return hint_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

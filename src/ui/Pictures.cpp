@@ -131,6 +131,9 @@ void Draw(QPainter& p, Picture picture)
         p.drawLine(QPointF(11.5, 9.3), QPointF(11.5, 11.8));
         p.drawPoint(QPointF(11.5, 13.6));
         break;
+    case Picture::Folder:
+        Folder(p, false);
+        break;
     case Picture::PreDirs:
         Folder(p, false);
         p.setPen(QPen(QColor(20, 60, 140), 1));

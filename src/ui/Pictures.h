@@ -5,9 +5,9 @@
 
 namespace quornel::ui {
 
-// The pictures of the speed buttons, drawn in code so that they stay sharp at
-// any screen scale.
-enum class Picture { Add, Sub, ClrAll, Copy, Paste, Load, Save, Backup, Restore, ErrorLog, PreDirs };
+// The pictures of the speed buttons and of the folder boxes' browse button,
+// drawn in code so that they stay sharp at any screen scale.
+enum class Picture { Add, Sub, ClrAll, Copy, Paste, Load, Save, Backup, Restore, ErrorLog, PreDirs, Folder };
 
 QIcon ButtonPicture(Picture picture);
 

@@ -20,7 +20,6 @@ public:
 
     explicit SpeedButton(Kind kind, QWidget* parent = nullptr);
 
-    Kind ButtonKind() const { return kind_; }
     int Tag = 0;
 
 signals:

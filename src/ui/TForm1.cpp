@@ -66,9 +66,8 @@ void Place(QWidget* widget, QRect design, Anchors anchors, int dx, int dy)
 TForm1::TForm1(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), UserDialogs(dialogs), Lookup(lookup), SystemClipboard(clipboard)
 {
-    // FormCreate: hint timing and the start sort state come first.
+    // FormCreate: the hint timing comes first; Sort starts as SortState's defaults.
     HintStyle::Install();
-    Sort = SortState{};
 
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -86,7 +85,8 @@ TForm1::TForm1(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidg
         ContactInfoItem->setVisible(true);
     }
 
-    // Start-up order: the main window, then the error log window.
+    // Start-up order: the main window, then the error log window, then the
+    // predefined paths window.
     CreateClipboardWindow();
     CreateSettingsWindow();
 }

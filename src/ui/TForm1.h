@@ -61,7 +61,6 @@ public:
     // True while an add or a paste waits (the add button is disabled only then).
     bool Busy() const;
     MainControls& Controls();
-    ServerListModel* Model() const { return model_; }
 
     // Fields of the window, in their order.
     bool StayOnTop = false;

@@ -35,9 +35,6 @@ public:
     FolderEdit* vg2FolderEdit2 = nullptr;
     FolderEdit* vg2FolderEdit3 = nullptr;
 
-    // The box that has the focus or had it last; the close checks it.
-    int ActiveBox() const { return activeBox_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -54,7 +51,7 @@ private:
     InstallDirList& installDirs_;
     PredefinedPaths paths_;
     std::array<FolderEdit*, PredefinedPaths::BoxCount> boxes_{};
-    int activeBox_ = 0;
+    int activeBox_ = 0; // the box that has the focus or had it last; the close checks it
     bool checking_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "vdf/FavoritesImport.h"
 
+#include "core/AddressLine.h"
 #include "core/Errors.h"
 #include "core/ListControls.h"
 #include "vdf/FileOpenError.h"
@@ -13,25 +14,15 @@ namespace quornel {
 
 namespace {
 
-std::string_view TrimmedView(std::string_view text)
-{
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 void TakeServers(const KeyValues& document, const KeyValuesNode& block, std::vector<ImportedServer>& servers)
 {
     for (const KeyValuesNode& entry : document.Children(block)) {
         if (!entry.IsBlock || !entry.Closed)
             continue;
-        const std::string_view address = TrimmedView(document.FindValue(entry, "address").value_or(""));
+        const std::string_view address = Trimmed(document.FindValue(entry, "address").value_or(""));
         if (address.empty())
             continue;
-        servers.push_back({address, TrimmedView(document.FindValue(entry, "name").value_or(""))});
+        servers.push_back({address, Trimmed(document.FindValue(entry, "name").value_or(""))});
     }
 }
 
@@ -105,12 +96,10 @@ FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, c
     const std::vector<ImportedServer> servers = ExtractFavorites(document, withHistory);
     ServerList::ChangeScope scope(list);
     for (const ImportedServer& server : servers) {
-        if (list.MergeIntoExisting(server.Address, server.Name)) {
-            ++result.AlreadyInList;
-        } else {
-            list.AppendEntry(server.Address, server.Name);
+        if (list.MergeOrAppend(server.Address, server.Name))
             ++result.Added;
-        }
+        else
+            ++result.AlreadyInList;
     }
     RenumberLines(list, sort);
     return result;

@@ -21,10 +21,10 @@ protected:
     void SetUp() override
     {
         SandboxTest::SetUp();
-        config = (sandbox / "config").string();
+        config = (dir / "config").string();
         favorites = config + "/ServerBrowser.vdf";
-        WriteAll(favorites, "favourites");
-        backups = (sandbox / "backups").string();
+        WriteBytes(favorites, "favourites");
+        backups = (dir / "backups").string();
         fs::create_directories(backups);
         archive = backups + "/FavSvrLst.zip";
     }
@@ -63,7 +63,7 @@ TEST_F(BackupCommandsTest, BackupOfTheFileAtThePresetPlaceAsksOnlyForTheArchive)
 
 TEST_F(BackupCommandsTest, MissingFileAskedAboutWithTheWarningSound)
 {
-    const std::string missing = (sandbox / "nowhere").string();
+    const std::string missing = (dir / "nowhere").string();
     const std::string question = missing + "/ServerBrowser.vdf\n\nfile not found! do you want to search yourself?\n";
 
     // No ends the command before any dialog or history change.
@@ -128,7 +128,7 @@ TEST_F(BackupCommandsTest, RestoreUnpacksIntoTheFolderOfTheChosenName)
     rxsbBackupClick(dialogs, dirs, Remember());
     remembered.clear();
 
-    const std::string target = (sandbox / "target").string();
+    const std::string target = (dir / "target").string();
     fs::create_directories(target);
     dirs = {"/preset/open", "/preset/save"};
     dialogs.openFiles.push_back(archive);
@@ -151,12 +151,12 @@ TEST_F(BackupCommandsTest, RestoreUnpacksIntoTheFolderOfTheChosenName)
     EXPECT_THAT(remembered, ElementsAre(backups, target));
     EXPECT_THAT(dialogs.messageBoxes, IsEmpty());
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
-    EXPECT_EQ(ReadAll(target + "/ServerBrowser.vdf"), "favourites");
+    EXPECT_EQ(ReadBytes(target + "/ServerBrowser.vdf"), "favourites");
 }
 
 TEST_F(BackupCommandsTest, RestoreCancelledOrDeclinedWritesNothing)
 {
-    const std::string target = (sandbox / "target").string();
+    const std::string target = (dir / "target").string();
     fs::create_directories(target);
 
     dirs = {"/preset/open", "/preset/save"};
@@ -174,7 +174,7 @@ TEST_F(BackupCommandsTest, RestoreCancelledOrDeclinedWritesNothing)
 
     // An archive without its central directory: the question, answered No.
     const std::string whole = ZipBytes({{"ServerBrowser.vdf", "new"}});
-    WriteAll(archive, whole.substr(0, whole.find("PK\1\2")));
+    WriteBytes(archive, whole.substr(0, whole.find("PK\1\2")));
     dialogs.openFiles.push_back(archive);
     dialogs.saveFiles.push_back(target + "/ServerBrowser.vdf");
     dialogs.answers.push_back(DialogAnswer::No);

@@ -1,47 +1,20 @@
 #pragma once
 
 #include "backup/ZipError.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace quornel::testing {
 
-namespace fs = std::filesystem;
-
-inline std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteAll(const fs::path& path, const std::string& data)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << data;
-}
-
 inline fs::path Fixture(const std::string& name)
 {
     return fs::path(QUORNEL_TEST_DATA) / "backup" / name;
-}
-
-// Every file and folder below dir, relative to it, sorted.
-inline std::vector<std::string> Tree(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& item : fs::recursive_directory_iterator(dir))
-        names.push_back(fs::relative(item.path(), dir).generic_string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // A zip archive of (name, content) entries built with libzip, deflated.
@@ -85,20 +58,9 @@ struct ErrorLog {
     }
 };
 
-// A fresh folder per test, removed afterwards.
-class SandboxTest : public ::testing::Test {
+// A fresh folder per test with the zip error reports it collects.
+class SandboxTest : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        sandbox = fs::temp_directory_path() /
-                  ("quornel-backup-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(sandbox);
-        fs::create_directories(sandbox);
-    }
-    void TearDown() override { fs::remove_all(sandbox); }
-
-    fs::path sandbox;
     ErrorLog errors;
 };
 

@@ -72,9 +72,9 @@ protected:
     void SetUp() override
     {
         SandboxTest::SetUp();
-        source = sandbox / "config" / "ServerBrowser.vdf";
-        WriteAll(source, content);
-        archive = sandbox / "FavSvrLst.zip";
+        source = dir / "config" / "ServerBrowser.vdf";
+        WriteBytes(source, content);
+        archive = dir / "FavSvrLst.zip";
     }
     void TearDown() override
     {
@@ -97,7 +97,7 @@ TEST_F(ZipPackTest, StoresTheFileUnderItsBareNameDeflatedAtMaximumCompression)
     EXPECT_EQ(entries[0].name, "ServerBrowser.vdf");
     EXPECT_EQ(entries[0].content, content);
     EXPECT_EQ(entries[0].method, ZIP_CM_DEFLATE);
-    const auto [local, central] = GeneralPurposeFlags(ReadAll(archive));
+    const auto [local, central] = GeneralPurposeFlags(ReadBytes(archive));
     EXPECT_EQ(local & 6, 2u);
     EXPECT_EQ(central & 6, 2u);
 
@@ -110,7 +110,7 @@ TEST_F(ZipPackTest, StoresTheFileUnderItsBareNameDeflatedAtMaximumCompression)
 
 TEST_F(ZipPackTest, AnExistingArchiveKeepsItsOtherEntriesAndGetsTheFileReplaced)
 {
-    WriteAll(archive, ZipBytes({{"notes.txt", "keep me"}, {"ServerBrowser.vdf", "old favourites"}}));
+    WriteBytes(archive, ZipBytes({{"notes.txt", "keep me"}, {"ServerBrowser.vdf", "old favourites"}}));
     EXPECT_EQ(PackIntoZip(archive, source, errors.Handler()), 1);
     EXPECT_TRUE(errors.reports.empty());
     const auto entries = Entries(archive);
@@ -125,7 +125,7 @@ TEST_F(ZipPackTest, AFailedWriteLeavesTheOldArchiveWhole)
 {
     using Stage = FileWriteError::Stage;
     const std::string old = ZipBytes({{"ServerBrowser.vdf", "old favourites"}});
-    WriteAll(archive, old);
+    WriteBytes(archive, old);
     for (const Stage failing : {Stage::Create, Stage::Write, Stage::Flush, Stage::Rename}) {
         errors.reports.clear();
         SetAtomicWriteFaultForTesting([failing](Stage stage) { return stage == failing ? ENOSPC : 0; });
@@ -134,14 +134,14 @@ TEST_F(ZipPackTest, AFailedWriteLeavesTheOldArchiveWhole)
         EXPECT_EQ(errors.reports[0].fileName, archive.string());
         EXPECT_EQ(errors.reports[0].errorNumber, ENOSPC);
         EXPECT_EQ(errors.reports[0].message, SystemErrorText(ENOSPC));
-        EXPECT_EQ(ReadAll(archive), old);
-        EXPECT_THAT(Tree(sandbox), ElementsAre("FavSvrLst.zip", "config", "config/ServerBrowser.vdf"));
+        EXPECT_EQ(ReadBytes(archive), old);
+        EXPECT_THAT(Tree(dir), ElementsAre("FavSvrLst.zip", "config", "config/ServerBrowser.vdf"));
     }
 }
 
 TEST_F(ZipPackTest, ErrorsNameTheFileAndTheNumberOfWhatFailed)
 {
-    // Each case prepares the sandbox and returns the file to back up.
+    // Each case prepares the dir and returns the file to back up.
     struct Case {
         const char* what;
         std::function<fs::path()> prepare;
@@ -149,10 +149,10 @@ TEST_F(ZipPackTest, ErrorsNameTheFileAndTheNumberOfWhatFailed)
         int number;
     };
     const Case cases[] = {
-        {"missing file", [this] { return sandbox / "nowhere" / "ServerBrowser.vdf"; }, false, ENOENT},
-        {"a folder in the file's place", [this] { fs::create_directories(sandbox / "folder"); return sandbox / "folder"; },
+        {"missing file", [this] { return dir / "nowhere" / "ServerBrowser.vdf"; }, false, ENOENT},
+        {"a folder in the file's place", [this] { fs::create_directories(dir / "folder"); return dir / "folder"; },
          false, EISDIR},
-        {"existing archive that is no zip", [this] { WriteAll(archive, "not a zip archive at all, but long enough"); return source; },
+        {"existing archive that is no zip", [this] { WriteBytes(archive, "not a zip archive at all, but long enough"); return source; },
          true, ZIP_ER_NOZIP},
         {"a folder in the archive's place", [this] { fs::create_directories(archive); return source; }, true, EISDIR},
     };
@@ -161,14 +161,14 @@ TEST_F(ZipPackTest, ErrorsNameTheFileAndTheNumberOfWhatFailed)
         fs::remove_all(archive);
         errors.reports.clear();
         const fs::path file = c.prepare();
-        const std::string before = fs::is_regular_file(archive) ? ReadAll(archive) : "";
+        const std::string before = fs::is_regular_file(archive) ? ReadBytes(archive) : "";
         EXPECT_EQ(PackIntoZip(archive, file, errors.Handler()), 0);
         ASSERT_EQ(errors.reports.size(), 1u);
         EXPECT_EQ(errors.reports[0].fileName, c.archiveReported ? archive.string() : file.string());
         EXPECT_EQ(errors.reports[0].errorNumber, c.number);
         EXPECT_FALSE(errors.reports[0].message.empty());
         if (fs::is_regular_file(archive)) {
-            EXPECT_EQ(ReadAll(archive), before);
+            EXPECT_EQ(ReadBytes(archive), before);
         }
     }
 }

@@ -29,9 +29,9 @@ protected:
     void SetUp() override
     {
         SandboxTest::SetUp();
-        target = sandbox / "target";
+        target = dir / "target";
         fs::create_directories(target);
-        archive = sandbox / "FavSvrLst.zip";
+        archive = dir / "FavSvrLst.zip";
     }
 
     int Restore(const fs::path& zip, const CorruptHeaderQuestion& question = No)
@@ -48,11 +48,11 @@ protected:
 
 TEST_F(ZipUnpackTest, RestoresTheBackupByteForByteWithItsDateAndPermissions)
 {
-    const fs::path source = sandbox / "config" / "ServerBrowser.vdf";
+    const fs::path source = dir / "config" / "ServerBrowser.vdf";
     std::string content;
     for (int i = 0; i < 256; ++i)
         content += static_cast<char>(i);
-    WriteAll(source, content);
+    WriteBytes(source, content);
     ::chmod(source.c_str(), 0640);
     // An odd second: the zip's own date has 2 s steps, the exact time travels in an extra field.
     const struct timespec times[2] = {{1600000001, 0}, {1600000001, 0}};
@@ -63,7 +63,7 @@ TEST_F(ZipUnpackTest, RestoresTheBackupByteForByteWithItsDateAndPermissions)
     EXPECT_THAT(errors.Files(), IsEmpty());
     EXPECT_EQ(questions, 0);
     const fs::path restored = target / "ServerBrowser.vdf";
-    EXPECT_EQ(ReadAll(restored), content);
+    EXPECT_EQ(ReadBytes(restored), content);
     struct stat st {};
     ASSERT_EQ(::stat(restored.c_str(), &st), 0);
     EXPECT_EQ(st.st_mtime, 1600000001);
@@ -73,24 +73,24 @@ TEST_F(ZipUnpackTest, RestoresTheBackupByteForByteWithItsDateAndPermissions)
 
 TEST_F(ZipUnpackTest, CreatesStoredSubFolders)
 {
-    WriteAll(archive, ZipBytes({{"top.txt", "1"}, {"platform/config/ServerBrowser.vdf", "2"}, {"platform/empty/", ""},
+    WriteBytes(archive, ZipBytes({{"top.txt", "1"}, {"platform/config/ServerBrowser.vdf", "2"}, {"platform/empty/", ""},
                                 {"old\\style\\name.txt", "3"}}));
     EXPECT_EQ(Restore(archive), 3);
     EXPECT_THAT(errors.Files(), IsEmpty());
     EXPECT_THAT(Tree(target), ElementsAre("old", "old/style", "old/style/name.txt", "platform", "platform/config",
                                           "platform/config/ServerBrowser.vdf", "platform/empty", "top.txt"));
-    EXPECT_EQ(ReadAll(target / "platform/config/ServerBrowser.vdf"), "2");
+    EXPECT_EQ(ReadBytes(target / "platform/config/ServerBrowser.vdf"), "2");
 }
 
 TEST_F(ZipUnpackTest, ReplacesAnExistingReadOnlyTarget)
 {
     const fs::path existing = target / "ServerBrowser.vdf";
-    WriteAll(existing, "old");
+    WriteBytes(existing, "old");
     ::chmod(existing.c_str(), 0444);
-    WriteAll(archive, ZipBytes({{"ServerBrowser.vdf", "new favourites"}}));
+    WriteBytes(archive, ZipBytes({{"ServerBrowser.vdf", "new favourites"}}));
     EXPECT_EQ(Restore(archive), 1);
     EXPECT_THAT(errors.Files(), IsEmpty());
-    EXPECT_EQ(ReadAll(existing), "new favourites");
+    EXPECT_EQ(ReadBytes(existing), "new favourites");
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
 }
 
@@ -105,13 +105,13 @@ TEST_F(ZipUnpackTest, AFailedWriteKeepsTheOldFile)
         ~Unmount() { ::umount(dir.c_str()); }
     } unmount{target};
     const fs::path existing = target / "ServerBrowser.vdf";
-    WriteAll(existing, "old");
+    WriteBytes(existing, "old");
     ::chmod(existing.c_str(), 0444);
-    WriteAll(archive, ZipBytes({{"ServerBrowser.vdf", std::string(200000, 'A')}}));
+    WriteBytes(archive, ZipBytes({{"ServerBrowser.vdf", std::string(200000, 'A')}}));
     EXPECT_EQ(Restore(archive), 0);
     ASSERT_THAT(errors.Files(), ::testing::Contains("ServerBrowser.vdf"));
     EXPECT_EQ(errors.reports.back().errorNumber, ENOSPC);
-    EXPECT_EQ(ReadAll(existing), "old");
+    EXPECT_EQ(ReadBytes(existing), "old");
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
 }
 #endif
@@ -126,23 +126,23 @@ std::string Cut(const std::string& bytes, const std::string& at, int back = 0)
 
 TEST_F(ZipUnpackTest, WithoutCentralDirectoryAsksAndNoWritesNothing)
 {
-    WriteAll(target / "ServerBrowser.vdf", "old");
-    WriteAll(archive, Cut(ZipBytes({{"ServerBrowser.vdf", "new"}, {"sub/b.txt", "b"}}), "PK\1\2"));
+    WriteBytes(target / "ServerBrowser.vdf", "old");
+    WriteBytes(archive, Cut(ZipBytes({{"ServerBrowser.vdf", "new"}, {"sub/b.txt", "b"}}), "PK\1\2"));
     EXPECT_EQ(Restore(archive, No), 0);
     EXPECT_EQ(questions, 1);
     EXPECT_THAT(errors.Files(), IsEmpty());
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
-    EXPECT_EQ(ReadAll(target / "ServerBrowser.vdf"), "old");
+    EXPECT_EQ(ReadBytes(target / "ServerBrowser.vdf"), "old");
 }
 
 TEST_F(ZipUnpackTest, WithoutCentralDirectoryAndYesWalksTheLocalHeaders)
 {
-    WriteAll(archive, Cut(ZipBytes({{"ServerBrowser.vdf", "new"}, {"sub/b.txt", "b"}}), "PK\1\2"));
+    WriteBytes(archive, Cut(ZipBytes({{"ServerBrowser.vdf", "new"}, {"sub/b.txt", "b"}}), "PK\1\2"));
     EXPECT_EQ(Restore(archive, Yes), 2);
     EXPECT_EQ(questions, 1);
     EXPECT_THAT(errors.Files(), IsEmpty());
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf", "sub", "sub/b.txt"));
-    EXPECT_EQ(ReadAll(target / "ServerBrowser.vdf"), "new");
+    EXPECT_EQ(ReadBytes(target / "ServerBrowser.vdf"), "new");
 }
 
 TEST_F(ZipUnpackTest, ATruncatedEntryIsReportedAndNeverReplacesTheOldFile)
@@ -150,12 +150,12 @@ TEST_F(ZipUnpackTest, ATruncatedEntryIsReportedAndNeverReplacesTheOldFile)
     std::string big;
     for (int i = 0; i < 200000; ++i)
         big += std::to_string(i * 7919 % 10007);
-    WriteAll(target / "ServerBrowser.vdf", "old");
-    WriteAll(archive, Cut(ZipBytes({{"first.txt", "1"}, {"ServerBrowser.vdf", big}}), "PK\1\2", 1000));
+    WriteBytes(target / "ServerBrowser.vdf", "old");
+    WriteBytes(archive, Cut(ZipBytes({{"first.txt", "1"}, {"ServerBrowser.vdf", big}}), "PK\1\2", 1000));
     EXPECT_EQ(Restore(archive, Yes), 1);
     EXPECT_THAT(errors.Files(), ::testing::Contains("ServerBrowser.vdf"));
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf", "first.txt"));
-    EXPECT_EQ(ReadAll(target / "ServerBrowser.vdf"), "old");
+    EXPECT_EQ(ReadBytes(target / "ServerBrowser.vdf"), "old");
 }
 
 TEST_F(ZipUnpackTest, AWrongChecksumIsReportedAndTheOtherEntriesRestored)
@@ -164,27 +164,27 @@ TEST_F(ZipUnpackTest, AWrongChecksumIsReportedAndTheOtherEntriesRestored)
     // The CRC-32 of the first entry, in its local header (offset 14) and its central directory header (offset 16).
     bytes[14] ^= 0x55;
     bytes[bytes.find("PK\1\2") + 16] ^= 0x55;
-    WriteAll(target / "ServerBrowser.vdf", "old");
-    WriteAll(archive, bytes);
+    WriteBytes(target / "ServerBrowser.vdf", "old");
+    WriteBytes(archive, bytes);
     EXPECT_EQ(Restore(archive), 1);
     ASSERT_THAT(errors.Files(), ElementsAre("ServerBrowser.vdf"));
     EXPECT_NE(errors.reports[0].errorNumber, 0);
     EXPECT_FALSE(errors.reports[0].message.empty());
-    EXPECT_EQ(ReadAll(target / "ServerBrowser.vdf"), "old");
-    EXPECT_EQ(ReadAll(target / "other.txt"), "fine");
+    EXPECT_EQ(ReadBytes(target / "ServerBrowser.vdf"), "old");
+    EXPECT_EQ(ReadBytes(target / "other.txt"), "fine");
 }
 
 TEST_F(ZipUnpackTest, WhatIsNoZipIsReportedWithoutAQuestion)
 {
     for (const std::string& content : {std::string("just text, no archive"), std::string()}) {
         errors.reports.clear();
-        WriteAll(archive, content);
+        WriteBytes(archive, content);
         EXPECT_EQ(Restore(archive, Yes), 0);
         EXPECT_THAT(errors.Files(), ElementsAre(archive.string()));
     }
     errors.reports.clear();
-    EXPECT_EQ(Restore(sandbox / "missing.zip", Yes), 0);
-    EXPECT_THAT(errors.Files(), ElementsAre((sandbox / "missing.zip").string()));
+    EXPECT_EQ(Restore(dir / "missing.zip", Yes), 0);
+    EXPECT_THAT(errors.Files(), ElementsAre((dir / "missing.zip").string()));
     EXPECT_EQ(errors.reports[0].errorNumber, ENOENT);
     EXPECT_EQ(questions, 0);
     EXPECT_THAT(Tree(target), IsEmpty());
@@ -201,7 +201,7 @@ TEST_F(ZipUnpackTest, RefusesEntriesThatLeaveTheTargetAndLinks)
                                                      "../evil-backslash.txt", "/quornel-evil-backslash-root.txt", "C:/evil-drive.txt",
                                                      "C:/evil-drive-slash.txt", "evil-link", "evil-abs-link"));
     EXPECT_THAT(Tree(target), ElementsAre("good.txt"));
-    EXPECT_THAT(Tree(sandbox), ElementsAre("target", "target/good.txt"));
+    EXPECT_THAT(Tree(dir), ElementsAre("target", "target/good.txt"));
     EXPECT_FALSE(fs::exists(absolute));
     EXPECT_FALSE(fs::exists(rootBackslash));
 }
@@ -211,17 +211,17 @@ TEST_F(ZipUnpackTest, NeverWritesThroughALink)
     // A link entry is refused, so the file behind it lands in a plain folder.
     EXPECT_EQ(Restore(Fixture("link-then-file.zip")), 1);
     EXPECT_THAT(errors.Files(), ElementsAre("dir"));
-    EXPECT_THAT(Tree(sandbox), ElementsAre("target", "target/dir", "target/dir/evil-through-link.txt"));
+    EXPECT_THAT(Tree(dir), ElementsAre("target", "target/dir", "target/dir/evil-through-link.txt"));
 
     // A link already in the target is not followed either.
     fs::remove_all(target);
     fs::create_directories(target);
-    fs::create_directories(sandbox / "outside");
-    fs::create_directory_symlink(sandbox / "outside", target / "dir");
+    fs::create_directories(dir / "outside");
+    fs::create_directory_symlink(dir / "outside", target / "dir");
     errors.reports.clear();
     EXPECT_EQ(Restore(Fixture("link-then-file.zip")), 0);
     EXPECT_THAT(errors.Files(), ElementsAre("dir", "dir/evil-through-link.txt"));
-    EXPECT_THAT(Tree(sandbox / "outside"), IsEmpty());
+    EXPECT_THAT(Tree(dir / "outside"), IsEmpty());
 }
 
 TEST_F(ZipUnpackTest, RefusesTheEntryThatWouldTakeTheRestorePastTheLimit)
@@ -241,8 +241,8 @@ TEST_F(ZipUnpackTest, RefusesTheEntryThatWouldTakeTheRestorePastTheLimit)
 
 TEST_F(ZipUnpackTest, AMissingTargetDirectoryIsReported)
 {
-    WriteAll(archive, ZipBytes({{"a.txt", "a"}}));
-    const fs::path missing = sandbox / "missing";
+    WriteBytes(archive, ZipBytes({{"a.txt", "a"}}));
+    const fs::path missing = dir / "missing";
     EXPECT_EQ(UnpackZip(archive, missing, errors.Handler(), No), 0);
     EXPECT_THAT(errors.Files(), ElementsAre(missing.string()));
     EXPECT_FALSE(fs::exists(missing));

@@ -1,28 +1,12 @@
-#include "cli/Cli.h"
-#include "support/FakeHostLookup.h"
+#include "support/CliRun.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace quornel::cli {
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result RunCliWith(std::vector<std::string> args, const std::string& input = "")
-{
-    testing::FakeHostLookup lookup;
-    lookup.hosts = {{"game.example", "10.0.0.5"}};
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int code = RunCli(args, in, out, err, lookup);
-    return {code, out.str(), err.str()};
-}
+using Result = testing::CliResult;
+using testing::RunCliWith;
 
 TEST(Cli, RunsOperationsLeftToRightOnOneList)
 {

@@ -1,9 +1,9 @@
 #include "core/AtomicFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace quornel {
@@ -11,39 +11,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::ReadBytes;
 
-class AtomicWriteTest : public ::testing::Test {
+class AtomicWriteTest : public testing::TempFolderTest {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("quornel-atomic-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        TempFolderTest::SetUp();
         target = dir / "file.txt";
     }
     void TearDown() override
     {
         SetAtomicWriteFaultForTesting(nullptr);
-        fs::remove_all(dir);
+        TempFolderTest::TearDown();
     }
     size_t FilesInDir() const { return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())); }
 
-    fs::path dir, target;
+    fs::path target;
 };
 
 TEST_F(AtomicWriteTest, CreatesAndReplacesKeepingPermissions)
 {
     AtomicWriteFile(target, "first");
-    EXPECT_EQ(ReadAll(target), "first");
+    EXPECT_EQ(ReadBytes(target), "first");
     ::chmod(target.c_str(), 0640);
     AtomicWriteFile(target, std::string(3 << 20, 'x'));
-    EXPECT_EQ(ReadAll(target).size(), 3u << 20);
+    EXPECT_EQ(ReadBytes(target).size(), 3u << 20);
     struct stat st {};
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -63,7 +56,7 @@ TEST_F(AtomicWriteTest, AFailureAtAnyStageLeavesTheOldFileWhole)
             EXPECT_EQ(e.stage(), failing);
             EXPECT_EQ(e.error(), ENOSPC);
         }
-        EXPECT_EQ(ReadAll(target), "old content");
+        EXPECT_EQ(ReadBytes(target), "old content");
         EXPECT_EQ(FilesInDir(), 1u);
     }
 }
@@ -73,7 +66,7 @@ TEST_F(AtomicWriteTest, RefusesReadOnlyTargetsFoldersAndMissingFolders)
     AtomicWriteFile(target, "kept");
     ::chmod(target.c_str(), 0444);
     EXPECT_THROW(AtomicWriteFile(target, "new"), FileWriteError);
-    EXPECT_EQ(ReadAll(target), "kept");
+    EXPECT_EQ(ReadBytes(target), "kept");
     EXPECT_THROW(AtomicWriteFile(dir.string(), "x"), FileWriteError);
     try {
         AtomicWriteFile((dir / "gone" / "file").string(), "x");

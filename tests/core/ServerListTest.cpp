@@ -1,11 +1,14 @@
 #include "core/ListControls.h"
 #include "core/ListOrdering.h"
 #include "core/ServerList.h"
+#include "support/CountingObserver.h"
 
 #include <gtest/gtest.h>
 
 namespace quornel {
 namespace {
+
+using testing::CountingObserver;
 
 ServerList ListOf(std::initializer_list<std::pair<const char*, const char*>> rows)
 {
@@ -152,12 +155,6 @@ TEST(ServerList, CompactsTextAfterManyRenames)
     EXPECT_EQ(list.Name(1), "filled");
 }
 
-struct CountingObserver : ServerListObserver {
-    int before = 0, after = 0;
-    void ListAboutToChange() override { ++before; }
-    void ListChanged() override { ++after; }
-};
-
 TEST(ServerList, ReportsNestedChangesOnce)
 {
     ServerList list;
@@ -169,11 +166,11 @@ TEST(ServerList, ReportsNestedChangesOnce)
         list.AppendEntry("b", "");
         list.NumberLines();
     }
-    EXPECT_EQ(observer.before, 1);
-    EXPECT_EQ(observer.after, 1);
+    EXPECT_EQ(observer.aboutToChange, 1);
+    EXPECT_EQ(observer.changed, 1);
     list.MergeIntoExisting("a", "other"); // keeps its name: nothing changes
     list.RemoveSelected();           // nothing selected
-    EXPECT_EQ(observer.after, 1);
+    EXPECT_EQ(observer.changed, 1);
 }
 
 TEST(UpdateListControls, FollowsTheRowCountUnlessAddIsDisabled)

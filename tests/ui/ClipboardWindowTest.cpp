@@ -5,6 +5,8 @@
 #include "ui/QtClipboard.h"
 #include "ui/TForm2.h"
 
+#include "WindowTestSupport.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -34,6 +36,7 @@ namespace {
 
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
+using testing::FillList;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
 // The window over the real system clipboard (offscreen platform).
@@ -61,13 +64,7 @@ protected:
 
     void Fill(const Rows& rows)
     {
-        {
-            ServerList::ChangeScope scope(form->List);
-            for (const auto& [address, name] : rows)
-                form->List.AppendEntry(address, name);
-            RenumberLines(form->List, form->Sort);
-        }
-        UpdateListControls(form->Controls(), form->List.size());
+        FillList(*form, rows);
     }
 
     Rows ListRows() const

@@ -2,12 +2,14 @@
 
 #include "backup/ZipError.h"
 #include "backup/ZipUnpack.h"
-#include "clipboard/Clipboard.h"
 #include "core/AtomicFile.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
+#include "support/TempFolder.h"
 #include "ui/QtDialogs.h"
 #include "vdf/FavoritesWriter.h"
+
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -37,12 +39,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
-
-class NoClipboard final : public Clipboard {
-public:
-    std::optional<std::string> Text() override { return std::nullopt; }
-    void SetText(const std::string&) override {}
-};
+using testing::FillList;
+using testing::NoClipboard;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 // The scripted dialogs, with a hook that runs while a save dialog is open.
 class HookedDialogs final : public Dialogs {
@@ -73,17 +73,6 @@ public:
     }
 };
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 bool SameRequest(const FileDialogRequest& a, const FileDialogRequest& b)
 {
     return a.title == b.title && a.fileName == b.fileName && a.filterIndex == b.filterIndex &&
@@ -111,13 +100,7 @@ protected:
 
     void Fill(std::initializer_list<std::pair<const char*, const char*>> rows)
     {
-        {
-            ServerList::ChangeScope scope(form->List);
-            for (const auto& [address, name] : rows)
-                form->List.AppendEntry(address, name);
-            RenumberLines(form->List, form->Sort);
-        }
-        UpdateListControls(form->Controls(), form->List.size());
+        FillList(*form, rows);
     }
 
     void ClearList()

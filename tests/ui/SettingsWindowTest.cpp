@@ -1,11 +1,13 @@
 #include "ui/TForm1.h"
 
-#include "clipboard/Clipboard.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
+#include "support/TempFolder.h"
 #include "ui/FolderEdit.h"
 #include "ui/QtText.h"
 #include "ui/TForm3.h"
+
+#include "WindowTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,18 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
-
-class NoClipboard final : public Clipboard {
-public:
-    std::optional<std::string> Text() override { return std::nullopt; }
-    void SetText(const std::string&) override {}
-};
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::NoClipboard;
+using testing::ReadBytes;
 
 // A settings folder of the test's own, so that a second start of the window
 // finds what the first one stored.

@@ -8,6 +8,8 @@
 #include "ui/QtDialogs.h"
 #include "ui/ServerListModel.h"
 
+#include "WindowTestSupport.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
@@ -34,6 +36,7 @@ namespace {
 
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
+using testing::FillList;
 
 class MemoryClipboard final : public Clipboard {
 public:
@@ -86,13 +89,7 @@ protected:
     // Rows straight into the list, numbered, with the controls refreshed.
     void Fill(std::initializer_list<std::pair<const char*, const char*>> rows)
     {
-        {
-            ServerList::ChangeScope scope(form->List);
-            for (const auto& [address, name] : rows)
-                form->List.AppendEntry(address, name);
-            RenumberLines(form->List, form->Sort);
-        }
-        UpdateListControls(form->Controls(), form->List.size());
+        FillList(*form, rows);
     }
     void FillNumbered(int count)
     {

@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/ListControls.h"
+#include "support/CountingObserver.h"
 #include "vdf/FavoritesWriter.h"
 #include "vdf/FileOpenError.h"
 
@@ -15,6 +16,8 @@
 
 namespace quornel {
 namespace {
+
+using testing::CountingObserver;
 
 const std::string kImportData = std::string(QUORNEL_TEST_DATA) + "/import/";
 
@@ -75,14 +78,6 @@ TEST(FavoritesImport, ValuesAreTrimmedAndBlankAddressesSkipped)
                                            " b { name y address \"  \" } c { address 6.6.6.6:1 } d \"not a block\" }");
     EXPECT_EQ(ExtractFavorites(doc, false), (std::vector<ImportedServer>{{"1.2.3.4:5", "x"}, {"6.6.6.6:1", ""}}));
 }
-
-class CountingObserver final : public ServerListObserver {
-public:
-    void ListAboutToChange() override { ++aboutToChange; }
-    void ListChanged() override { ++changed; }
-    int aboutToChange = 0;
-    int changed = 0;
-};
 
 TEST(FavoritesImport, MergesLikeALoadAndSortsIntoPlace)
 {

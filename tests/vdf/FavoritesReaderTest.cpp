@@ -1,6 +1,7 @@
 #include "vdf/FavoritesReader.h"
 
 #include "vdf/FileOpenError.h"
+#include "support/CountingObserver.h"
 #include "VdfTestSupport.h"
 
 #include <cerrno>
@@ -95,14 +96,6 @@ TEST_F(ReadFavoritesFileTest, AFileThatCannotBeOpenedRaisesTheSystemsMessage)
         EXPECT_EQ(RowsOf(list), (Rows{{"1.1.1.1:1", ""}}));
     }
 }
-
-class CountingObserver final : public ServerListObserver {
-public:
-    void ListAboutToChange() override { ++aboutToChange; }
-    void ListChanged() override { ++changed; }
-    int aboutToChange = 0;
-    int changed = 0;
-};
 
 TEST(ReadFavoritesFile, OneLoadIsOneChangeOfTheList)
 {

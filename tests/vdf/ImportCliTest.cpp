@@ -1,39 +1,24 @@
-#include "cli/Cli.h"
-#include "support/FakeHostLookup.h"
+#include "support/CliRun.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace quornel::cli {
 namespace {
 
 const std::string kImportData = std::string(QUORNEL_TEST_DATA) + "/import/";
 
-struct Result {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Result RunImport(std::vector<std::string> args)
-{
-    testing::FakeHostLookup lookup;
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int code = RunCli(args, in, out, err, lookup);
-    return {code, out.str(), err.str()};
-}
+using Result = testing::CliResult;
+using testing::RunCliWith;
 
 TEST(ImportCli, ImportsFavouritesAndOnRequestHistory)
 {
     const std::string file = kImportData + "serverbrowser_hist.vdf";
-    Result r = RunImport({"import", file, "list"});
+    Result r = RunCliWith({"import", file, "list"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "1\t203.0.113.5:27015\tEcho\n");
     EXPECT_EQ(r.err, "");
 
-    r = RunImport({"import", "--history", file, "import", file, "list"});
+    r = RunCliWith({"import", "--history", file, "import", file, "list"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "1\t203.0.113.5:27015\tEcho\n2\t203.0.113.6:27015\tFoxtrot\n");
 }
@@ -41,7 +26,7 @@ TEST(ImportCli, ImportsFavouritesAndOnRequestHistory)
 TEST(ImportCli, AMalformedFileReportsTheFaultAndTheRunGoesOn)
 {
     const std::string file = kImportData + "unclosed_quote.vdf";
-    const Result r = RunImport({"import", file, "count"});
+    const Result r = RunCliWith({"import", file, "count"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "1\n");
     EXPECT_EQ(r.err, "quornel-cli: " + file + ": line 13, column 14: unclosed quote\n");
@@ -49,7 +34,7 @@ TEST(ImportCli, AMalformedFileReportsTheFaultAndTheRunGoesOn)
 
 TEST(ImportCli, AnUnreadableFileEndsTheRunWithTheSystemsMessage)
 {
-    const Result r = RunImport({"add", "1.2.3.4", "import", kImportData + "missing.vdf", "count"});
+    const Result r = RunCliWith({"add", "1.2.3.4", "import", kImportData + "missing.vdf", "count"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "quornel-cli: No such file or directory\n");

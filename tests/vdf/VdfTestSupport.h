@@ -1,20 +1,13 @@
 #pragma once
 
 #include "core/ServerList.h"
+#include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace quornel::testing {
-
-namespace fs = std::filesystem;
 
 using Rows = std::vector<std::pair<std::string, std::string>>; // address, name
 
@@ -32,29 +25,9 @@ inline void AppendRows(ServerList& list, const Rows& rows)
         list.AppendEntry(address, name);
 }
 
-inline std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A fresh folder per test, removed afterwards.
-class TempDirTest : public ::testing::Test {
+class TempDirTest : public TempFolderTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("quornel-vdf-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::vector<std::string> FileNames() const
     {
         std::vector<std::string> names;
@@ -62,8 +35,6 @@ protected:
             names.push_back(entry.path().filename().string());
         return names;
     }
-
-    fs::path dir;
 };
 
 } // namespace quornel::testing
