@@ -8,7 +8,7 @@ packages=(
   libzip-dev libarchive-dev libsimpleini-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  unzip zip xvfb xauth
+  unzip zip xvfb xauth time
 )
 
 missing=()

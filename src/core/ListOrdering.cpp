@@ -2,7 +2,10 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/tblcoll.h>
+#include <unicode/uniset.h>
 #include <unicode/unistr.h>
+#include <unicode/usetiter.h>
 
 #include <algorithm>
 #include <array>
@@ -71,9 +74,117 @@ int CompareKeys(const AddressKey& a, const AddressKey& b)
     return 0;
 }
 
+// How the name collator orders texts of ASCII characters, when it orders
+// every such text as the sequence of its characters' primary weights: then
+// such a text needs no call into ICU, which costs about a microsecond a name.
+// That holds when no ASCII character takes part in a contraction, an
+// expansion or a context, ignorable characters are ignored outright, case
+// does not count and every other character carries the common secondary
+// weight; otherwise usable stays false.
+struct AsciiWeights {
+    bool usable = false;
+    std::array<uint8_t, 128> rank{}; // 0: ignored; else 1 + the order of its primary weight
+};
+
+std::string CollationKey(const icu::Collator& collator, const icu::UnicodeString& text)
+{
+    std::string key(static_cast<size_t>(collator.getSortKey(text, nullptr, 0)), '\0');
+    collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    return key;
+}
+
+AsciiWeights MakeAsciiWeights(const icu::Collator& base)
+{
+    AsciiWeights weights;
+    const auto* collator = dynamic_cast<const icu::RuleBasedCollator*>(&base);
+    if (!collator)
+        return weights;
+    UErrorCode status = U_ZERO_ERROR;
+    if (collator->getAttribute(UCOL_ALTERNATE_HANDLING, status) != UCOL_NON_IGNORABLE ||
+        collator->getAttribute(UCOL_CASE_LEVEL, status) != UCOL_OFF ||
+        collator->getAttribute(UCOL_NUMERIC_COLLATION, status) != UCOL_OFF ||
+        collator->getAttribute(UCOL_STRENGTH, status) != UCOL_SECONDARY || U_FAILURE(status))
+        return weights;
+    icu::UnicodeSet contractions;
+    icu::UnicodeSet expansions;
+    // What ucol_getContractionsAndExpansions reports, contexts included.
+    collator->internalGetContractionsAndExpansions(&contractions, &expansions, true, status);
+    if (U_FAILURE(status) || expansions.containsSome(0, 0x7f))
+        return weights;
+    // A contraction or context that holds a non-ASCII character never
+    // matches inside an ASCII text.
+    for (icu::UnicodeSetIterator it(contractions); it.next();) {
+        if (!it.isString()) {
+            if (it.getCodepoint() < 0x80)
+                return weights;
+            continue;
+        }
+        const icu::UnicodeString& text = it.getString();
+        bool ascii = true;
+        for (int32_t i = 0; i < text.length() && ascii; ++i)
+            ascii = text.charAt(i) < 0x80;
+        if (ascii)
+            return weights;
+    }
+    // A key is the primary weights, 01, the secondary weights, 00; primary
+    // weight bytes are never 01.
+    const std::string ignored = CollationKey(*collator, icu::UnicodeString());
+    std::array<std::string, 128> primary;
+    std::string secondary;
+    for (UChar32 c = 0; c < 0x80; ++c) {
+        const std::string key = CollationKey(*collator, icu::UnicodeString(c));
+        if (key == ignored)
+            continue;
+        const size_t separator = key.find('\x01');
+        if (separator == 0 || separator == std::string::npos)
+            return weights;
+        if (secondary.empty())
+            secondary = key.substr(separator);
+        else if (key.compare(separator, std::string::npos, secondary) != 0)
+            return weights;
+        primary[static_cast<size_t>(c)] = key.substr(0, separator);
+    }
+    std::vector<std::string> distinct;
+    for (const std::string& p : primary) {
+        if (!p.empty())
+            distinct.push_back(p);
+    }
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (size_t c = 0; c < primary.size(); ++c) {
+        if (!primary[c].empty())
+            weights.rank[c] = static_cast<uint8_t>(1 + (std::lower_bound(distinct.begin(), distinct.end(), primary[c]) - distinct.begin()));
+    }
+    weights.usable = true;
+    return weights;
+}
+
+const AsciiWeights& NameAsciiWeights()
+{
+    static const AsciiWeights weights = MakeAsciiWeights(NameCollator());
+    return weights;
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Collation keys for many texts, compared with memcmp.
 class SortKeys {
 public:
+    // The key of an ASCII text by the ranks of its characters, ordered as the
+    // collator orders the texts; never mixed with keys from Add.
+    void AddAscii(std::string_view text, const AsciiWeights& weights)
+    {
+        const size_t offset = bytes_.size();
+        for (const char c : text) {
+            if (const uint8_t rank = weights.rank[static_cast<unsigned char>(c)])
+                bytes_.push_back(static_cast<char>(rank));
+        }
+        bytes_.push_back('\0');
+        offsets_.push_back(offset);
+    }
     void Add(std::string_view text)
     {
         icu::Collator& collator = NameCollator();
@@ -160,9 +271,19 @@ std::vector<uint32_t> NameRanks(const ServerList& list)
         }
     }
 
+    // Learning the ASCII weights takes about as long as collating 30,000
+    // names, once; fewer names go through ICU.
+    constexpr size_t kAsciiWeightsFrom = size_t{1} << 15;
     SortKeys keys;
-    for (const uint32_t row : firstRow)
-        keys.Add(list.Name(row));
+    const bool allAscii = firstRow.size() >= kAsciiWeightsFrom &&
+                          std::all_of(firstRow.begin(), firstRow.end(), [&](uint32_t row) { return IsAscii(list.Name(row)); }) &&
+                          NameAsciiWeights().usable;
+    for (const uint32_t row : firstRow) {
+        if (allAscii)
+            keys.AddAscii(list.Name(row), NameAsciiWeights());
+        else
+            keys.Add(list.Name(row));
+    }
     keys.Finish();
     struct Item {
         uint64_t window;

@@ -120,6 +120,37 @@ TEST(Sorting, UnsortedListKeepsArrivalOrder)
     EXPECT_EQ(Addresses(list), (std::vector<std::string>{"3", "1", "2"}));
 }
 
+// Many distinct names of ASCII characters only are ordered without ICU when
+// the collator allows; the order must be the one CompareNames gives, equal
+// names keeping their arrival order. One non-ASCII name sends the whole list
+// through ICU.
+TEST(Sorting, NameOrderMatchesTheCollator)
+{
+    std::mt19937 rng(5);
+    const std::string alphabet = std::string("aAbBzZ09 _-.#[]()!~`^'\"\t\x01\x7f") + std::string(1, '\0');
+    for (const bool withNonAscii : {false, true}) {
+        ServerList list;
+        for (int i = 0; i < 60000; ++i) {
+            std::string name;
+            const size_t length = rng() % 7;
+            for (size_t k = 0; k < length; ++k)
+                name.push_back(alphabet[rng() % alphabet.size()]);
+            list.AppendEntry(std::to_string(i), name);
+        }
+        if (withNonAscii)
+            list.AppendEntry("x", "\xc3\xa9t\xc3\xa9");
+        SortState sort;
+        lvSvrListColumnClick(list, sort, ColumnName);
+        for (size_t i = 1; i < list.size(); ++i) {
+            const int order = CompareNames(list.Name(i - 1), list.Name(i));
+            ASSERT_LE(order, 0) << i;
+            if (order == 0 && list.Address(i) != "x" && list.Address(i - 1) != "x") {
+                ASSERT_LT(std::stoi(std::string(list.Address(i - 1))), std::stoi(std::string(list.Address(i)))) << i;
+            }
+        }
+    }
+}
+
 // Mixed numeric and text addresses need not compare consistently; the sort
 // must still finish with every row exactly once.
 TEST(Sorting, InconsistentComparisonsKeepEveryRow)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -66,23 +67,31 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpu = std::clock();
         step();
         QApplication::processEvents();
         if (paint)
             paint->repaint();
-        figures_.push_back({name, timer.elapsed()});
+        const auto cpuMs = static_cast<qint64>((std::clock() - cpu) * 1000 / CLOCKS_PER_SEC);
+        figures_.push_back({name, timer.elapsed(), cpuMs});
     }
 
     void Print(size_t rows) const
     {
-        std::printf("\nwindow steps with %zu rows:\n", rows);
-        for (const auto& [name, ms] : figures_)
-            std::printf("  %-44s %8lld ms\n", name.c_str(), static_cast<long long>(ms));
+        // The processor time tells a slow step from one that waited for a busy machine.
+        std::printf("\nwindow steps with %zu rows (elapsed, processor):\n", rows);
+        for (const Figure& f : figures_)
+            std::printf("  %-44s %8lld ms %8lld ms\n", f.name.c_str(), static_cast<long long>(f.ms), static_cast<long long>(f.cpuMs));
         std::fflush(stdout);
     }
 
 private:
-    std::vector<std::pair<std::string, qint64>> figures_;
+    struct Figure {
+        std::string name;
+        qint64 ms;
+        qint64 cpuMs;
+    };
+    std::vector<Figure> figures_;
 };
 
 TEST(MillionRows, WindowStepsAreTimed)
