@@ -1,7 +1,7 @@
 // A settings file of arbitrary bytes loaded into the directory menu: at most
 // ten history items, none equal to another ignoring letter case, captions in
 // place; what the next close writes reads back as what the menu shows, and
-// closes after it leave the file as it is.
+// after a few closes the file stays as it is.
 #include "FuzzSupport.h"
 
 #include "settings/DirectoryMenu.h"
@@ -65,16 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const std::string& dir : shown.installDirs)
         blanks = blanks || HasSurroundingBlanks(dir);
     if (!blanks) {
-        fuzz::WriteBytes(path, text);
-        SettingsFile again(path.string());
-        FUZZ_CHECK(ReadDirectories(again) == shown);
-        // Comments may settle between sections at the first save; from the
-        // second on, the file stays as it is, close after close.
-        const std::string settled = again.Text();
-        fuzz::WriteBytes(path, settled);
-        SettingsFile third(path.string());
-        FUZZ_CHECK(ReadDirectories(third) == shown);
-        FUZZ_CHECK(third.Text() == settled);
+        // Comments around the sections may move for the first few closes
+        // (SimpleIni tells a file's leading comment from a section's by the
+        // blank line after it); then the file stays as it is, close after
+        // close, and the directories never change on the way.
+        std::string previous = text;
+        bool settled = false;
+        for (int close = 0; close < 4 && !settled; ++close) {
+            fuzz::WriteBytes(path, previous);
+            SettingsFile again(path.string());
+            FUZZ_CHECK(ReadDirectories(again) == shown);
+            const std::string next = again.Text();
+            settled = next == previous;
+            previous = next;
+        }
+        FUZZ_CHECK(settled);
     }
     return 0;
 }
