@@ -1,8 +1,15 @@
 #include "ui/Pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <vector>
 
 namespace quornel::ui {
 
@@ -157,6 +164,84 @@ QPixmap Render(Picture picture, qreal scale)
     return pixmap;
 }
 
+// Draws a picture when a size and scale are first asked for, so that the
+// window does not pay at start for scales it never shows. A picture is drawn
+// kSize x kSize at the scale asked for and shrunk to a smaller size; the
+// disabled and active looks come from the style, as for a pixmap icon.
+class PictureEngine final : public QIconEngine {
+public:
+    explicit PictureEngine(Picture picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new PictureEngine(*this); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        QSize actual(kSize, kSize);
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(kSize, kSize)}; }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // size is in device pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QPixmap pixmap = Drawn(scale);
+        QSize actual = pixmap.size();
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        if (actual.isEmpty())
+            return {};
+        const QString key = QStringLiteral("quornel_picture_%1_%2_%3_%4x%5")
+                                .arg(pixmap.cacheKey())
+                                .arg(int(mode))
+                                .arg(QGuiApplication::palette().cacheKey())
+                                .arg(actual.width())
+                                .arg(actual.height());
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
+            return cached;
+        if (pixmap.size() != actual)
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+            if (!generated.isNull())
+                pixmap = generated;
+        }
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice* device = painter->device();
+        const qreal scale = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+
+private:
+    QPixmap Drawn(qreal scale)
+    {
+        for (const QPixmap& pixmap : drawn_) {
+            if (qFuzzyCompare(pixmap.devicePixelRatio(), scale))
+                return pixmap;
+        }
+        drawn_.push_back(Render(picture_, scale));
+        return drawn_.back();
+    }
+
+    Picture picture_;
+    std::vector<QPixmap> drawn_; // one for each scale asked for
+};
+
 QPixmap Marker(bool down)
 {
     QImage image(11, 6, QImage::Format_ARGB32);
@@ -182,10 +267,7 @@ QPixmap Marker(bool down)
 
 QIcon ButtonPicture(Picture picture)
 {
-    QIcon icon;
-    for (const qreal scale : {1.0, 1.5, 2.0})
-        icon.addPixmap(Render(picture, scale));
-    return icon;
+    return QIcon(new PictureEngine(picture));
 }
 
 QPixmap SortMarker(int index)

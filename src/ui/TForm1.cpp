@@ -85,10 +85,9 @@ TForm1::TForm1(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidg
         ContactInfoItem->setVisible(true);
     }
 
-    // Start-up order: the main window, then the error log window, then the
-    // predefined paths window.
+    // Start-up order: the main window, then the error log window; the
+    // predefined paths window waits for its first use.
     CreateClipboardWindow();
-    CreateSettingsWindow();
 }
 
 TForm1::~TForm1()

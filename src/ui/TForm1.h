@@ -61,6 +61,8 @@ public:
     // True while an add or a paste waits (the add button is disabled only then).
     bool Busy() const;
     MainControls& Controls();
+    // The predefined paths window (Form3), created hidden when first needed.
+    TForm3& PredefinedPathsWindow();
 
     // Fields of the window, in their order.
     bool StayOnTop = false;
@@ -112,7 +114,7 @@ public:
     QAction* N1 = nullptr;
     QAction* pmiCSN = nullptr;
     TForm2* Form2 = nullptr; // the pasting error log, created hidden after the main window
-    TForm3* Form3 = nullptr; // the predefined paths window, created hidden after Form2
+    TForm3* Form3 = nullptr; // the predefined paths window, null until PredefinedPathsWindow() first runs
     // Where the platform has no system menu to extend, the window commands
     // open from a right-click on the window's background and status bar.
     QMenu* WindowMenu = nullptr;
@@ -180,7 +182,6 @@ private:
     // TForm1Clipboard.cpp: TForm2 and the list's drops.
     void CreateClipboardWindow();
     // TForm1Settings.cpp and TForm1DirMenu.cpp: TForm3, the placement, PopupMenu1.
-    void CreateSettingsWindow();
     void RestorePlacement();
     void FormDestroy();
     void CreateDirectoryMenu();

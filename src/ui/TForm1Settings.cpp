@@ -75,9 +75,11 @@ void TForm1::FormCreateSettings()
     Placement = std::make_unique<FormPlacement>(*IniFile);
 }
 
-void TForm1::CreateSettingsWindow()
+TForm3& TForm1::PredefinedPathsWindow()
 {
-    Form3 = new TForm3(DirMenu.InstallDirs, UserDialogs, this);
+    if (!Form3)
+        Form3 = new TForm3(DirMenu.InstallDirs, UserDialogs, this);
+    return *Form3;
 }
 
 void TForm1::RestorePlacement()
@@ -95,7 +97,7 @@ void TForm1::RestorePlacement()
 void TForm1::rxsbPreDirsClick()
 {
     RunGuarded([this] {
-        Form3->exec();
+        PredefinedPathsWindow().exec();
         DirMenu.ApplyInstallDirs();
         SyncDirectoryMenu();
     });

@@ -105,17 +105,17 @@ protected:
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (ran || !form->Form3->isVisible())
+            if (ran || !form->PredefinedPathsWindow().isVisible())
                 return;
             ran = true;
             poll.stop();
-            check(*form->Form3);
-            form->Form3->close();
+            check(form->PredefinedPathsWindow());
+            form->PredefinedPathsWindow().close();
         });
         poll.start();
         QTest::mouseClick(form->rxsbPreDirs, Qt::LeftButton);
         EXPECT_TRUE(ran);
-        EXPECT_FALSE(form->Form3->isVisible());
+        EXPECT_FALSE(form->PredefinedPathsWindow().isVisible());
     }
 
     QTemporaryDir home;
@@ -295,7 +295,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     form.reset();
     WriteSettings("[CS Dirs]\r\nCSCZInstDir=" + gone + "\r\n");
     Start();
-    TForm3& f = *form->Form3;
+    TForm3& f = form->PredefinedPathsWindow();
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace quornel::ui {
@@ -623,6 +624,27 @@ TEST_F(WindowTest, DirectoryButtonPressReportsTheSourceWithoutClicking)
     EXPECT_EQ(form->DropDownSource, Button("rxsbRestore"));
     EXPECT_EQ(static_cast<SpeedButton*>(load)->Tag, 1);
     EXPECT_EQ(static_cast<SpeedButton*>(Button("rxsbSave"))->Tag, 2);
+}
+
+// Button pictures are drawn when asked for: sharp at each scale, shrunk for a
+// smaller box, and greyed by the style when the button is disabled.
+TEST(ButtonPictureTest, DrawsTheScaleAskedForAndGreysTheDisabledLook)
+{
+    const QIcon icon = ButtonPicture(Picture::Add);
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        const QPixmap pixmap = icon.pixmap(QSize(16, 16), scale);
+        EXPECT_EQ(pixmap.size(), QSize(16, 16) * scale) << scale;
+        EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), scale);
+    }
+    EXPECT_EQ(icon.pixmap(QSize(14, 14)).size(), QSize(14, 14));
+    EXPECT_EQ(icon.actualSize(QSize(32, 32)), QSize(16, 16));
+
+    // The middle of the plus is green; disabled, it is grey.
+    const QColor normal = icon.pixmap(QSize(16, 16), 1.0, QIcon::Normal).toImage().pixelColor(8, 8);
+    const QColor disabled = icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage().pixelColor(8, 8);
+    EXPECT_GT(normal.green(), normal.red() + 60);
+    EXPECT_LT(std::abs(disabled.green() - disabled.red()), 20);
+    EXPECT_GT(disabled.alpha(), 0);
 }
 
 // The real message box: Enter takes the default button, which is No here.
