@@ -53,7 +53,7 @@ void Folder(QPainter& p, bool open)
 
 void Arrow(QPainter& p, QPointF tip, bool down, const QColor& colour)
 {
-    const qreal d = down ? -1 : 1;
+    const qreal d = down ? 1 : -1;
     QPolygonF shape({tip, {tip.x() - 3.5, tip.y() - 3.5 * d}, {tip.x() - 1.5, tip.y() - 3.5 * d},
                      {tip.x() - 1.5, tip.y() - 6.5 * d}, {tip.x() + 1.5, tip.y() - 6.5 * d},
                      {tip.x() + 1.5, tip.y() - 3.5 * d}, {tip.x() + 3.5, tip.y() - 3.5 * d}});
