@@ -1,4 +1,5 @@
 #include "core/ListOrdering.h"
+#include "support/ListColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -6,22 +7,6 @@
 
 namespace quornel {
 namespace {
-
-std::vector<std::string> Addresses(const ServerList& list)
-{
-    std::vector<std::string> out;
-    for (size_t i = 0; i < list.size(); ++i)
-        out.emplace_back(list.Address(i));
-    return out;
-}
-
-std::vector<std::string> Names(const ServerList& list)
-{
-    std::vector<std::string> out;
-    for (size_t i = 0; i < list.size(); ++i)
-        out.emplace_back(list.Name(i));
-    return out;
-}
 
 TEST(ColumnClick, TheHeaderRule)
 {

@@ -1,4 +1,5 @@
 #include "core/ListOrdering.h"
+#include "support/ListColumns.h"
 #include "core/ServerList.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@
 
 namespace quornel {
 namespace {
-
-std::vector<std::string> Addresses(const ServerList& list)
-{
-    std::vector<std::string> out;
-    for (size_t i = 0; i < list.size(); ++i)
-        out.emplace_back(list.Address(i));
-    return out;
-}
 
 // The order the comparison rule gives, by a plain stable sort.
 std::vector<std::string> ReferenceOrder(const ServerList& list, const SortState& state)
