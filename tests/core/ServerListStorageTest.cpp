@@ -1,6 +1,6 @@
 #include "core/ListOrdering.h"
-#include "support/ListColumns.h"
 #include "core/ServerList.h"
+#include "support/ListColumns.h"
 
 #include <gtest/gtest.h>
 
