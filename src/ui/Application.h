@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+namespace quornel::ui {
+
+class TForm1;
+
+// The program: the application object, the Qt implementations of the outside
+// world, the main window shown, and the event loop until it ends. beforeShow
+// sees the window just before it is shown.
+int RunApplication(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow = {});
+
+} // namespace quornel::ui
