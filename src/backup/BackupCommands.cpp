@@ -16,10 +16,7 @@ constexpr char Separator = '\\';
 constexpr char Separator = '/';
 #endif
 
-const char* const FavoritesFileName = "ServerBrowser.vdf";
 const char* const ProposedArchiveName = "FavSvrLst.zip";
-constexpr int VdfFilter = 1;
-constexpr int ZipFilter = 2;
 
 // Both commands share the zip components: one runs at a time.
 bool& CommandRunning()

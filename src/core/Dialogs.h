@@ -18,10 +18,16 @@ constexpr unsigned DefaultButton2 = 0x100;
 
 enum class DialogAnswer { Ok, Yes, No, Cancel };
 
+// The file the file commands propose, and the entries of the file dialogs'
+// filter list (counted from 1).
+constexpr const char* FavoritesFileName = "ServerBrowser.vdf";
+constexpr int VdfFilter = 1;
+constexpr int ZipFilter = 2;
+
 struct FileDialogRequest {
     std::string title;
     std::string fileName;
-    int filterIndex = 1; // 1 "*.vdf", 2 "*.zip", 3 all files
+    int filterIndex = VdfFilter; // VdfFilter, ZipFilter, or 3: all files
     std::string defaultExtension;
     std::string initialDir; // empty: the dialog chooses
 };

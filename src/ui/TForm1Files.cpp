@@ -12,13 +12,6 @@
 
 namespace quornel::ui {
 
-namespace {
-
-const char* const kFavoritesFileName = "ServerBrowser.vdf";
-constexpr int kVdfFilter = 1;
-
-} // namespace
-
 void TForm1::rxsbMouseDown(SpeedButton* sender)
 {
     DropDownSource = sender;
@@ -35,8 +28,8 @@ void TForm1::rxsbLoadClick()
     RunGuarded([this] {
         FileDialogRequest request;
         request.title = "add \"ServerBrowser.vdf\" file to list...";
-        request.fileName = kFavoritesFileName;
-        request.filterIndex = kVdfFilter;
+        request.fileName = FavoritesFileName;
+        request.filterIndex = VdfFilter;
         request.initialDir = DialogDirs.openInitialDir;
         const std::optional<std::string> path = UserDialogs.OpenFileName(request);
         if (!path)
@@ -64,8 +57,8 @@ void TForm1::rxsbSaveClick()
 
         FileDialogRequest request;
         request.title = "export list as \"ServerBrowser.vdf\" file...";
-        request.fileName = kFavoritesFileName;
-        request.filterIndex = kVdfFilter;
+        request.fileName = FavoritesFileName;
+        request.filterIndex = VdfFilter;
         request.defaultExtension = "vdf";
         request.initialDir = DialogDirs.saveInitialDir;
         const std::optional<std::string> path = UserDialogs.SaveFileName(request);
