@@ -33,9 +33,10 @@ void MergeAll(quornel::ServerList& list, const std::vector<std::string>& address
     }
 }
 
-void BM_MergeDistinct(benchmark::State& state)
+// Merges the n addresses, each one repeats times in a row, into a fresh list.
+void MergeBench(benchmark::State& state, int64_t repeats)
 {
-    const std::vector<std::string> addresses = Addresses(state.range(0));
+    const std::vector<std::string> addresses = Addresses(state.range(0), repeats);
     for (auto _ : state) {
         quornel::bench::StartCold(state);
         quornel::ServerList list;
@@ -45,20 +46,17 @@ void BM_MergeDistinct(benchmark::State& state)
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_MergeDistinct(benchmark::State& state)
+{
+    MergeBench(state, 1);
+}
 BENCHMARK(BM_MergeDistinct)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Every address four times in a row: three of four merges find a row.
 void BM_MergeRepeated(benchmark::State& state)
 {
-    const std::vector<std::string> addresses = Addresses(state.range(0), 4);
-    for (auto _ : state) {
-        quornel::bench::StartCold(state);
-        quornel::ServerList list;
-        MergeAll(list, addresses);
-        benchmark::DoNotOptimize(list.size());
-    }
-    state.SetComplexityN(state.range(0));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    MergeBench(state, 4);
 }
 BENCHMARK(BM_MergeRepeated)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
