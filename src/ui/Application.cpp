@@ -60,8 +60,8 @@ int RunApplication(int argc, char** argv, const std::function<void(TForm1&)>& be
             return 2;
         }
     }
-    QApplication::setApplicationName(QString::fromLatin1(TForm1::kTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(TForm1::kTitle));
+    // No display name: the platform would append it to every window's caption.
+    QApplication::setApplicationName(QStringLiteral("Quornel"));
 
     QtDialogs dialogs;
     QtHostLookup lookup;
