@@ -101,6 +101,7 @@ void KeyValues::Read()
     KeyValuesTokenizer tokens(data, unescaped_);
     for (;;) {
         const KeyValuesTokenizer::Token key = tokens.Next();
+        const size_t keyEnd = tokens.Position();
         if (key.kind == Kind::Fault)
             return fail(key.offset, std::string(key.text));
         if (key.kind == Kind::End) {
@@ -114,6 +115,7 @@ void KeyValues::Read()
             if (open.size() == 1)
                 return fail(key.offset, "closing brace without an open block");
             nodes_[open.back().node].Closed = true;
+            nodes_[open.back().node].End = tokens.Position();
             open.pop_back();
             continue;
         }
@@ -124,14 +126,24 @@ void KeyValues::Read()
         if (value.kind == Kind::Fault)
             return fail(value.offset, std::string(value.text));
         if (value.kind == Kind::String) {
-            add(KeyValuesNode{key.text, value.text, false, false});
+            KeyValuesNode node{key.text, value.text, false, false};
+            node.KeyBegin = key.offset;
+            node.KeyEnd = keyEnd;
+            node.ValueBegin = value.offset;
+            node.End = tokens.Position();
+            add(node);
             continue;
         }
         if (value.kind != Kind::Open)
             return fail(value.offset, "key without a value");
         if (static_cast<int>(open.size()) > MaxDepth)
             return fail(value.offset, Format("blocks nested deeper than %d", MaxDepth));
-        const uint32_t block = add(KeyValuesNode{key.text, {}, true, false});
+        KeyValuesNode node{key.text, {}, true, false};
+        node.KeyBegin = key.offset;
+        node.KeyEnd = keyEnd;
+        node.ValueBegin = value.offset;
+        node.End = data.size();
+        const uint32_t block = add(node);
         open.push_back({block, KeyValuesNode::NoNode, value.offset});
     }
 }

@@ -33,6 +33,15 @@ struct KeyValuesNode {
     bool Closed = false;
     uint32_t FirstChild = NoNode;
     uint32_t NextSibling = NoNode;
+    // Where the node stands in the text, in bytes from its start, so that a
+    // writer can change one part and keep every other byte: the key's first
+    // byte and one past its last (quotes included), the value's first byte (a
+    // block's opening brace) and one past the node's last byte (a block's
+    // closing brace; for a block left open, where reading stopped).
+    size_t KeyBegin = 0;
+    size_t KeyEnd = 0;
+    size_t ValueBegin = 0;
+    size_t End = 0;
 };
 
 // A KeyValues text ("key" "value", "key" { ... }) read into a tree.
