@@ -142,13 +142,14 @@ void AppendNewEntry(std::string& out, const EntryStyle& style, size_t number, st
 
 // Where text goes in just before a block's closing brace: at the start of the
 // brace's line when the brace stands first on it.
-Splice BeforeClosingBrace(std::string_view text, const KeyValuesNode& block)
+Splice BeforeClosingBrace(std::string_view text, const KeyValues& document, const KeyValuesNode& block)
 {
-    const size_t brace = block.End - 1;
+    const KeyValuesPlace& place = document.PlaceOf(block);
+    const size_t brace = place.End - 1;
     const size_t start = LineStart(text, brace);
-    if (start > block.ValueBegin && OnlyBlanks(text, start, brace))
+    if (start > place.ValueBegin && OnlyBlanks(text, start, brace))
         return {start, start, false, {}};
-    return {brace, brace, true, Indentation(text, block.KeyBegin)};
+    return {brace, brace, true, Indentation(text, place.KeyBegin)};
 }
 
 // An old entry again, under its new number, with the row's name and address.
@@ -157,7 +158,7 @@ void AppendKeptEntry(std::string& out, std::string_view text, const KeyValues& d
 {
     out += style.entryIndent;
     AppendQuoted(out, std::to_string(number));
-    size_t pos = entry.KeyEnd;
+    size_t pos = document.PlaceOf(entry).KeyEnd;
     bool nameReadable = false; // the last "name" is a value, as the import takes it
     for (const KeyValuesNode& child : document.Children(entry)) {
         const bool isName = EqualsIgnoringCase(child.Key, "name");
@@ -166,12 +167,13 @@ void AppendKeptEntry(std::string& out, std::string_view text, const KeyValues& d
             nameReadable = !child.IsBlock;
         if (child.IsBlock || (!isName && !isAddress))
             continue;
-        out.append(text.substr(pos, child.ValueBegin - pos));
+        const KeyValuesPlace& place = document.PlaceOf(child);
+        out.append(text.substr(pos, place.ValueBegin - pos));
         AppendQuoted(out, isName ? name : address);
-        pos = child.End;
+        pos = place.End;
     }
     if (!nameReadable) {
-        const Splice at = BeforeClosingBrace(text, entry);
+        const Splice at = BeforeClosingBrace(text, document, entry);
         out.append(text.substr(pos, at.begin - pos));
         if (at.breakBefore)
             out += style.lineEnd;
@@ -179,7 +181,7 @@ void AppendKeptEntry(std::string& out, std::string_view text, const KeyValues& d
         out += at.indentAfter;
         pos = at.begin;
     }
-    out.append(text.substr(pos, entry.End - pos));
+    out.append(text.substr(pos, document.PlaceOf(entry).End - pos));
     out += style.lineEnd;
 }
 
@@ -227,7 +229,7 @@ EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyVa
 {
     EntryStyle style;
     style.lineEnd = std::move(lineEnd);
-    const std::string blockIndent = Indentation(text, block.KeyBegin);
+    const std::string blockIndent = Indentation(text, document.PlaceOf(block).KeyBegin);
     style.entryIndent = blockIndent + "\t";
     const auto children = document.Children(block);
     if (children.begin() != children.end() && children.begin()->Key == "0")
@@ -237,8 +239,9 @@ EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyVa
         style.innerIndent = style.entryIndent + "\t";
         return style;
     }
-    if (FirstOnItsLine(text, first->KeyBegin))
-        style.entryIndent = Indentation(text, first->KeyBegin);
+    const size_t firstKey = document.PlaceOf(*first).KeyBegin;
+    if (FirstOnItsLine(text, firstKey))
+        style.entryIndent = Indentation(text, firstKey);
     style.innerIndent = style.entryIndent + "\t";
     bool styled = false, named = false, addressed = false;
     for (const KeyValuesNode& child : document.Children(*first)) {
@@ -246,10 +249,11 @@ EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyVa
             continue;
         if (!styled) {
             styled = true;
-            if (FirstOnItsLine(text, child.KeyBegin))
-                style.innerIndent = Indentation(text, child.KeyBegin);
-            if (child.ValueBegin > child.KeyEnd && OnlyBlanks(text, child.KeyEnd, child.ValueBegin))
-                style.separator = std::string(text.substr(child.KeyEnd, child.ValueBegin - child.KeyEnd));
+            const KeyValuesPlace& place = document.PlaceOf(child);
+            if (FirstOnItsLine(text, place.KeyBegin))
+                style.innerIndent = Indentation(text, place.KeyBegin);
+            if (place.ValueBegin > place.KeyEnd && OnlyBlanks(text, place.KeyEnd, place.ValueBegin))
+                style.separator = std::string(text.substr(place.KeyEnd, place.ValueBegin - place.KeyEnd));
         }
         if (EqualsIgnoringCase(child.Key, "name")) {
             if (!named)
@@ -273,19 +277,20 @@ Splice EntriesOf(std::string_view text, const KeyValues& document, const KeyValu
 {
     const auto children = document.Children(block);
     if (children.begin() == children.end())
-        return BeforeClosingBrace(text, block);
+        return BeforeClosingBrace(text, document, block);
     const KeyValuesNode* last = nullptr;
     for (const KeyValuesNode& child : children)
         last = &child;
     Splice splice;
-    const size_t firstKey = children.begin()->KeyBegin;
+    const size_t firstKey = document.PlaceOf(*children.begin()).KeyBegin;
     const size_t start = LineStart(text, firstKey);
-    splice.breakBefore = !(start > block.ValueBegin && OnlyBlanks(text, start, firstKey));
+    splice.breakBefore = !(start > document.PlaceOf(block).ValueBegin && OnlyBlanks(text, start, firstKey));
     splice.begin = splice.breakBefore ? firstKey : start;
-    const std::optional<size_t> pastLine = PastBlankRestOfLine(text, last->End);
-    splice.end = pastLine.value_or(last->End);
+    const size_t lastEnd = document.PlaceOf(*last).End;
+    const std::optional<size_t> pastLine = PastBlankRestOfLine(text, lastEnd);
+    splice.end = pastLine.value_or(lastEnd);
     if (!pastLine)
-        splice.indentAfter = Indentation(text, block.KeyBegin);
+        splice.indentAfter = Indentation(text, document.PlaceOf(block).KeyBegin);
     return splice;
 }
 
@@ -384,7 +389,7 @@ std::optional<std::string> ReadIfExists(const std::string& path)
 std::string ComposeFavoritesInto(std::string_view original, const ServerList& list, std::string_view fileName)
 {
     CheckRows(list);
-    const KeyValues document = KeyValues::Parse(original);
+    const KeyValues document = KeyValues::ParseWithPlaces(original);
     if (const auto& fault = document.Fault()) {
         throw QuornelError(Format("%.*s cannot be read whole (%s), so nothing was written into it", static_cast<int>(fileName.size()),
                                   fileName.data(), fault->Describe().c_str()));
@@ -407,9 +412,10 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
         return Spliced(original, {data.size(), data.size(), false, {}}, layout, lineEnd);
     }
     const auto siblings = document.Children(*parent);
-    const std::string indent = siblings.begin() != siblings.end() && FirstOnItsLine(original, siblings.begin()->KeyBegin)
-                                   ? Indentation(original, siblings.begin()->KeyBegin)
-                                   : Indentation(original, parent->KeyBegin) + "\t";
+    const bool hasSiblings = siblings.begin() != siblings.end();
+    const size_t siblingKey = hasSiblings ? document.PlaceOf(*siblings.begin()).KeyBegin : 0;
+    const std::string indent = hasSiblings && FirstOnItsLine(original, siblingKey) ? Indentation(original, siblingKey)
+                                                                                    : Indentation(original, document.PlaceOf(*parent).KeyBegin) + "\t";
     EntryStyle style;
     style.entryIndent = indent + "\t";
     style.innerIndent = indent + "\t\t";
@@ -417,7 +423,7 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
     std::string block = indent + "\"favorites\"" + lineEnd + indent + "{" + lineEnd;
     AppendEntries(block, original, document, nullptr, style, list);
     block += indent + "}" + lineEnd;
-    return Spliced(original, BeforeClosingBrace(original, *parent), block, lineEnd);
+    return Spliced(original, BeforeClosingBrace(original, document, *parent), block, lineEnd);
 }
 
 std::string ComposeSteamFavoritesFile(const ServerList& list)

@@ -63,6 +63,22 @@ std::vector<std::string> EntryKeys(const std::string& text)
     return keys;
 }
 
+TEST(KeyValuesPlaces, EveryNodeKnowsWhereItStands)
+{
+    // Quoted, escaped, unquoted and a block with a closing brace on its own line.
+    const std::string text = "\"a\"\t\"b\\\"c\"\nkey value\n\"blk\" {\n}\n";
+    const KeyValues document = KeyValues::ParseWithPlaces(text);
+    ASSERT_FALSE(document.Fault());
+    std::vector<std::string> seen;
+    for (const KeyValuesNode& node : document.Children(document.Root())) {
+        const KeyValuesPlace& place = document.PlaceOf(node);
+        seen.push_back(text.substr(place.KeyBegin, place.KeyEnd - place.KeyBegin) + "|" +
+                       text.substr(place.KeyEnd, place.ValueBegin - place.KeyEnd) + "|" +
+                       text.substr(place.ValueBegin, place.End - place.ValueBegin));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"\"a\"|\t|\"b\\\"c\"", "key| |value", "\"blk\"| |{\n}"}));
+}
+
 // One row already in every fixture's favourites where the case names it, the
 // others new; the names carry what must be escaped.
 const Rows kRows = {
