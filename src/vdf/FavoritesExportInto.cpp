@@ -95,12 +95,14 @@ std::optional<size_t> PastBlankRestOfLine(std::string_view text, size_t pos)
     return text.compare(pos, 2, "\r\n") == 0 ? pos + 2 : pos + 1;
 }
 
+// The line end of the file's first LF; CR alone only in a file without any
+// LF, so that a written CR never joins an LF after it into one line end.
 std::string LineEndOf(std::string_view data)
 {
-    const size_t brk = data.find_first_of("\r\n");
-    if (brk == std::string_view::npos || data[brk] == '\n')
-        return "\n";
-    return data.compare(brk, 2, "\r\n") == 0 ? "\r\n" : "\r";
+    const size_t lf = data.find('\n');
+    if (lf != std::string_view::npos)
+        return lf > 0 && data[lf - 1] == '\r' ? "\r\n" : "\n";
+    return data.find('\r') != std::string_view::npos ? "\r" : "\n";
 }
 
 void AppendQuoted(std::string& out, std::string_view text)

@@ -189,6 +189,8 @@ TEST(ExportInto, OddLayoutsStayReadable)
          "\"Filters\"\r\n{\r\n\t\"favorites\"\r\n\t{\r\n"
          "\t\t\"1\"\r\n\t\t{\r\n\t\t\t\"name\"\t\t\"A\"\r\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\r\n\t\t}\r\n"
          "\t\t\"2\"\r\n\t\t{\r\n\t\t\t\"name\"\t\t\"B\"\r\n\t\t\t\"address\"\t\t\"10.0.0.2:27015\"\r\n\t\t}\r\n\t}\r\n}\r\n"},
+        // Lines end in LF here: a CR written before the blank line's LF would join it.
+        {"a lone CR before the first LF", "\"F\"\r{\n\t\"favorites\"\n\t{\n\t\t\"1\" { \"address\" \"10.0.0.1:27015\" }\n\n\t}\n}\n", ""},
         {"no block at all", "\"version\" \"3\"", ""},
         {"an empty file", "", ""},
     };
