@@ -301,6 +301,10 @@ void AppendEntries(std::string& out, std::string_view text, const KeyValues& doc
 {
     std::unordered_map<std::string_view, const KeyValuesNode*> old;
     if (block) {
+        size_t count = 0;
+        for (auto it = document.Children(*block).begin(); it != document.Children(*block).end(); ++it)
+            ++count;
+        old.reserve(count);
         for (const KeyValuesNode& entry : document.Children(*block)) {
             if (!entry.IsBlock)
                 continue;
@@ -374,6 +378,10 @@ std::optional<std::string> ReadIfExists(const std::string& path)
     if (!file)
         CannotRead(path, errno != 0 ? errno : EIO);
     std::string data;
+    std::error_code sizeError;
+    const auto size = fs::file_size(path, sizeError);
+    if (!sizeError)
+        data.reserve(static_cast<size_t>(size));
     char chunk[1 << 16];
     for (;;) {
         const size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
@@ -402,6 +410,7 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
     if (const KeyValuesNode* block = FirstFavoritesBlock(document)) {
         const EntryStyle style = StyleOf(original, document, *block, lineEnd);
         std::string entries;
+        entries.reserve(original.size() + list.size() * 64); // about what the entries take
         AppendEntries(entries, original, document, block, style, list);
         return Spliced(original, EntriesOf(original, document, *block), entries, lineEnd);
     }
