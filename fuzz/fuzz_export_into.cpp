@@ -4,10 +4,10 @@
 // moved, and a second export of the same list changes nothing.
 #include "FuzzSupport.h"
 
-#include "core/Errors.h"
-#include "vdf/FavoritesExportInto.h"
-#include "vdf/FavoritesImport.h"
-#include "vdf/KeyValues.h"
+#include "common/Errors.h"
+#include "favorites/FavoritesExportInto.h"
+#include "favorites/FavoritesImport.h"
+#include "favorites/KeyValues.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "platform/SteamFiles.h"
 #include "platform/SteamProcess.h"
-#include "vdf/FavoritesExportInto.h"
+#include "favorites/FavoritesExportInto.h"
 
 #include <ostream>
 
