@@ -86,6 +86,7 @@ OperationTable AllOperations()
     RegisterClipboardOperations(table);
     RegisterBackupOperations(table);
     RegisterImportOperations(table);
+    RegisterSteamOperations(table);
     return table;
 }
 

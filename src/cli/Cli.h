@@ -82,6 +82,7 @@ void RegisterVdfOperations(OperationTable& table);
 void RegisterClipboardOperations(OperationTable& table);
 void RegisterBackupOperations(OperationTable& table);
 void RegisterImportOperations(OperationTable& table);
+void RegisterSteamOperations(OperationTable& table);
 
 OperationTable AllOperations();
 

@@ -65,6 +65,15 @@ KeyValues KeyValues::Parse(std::vector<char> text)
     return document;
 }
 
+KeyValues KeyValues::ParseWithPlaces(std::string_view text)
+{
+    KeyValues document;
+    document.text_.assign(text.begin(), text.end());
+    document.withPlaces_ = true;
+    document.Read();
+    return document;
+}
+
 std::optional<std::string_view> KeyValues::FindValue(const KeyValuesNode& block, std::string_view key) const
 {
     std::optional<std::string_view> found;
@@ -82,12 +91,17 @@ void KeyValues::Read()
     data = data.substr(0, data.find('\0'));
 
     nodes_.clear();
+    places_.clear();
     nodes_.push_back(KeyValuesNode{{}, {}, true, true});
+    if (withPlaces_)
+        places_.push_back({0, 0, 0, data.size()});
     std::vector<OpenBlock> open{{0, KeyValuesNode::NoNode, 0}};
 
-    const auto add = [&](KeyValuesNode node) {
+    const auto add = [&](KeyValuesNode node, KeyValuesPlace place) {
         const uint32_t index = static_cast<uint32_t>(nodes_.size());
         nodes_.push_back(node);
+        if (withPlaces_)
+            places_.push_back(place);
         OpenBlock& parent = open.back();
         if (parent.lastChild == KeyValuesNode::NoNode)
             nodes_[parent.node].FirstChild = index;
@@ -101,6 +115,7 @@ void KeyValues::Read()
     KeyValuesTokenizer tokens(data, unescaped_);
     for (;;) {
         const KeyValuesTokenizer::Token key = tokens.Next();
+        const size_t keyEnd = tokens.Position();
         if (key.kind == Kind::Fault)
             return fail(key.offset, std::string(key.text));
         if (key.kind == Kind::End) {
@@ -114,6 +129,8 @@ void KeyValues::Read()
             if (open.size() == 1)
                 return fail(key.offset, "closing brace without an open block");
             nodes_[open.back().node].Closed = true;
+            if (withPlaces_)
+                places_[open.back().node].End = tokens.Position();
             open.pop_back();
             continue;
         }
@@ -124,14 +141,14 @@ void KeyValues::Read()
         if (value.kind == Kind::Fault)
             return fail(value.offset, std::string(value.text));
         if (value.kind == Kind::String) {
-            add(KeyValuesNode{key.text, value.text, false, false});
+            add(KeyValuesNode{key.text, value.text, false, false}, {key.offset, keyEnd, value.offset, tokens.Position()});
             continue;
         }
         if (value.kind != Kind::Open)
             return fail(value.offset, "key without a value");
         if (static_cast<int>(open.size()) > MaxDepth)
             return fail(value.offset, Format("blocks nested deeper than %d", MaxDepth));
-        const uint32_t block = add(KeyValuesNode{key.text, {}, true, false});
+        const uint32_t block = add(KeyValuesNode{key.text, {}, true, false}, {key.offset, keyEnd, value.offset, data.size()});
         open.push_back({block, KeyValuesNode::NoNode, value.offset});
     }
 }

@@ -35,6 +35,17 @@ struct KeyValuesNode {
     uint32_t NextSibling = NoNode;
 };
 
+// Where a node stands in the text, in bytes from its start: the key's first
+// byte and one past its last (quotes included), the value's first byte (a
+// block's opening brace) and one past the node's last byte (a block's closing
+// brace; for a block left open, the end of the data).
+struct KeyValuesPlace {
+    size_t KeyBegin = 0;
+    size_t KeyEnd = 0;
+    size_t ValueBegin = 0;
+    size_t End = 0;
+};
+
 // A KeyValues text ("key" "value", "key" { ... }) read into a tree.
 //
 // Keys and values are views into the document's own copy of the text; only
@@ -49,6 +60,9 @@ public:
     static KeyValues Parse(std::string_view text);
     // Takes the bytes over without copying them.
     static KeyValues Parse(std::vector<char> text);
+    // Also records where every node stands, for a writer that changes one
+    // part of the text and keeps every other byte.
+    static KeyValues ParseWithPlaces(std::string_view text);
 
     KeyValues(KeyValues&&) = default;
     KeyValues& operator=(KeyValues&&) = default;
@@ -58,6 +72,8 @@ public:
     const KeyValuesNode& Root() const { return nodes_[0]; }
     const std::optional<KeyValuesFault>& Fault() const { return fault_; }
     size_t NodeCount() const { return nodes_.size(); }
+    // Only for a document read by ParseWithPlaces.
+    const KeyValuesPlace& PlaceOf(const KeyValuesNode& node) const { return places_[static_cast<size_t>(&node - nodes_.data())]; }
 
     class ChildIterator {
     public:
@@ -100,6 +116,8 @@ private:
     std::vector<char> text_;
     std::deque<std::string> unescaped_;
     std::vector<KeyValuesNode> nodes_;
+    bool withPlaces_ = false;
+    std::vector<KeyValuesPlace> places_; // parallel to nodes_ when withPlaces_
     std::optional<KeyValuesFault> fault_;
 };
 

@@ -26,6 +26,8 @@ public:
     KeyValuesTokenizer(std::string_view data, std::deque<std::string>& unescaped);
 
     Token Next();
+    // One past the last byte of the token that Next returned last.
+    size_t Position() const { return pos_; }
 
 private:
     void SkipBlankAndComments();

@@ -1,0 +1,81 @@
+// The export into an existing favourites file over arbitrary text: a file that
+// does not read whole is refused; otherwise the result reads whole, its
+// favourites are the list, nothing outside the favourites block's braces
+// moved, and a second export of the same list changes nothing.
+#include "FuzzSupport.h"
+
+#include "common/Errors.h"
+#include "favorites/FavoritesExportInto.h"
+#include "favorites/FavoritesImport.h"
+#include "favorites/KeyValues.h"
+
+#include <string>
+#include <vector>
+
+using namespace quornel;
+
+namespace {
+
+const KeyValuesNode* FirstFavorites(const KeyValues& document, const KeyValuesNode& node)
+{
+    for (const KeyValuesNode& child : document.Children(node)) {
+        if (!child.IsBlock)
+            continue;
+        if (EqualsIgnoringCase(child.Key, "favorites"))
+            return &child;
+        if (const KeyValuesNode* found = FirstFavorites(document, child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text = fuzz::AsText(data, size);
+    const KeyValues document = KeyValues::ParseWithPlaces(text);
+
+    // Some of the file's own servers come back renamed, beside new ones.
+    ServerList list;
+    const std::vector<ImportedServer> old = ExtractFavorites(document, false);
+    for (size_t i = 0; i < old.size() && i < 3; ++i) {
+        if (old[i].Address.find('\0') == std::string_view::npos)
+            list.MergeOrAppend(old[i].Address, i == 1 ? "re\"named\\" : "");
+    }
+    list.MergeOrAppend("192.0.2.1:27015", "a \"quoted\" \\ name");
+    list.MergeOrAppend("192.0.2.2:27015", "");
+
+    if (document.Fault()) {
+        bool refused = false;
+        try {
+            ComposeFavoritesInto(text, list);
+        } catch (const QuornelError&) {
+            refused = true;
+        }
+        FUZZ_CHECK(refused);
+        return 0;
+    }
+
+    const std::string written = ComposeFavoritesInto(text, list);
+    const KeyValues result = KeyValues::Parse(written);
+    FUZZ_CHECK(!result.Fault());
+    const std::vector<ImportedServer> back = ExtractFavorites(result, false);
+    FUZZ_CHECK(back.size() >= list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        FUZZ_CHECK(back[i].Address == list.Address(i) && back[i].Name == list.Name(i));
+
+    if (const KeyValuesNode* block = FirstFavorites(document, document.Root())) {
+        const KeyValuesPlace& place = document.PlaceOf(*block);
+        const size_t head = place.ValueBegin + 1;
+        const size_t tail = text.size() - (place.End - 1);
+        FUZZ_CHECK(written.size() >= head + tail);
+        FUZZ_CHECK(written.compare(0, head, text.substr(0, head)) == 0);
+        FUZZ_CHECK(written.compare(written.size() - tail, tail, text.substr(text.size() - tail)) == 0);
+    } else {
+        // The new block goes somewhere, and what was there stays in order around it.
+        FUZZ_CHECK(written.size() > text.size());
+    }
+    FUZZ_CHECK(ComposeFavoritesInto(written, list) == written);
+    return 0;
+}

@@ -1,0 +1,122 @@
+#include "platform/SteamFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace quornel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFavoritesInAccount = "7/remote/serverbrowser_hist.vdf";
+
+bool AllDigits(const std::string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Numeric order of digit strings, leading zeros aside.
+bool NumericLess(const std::string& a, const std::string& b)
+{
+    const auto strip = [](const std::string& s) {
+        const size_t first = s.find_first_not_of('0');
+        return first == std::string::npos ? std::string() : s.substr(first);
+    };
+    const std::string x = strip(a), y = strip(b);
+    return x.size() != y.size() ? x.size() < y.size() : (x != y ? x < y : a < b);
+}
+
+// The path with every link resolved as far as it exists.
+fs::path Resolved(const std::string& path)
+{
+    std::error_code ec;
+    fs::path full = fs::absolute(path, ec);
+    if (ec)
+        full = path;
+    const fs::path resolved = fs::weakly_canonical(full, ec);
+    return ec ? full.lexically_normal() : resolved;
+}
+
+bool Contains(const fs::path& folder, const fs::path& path)
+{
+    auto f = folder.begin();
+    auto p = path.begin();
+    for (; f != folder.end(); ++f, ++p) {
+        if (f->empty() && std::next(f) == folder.end())
+            break; // a trailing separator
+        if (p == path.end() || *f != *p)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<std::string> LinuxSteamFolders(const std::string& home)
+{
+    if (home.empty())
+        return {};
+    const fs::path base(home);
+    return {(base / ".steam/steam").string(), (base / ".local/share/Steam").string(),
+            (base / ".var/app/com.valvesoftware.Steam/.local/share/Steam").string()};
+}
+
+std::vector<std::string> FindSteamFolders(const std::vector<std::string>& extra)
+{
+    std::vector<std::string> candidates = MachineSteamFolders();
+    candidates.insert(candidates.end(), extra.begin(), extra.end());
+    std::vector<std::string> folders;
+    for (const std::string& candidate : candidates) {
+        std::error_code ec;
+        if (candidate.empty() || !fs::is_directory(candidate, ec))
+            continue;
+        const std::string canonical = fs::canonical(candidate, ec).string();
+        if (!ec && std::find(folders.begin(), folders.end(), canonical) == folders.end())
+            folders.push_back(canonical);
+    }
+    return folders;
+}
+
+std::vector<SteamAccountFile> FindSteamAccountFiles(const std::vector<std::string>& steamFolders)
+{
+    std::vector<SteamAccountFile> files;
+    for (const std::string& folder : steamFolders) {
+        const fs::path userdata = fs::path(folder) / "userdata";
+        std::error_code ec;
+        std::vector<std::string> accounts;
+        for (fs::directory_iterator it(userdata, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code kindError;
+            const std::string name = it->path().filename().string();
+            if (AllDigits(name) && it->is_directory(kindError))
+                accounts.push_back(name);
+        }
+        std::sort(accounts.begin(), accounts.end(), NumericLess);
+        for (const std::string& account : accounts) {
+            const fs::path path = userdata / account / kFavoritesInAccount;
+            std::error_code existsError;
+            files.push_back({account, path.string(), fs::is_regular_file(path, existsError)});
+        }
+    }
+    return files;
+}
+
+std::optional<std::string> SteamFolderHolding(const std::string& path, const std::vector<std::string>& steamFolders)
+{
+    const fs::path resolved = Resolved(path);
+    for (const std::string& folder : steamFolders) {
+        if (Contains(Resolved(folder), resolved))
+            return folder;
+    }
+    fs::path root;
+    for (auto part = resolved.begin(); part != resolved.end(); ++part) {
+        const auto next = std::next(part);
+        if (*part == "userdata" && next != resolved.end() && AllDigits(next->string()) && root.has_relative_path())
+            return root.string();
+        root /= *part;
+    }
+    return std::nullopt;
+}
+
+} // namespace quornel
