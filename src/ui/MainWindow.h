@@ -186,10 +186,14 @@ private:
     void FormDestroy();
     void CreateDirectoryMenu();
     void SyncDirectoryMenu();
+    // The load and export buttons' menus end with one item per Steam account.
+    void SyncSteamItems();
+    void ExportToSteamAccount(const std::string& account, const std::string& path);
 
     ServerListModel* model_ = nullptr;
     HintFilter* hints_ = nullptr;
     std::unique_ptr<WidgetControls> controls_;
+    QList<QAction*> steamItems_; // the separator first
     bool shown_ = false;
     bool closePending_ = false;
 };

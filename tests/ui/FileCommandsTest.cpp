@@ -7,6 +7,7 @@
 #include "support/FakeHostLookup.h"
 #include "support/TempFolder.h"
 #include "ui/QtDialogs.h"
+#include "ui/SpeedButton.h"
 #include "favorites/FavoritesWriter.h"
 
 #include "WindowTestSupport.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -315,6 +317,57 @@ TEST_F(FileCommandsTest, ExportFromAHistoryItemWritesTheGameOfItsInstallDirector
         EXPECT_EQ(History().front(), Path(target));
     }
     EXPECT_TRUE(dialogs.messageBoxes.empty());
+}
+
+TEST_F(FileCommandsTest, SteamAccountsInTheLoadAndExportMenusWriteAndReadTheirFavourites)
+{
+    // A home with one Steam account that has no favourites file yet.
+    const fs::path home = dir / "home";
+    const fs::path account = home / ".steam" / "steam" / "userdata" / "4242";
+    fs::create_directories(account);
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    struct RestoreHome {
+        QByteArray value;
+        ~RestoreHome() { qputenv("HOME", value); }
+    } restoreHome{oldHome};
+    auto* menu = form->findChild<QMenu*>("directoryMenu");
+    auto openMenuOf = [&](const char* button) {
+        form->PrepareDirectoryMenu(form->findChild<SpeedButton*>(button));
+        emit menu->aboutToShow();
+        emit menu->aboutToHide();
+        return menu->findChild<QAction*>("SteamItem4242");
+    };
+    EXPECT_EQ(openMenuOf("backupButton"), nullptr);
+    QAction* item = openMenuOf("loadButton");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), "Steam favourites (account 4242)");
+    EXPECT_FALSE(item->isEnabled()); // nothing to read yet
+
+    Fill({{"10.0.0.5:27015", "alpha \"one\""}, {"1.2.3.4:27016", ""}});
+    item = openMenuOf("exportButton");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    dialogs.answers = {DialogAnswer::No};
+    item->trigger();
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "write 2 servers into the Steam favourites of account 4242?");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::YesNo | mb::IconQuestion | mb::DefaultButton2);
+    const fs::path favorites = account / "7" / "remote" / "serverbrowser_hist.vdf";
+    EXPECT_FALSE(fs::exists(favorites));
+
+    dialogs.answers = {DialogAnswer::Yes};
+    item->trigger();
+    ASSERT_TRUE(fs::exists(favorites));
+    EXPECT_EQ(ReadBytes(favorites).rfind("\"Filters\"\n{\n\t\"favorites\"\n", 0), 0u);
+
+    const std::vector<ServerEntry> exported = Rows();
+    ClearList();
+    item = openMenuOf("loadButton");
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->List.size() == 2; }, 5000));
+    EXPECT_EQ(Rows(), exported);
 }
 
 TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
