@@ -6,6 +6,7 @@
 #include "ui/TForm1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace quornel::ui {
 
@@ -14,6 +15,11 @@ int RunApplication(int argc, char** argv, const std::function<void(TForm1&)>& be
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(TForm1::kTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(TForm1::kTitle));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.quornel.Quornel"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quornel-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     QtDialogs dialogs;
     QtHostLookup lookup;
