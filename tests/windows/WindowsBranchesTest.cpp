@@ -1,11 +1,11 @@
 // The Windows branches of the Qt-free code, run as a Windows program.
-#include "core/AtomicFile.h"
-#include "core/HostLookup.h"
+#include "platform/AtomicFile.h"
+#include "address/HostLookup.h"
 #include "settings/PathRules.h"
 #include "settings/SettingsFile.h"
 #include "settings/WritableFolder.h"
-#include "vdf/ExportGameDir.h"
-#include "vdf/FavoritesWriter.h"
+#include "favorites/ExportGameDir.h"
+#include "favorites/FavoritesWriter.h"
 
 #include <gtest/gtest.h>
 
