@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when missing.
+# Installs the Debian packages that building, running and testing need, when missing;
+# packages named as arguments are installed with them.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   unzip zip xvfb xauth time
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

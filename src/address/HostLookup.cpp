@@ -43,6 +43,14 @@ void SystemHostLookup::StartLookup(const std::string& host, Completion done)
 {
     if (host.empty())
         ThrowInvalidHostName();
+#ifdef _WIN32
+    // Windows' resolver refuses every call until the process has started Winsock.
+    static const bool winsockStarted = [] {
+        WSADATA data;
+        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+    }();
+    (void)winsockStarted;
+#endif
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;

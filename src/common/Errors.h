@@ -3,6 +3,16 @@
 #include <stdexcept>
 #include <string>
 
+// Format strings checked where the compiler can; MinGW's C++ runtime formats
+// like glibc (%zu and all), which its default "printf" check does not know.
+#if defined(__MINGW32__)
+#define QUORNEL_PRINTF_FORMAT(f, a) __attribute__((format(gnu_printf, f, a)))
+#elif defined(__GNUC__)
+#define QUORNEL_PRINTF_FORMAT(f, a) __attribute__((format(printf, f, a)))
+#else
+#define QUORNEL_PRINTF_FORMAT(f, a)
+#endif
+
 namespace quornel {
 
 // Every failure that reaches the user carries the text to show; the window
@@ -23,6 +33,6 @@ public:
 std::string DefaultErrorDisplayText(const std::string& message);
 
 // printf-style formatting into a std::string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) QUORNEL_PRINTF_FORMAT(1, 2);
 
 } // namespace quornel

@@ -5,11 +5,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace quornel {
@@ -130,7 +131,7 @@ void AtomicWriteFile(const std::string& path, const std::function<std::string_vi
     using Stage = FileWriteError::Stage;
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
+    if (exists && (old.st_mode & S_IFMT) == S_IFDIR)
         throw FileWriteError(Stage::Create, EISDIR, path);
     if (exists && (old.st_mode & 0222) == 0)
         throw FileWriteError(Stage::Create, EACCES, path);
@@ -156,7 +157,7 @@ void AtomicWriteFile(const std::string& path, const std::function<std::string_vi
             if (const int e = Injected(Stage::Write))
                 throw FileWriteError(Stage::Write, e, path);
             const size_t chunk = std::min<size_t>(data.size() - done, 1 << 20);
-            const ssize_t n = ::write(temp.fd, data.data() + done, chunk);
+            const auto n = ::write(temp.fd, data.data() + done, static_cast<unsigned>(chunk));
             if (n < 0) {
                 if (errno == EINTR)
                     continue;

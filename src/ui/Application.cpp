@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QStringList>
 
 #include <cstdio>
@@ -62,6 +63,11 @@ int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>
     }
     // No display name: the platform would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Quornel"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.quornel.Quornel"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quornel-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     QtDialogs dialogs;
     QtHostLookup lookup;

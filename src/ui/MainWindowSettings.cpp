@@ -1,13 +1,16 @@
 #include "ui/MainWindow.h"
 
 #include "settings/DirectorySettings.h"
+#include "settings/SettingsLocation.h"
 #include "ui/QtText.h"
 #include "ui/PredefinedPathsWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 // The settings file: read while the window is created, written when it closes.
 
@@ -67,7 +70,10 @@ void MainWindow::FormCreateSettings()
     DialogDirs.openInitialDir = dir;
     DialogDirs.saveInitialDir = dir;
 
-    IniFileName = SettingsFileName(dir);
+    // An installed program's folder is not the user's to write: then the settings live in ~/.config/Quornel.
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quornel");
+    IniFileName = ChooseSettingsFile(dir, FromQt(QDir::toNativeSeparators(configDir)));
+    QDir().mkpath(QFileInfo(ToQt(IniFileName)).absolutePath());
     IniFile = std::make_unique<SettingsFile>(IniFileName);
     DirMenu.Load(ReadDirectories(*IniFile));
     CreateDirectoryMenu();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "settings/PathRules.h"
+#include "settings/WritableFolder.h"
+
+#include <functional>
+#include <string>
+
+namespace quornel {
+
+// Answers whether a new file can be created in a folder. Injected so that
+// tests need no unwritable folders (root may write anywhere).
+using FolderWritableFn = std::function<bool(const std::string& folder)>;
+// Answers whether something of that name exists.
+using PathExistsFn = std::function<bool(const std::string& path)>;
+
+// Where the settings file "Quornel.ini" lives: beside the executable when that
+// folder already holds one or can be written to (the portable use), otherwise
+// in configDir, the user's configuration folder, which the caller creates
+// before writing.
+std::string ChooseSettingsFile(const std::string& executableDir, const std::string& configDir, const FolderWritableFn& folderWritable,
+                               const PathExistsFn& exists, char separator = NativeSeparator);
+
+// The same with the real probes: CanCreateFileIn and the file system.
+std::string ChooseSettingsFile(const std::string& executableDir, const std::string& configDir);
+
+} // namespace quornel

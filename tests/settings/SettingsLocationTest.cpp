@@ -1,0 +1,93 @@
+#include "settings/SettingsLocation.h"
+
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace quornel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LocationCase {
+    const char* what;
+    bool besideExists;
+    bool folderWritable;
+    bool chooseBeside;
+};
+
+TEST(ChooseSettingsFile, BesideTheExecutableWhenItsFolderHoldsOneOrIsWritableElseTheConfigFolder)
+{
+    const LocationCase cases[] = {
+        {"portable, writable folder", false, true, true},
+        {"portable, file already there in a read-only folder", true, false, true},
+        {"portable, both", true, true, true},
+        {"installed system-wide", false, false, false},
+    };
+    for (const LocationCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> probed, looked;
+        const auto writable = [&](const std::string& folder) {
+            probed.push_back(folder);
+            return c.folderWritable;
+        };
+        const auto exists = [&](const std::string& path) {
+            looked.push_back(path);
+            return c.besideExists;
+        };
+        const std::string chosen = ChooseSettingsFile("/usr/bin", "/home/me/.config/Quornel", writable, exists, '/');
+        EXPECT_EQ(chosen, c.chooseBeside ? "/usr/bin/Quornel.ini" : "/home/me/.config/Quornel/Quornel.ini");
+        EXPECT_EQ(looked, std::vector<std::string>{"/usr/bin/Quornel.ini"});
+        for (const std::string& folder : probed)
+            EXPECT_EQ(folder, "/usr/bin"); // only the executable's folder is ever probed
+    }
+}
+
+TEST(ChooseSettingsFile, WindowsPaths)
+{
+    const auto no = [](const std::string&) { return false; };
+    EXPECT_EQ(ChooseSettingsFile("C:\\Program Files\\Quornel", "C:\\Users\\me\\AppData\\Local\\Quornel", no, no, '\\'),
+              "C:\\Users\\me\\AppData\\Local\\Quornel\\Quornel.ini");
+    const auto yes = [](const std::string&) { return true; };
+    EXPECT_EQ(ChooseSettingsFile("D:\\", "C:\\Users\\me\\AppData\\Local\\Quornel", yes, no, '\\'), "D:\\Quornel.ini");
+}
+
+class WritableProbeTest : public testing::TempFolderTest {
+};
+
+TEST_F(WritableProbeTest, CreatesAFileInAWritableFolderAndLeavesNothingBehind)
+{
+    testing::WriteBytes(dir / "Quornel.ini", "[CS Dirs]\n");
+    EXPECT_TRUE(CanCreateFileIn(dir.string()));
+    EXPECT_EQ(testing::Tree(dir), std::vector<std::string>{"Quornel.ini"});
+    EXPECT_EQ(testing::ReadBytes(dir / "Quornel.ini"), "[CS Dirs]\n");
+    EXPECT_EQ(ChooseSettingsFile(dir.string(), "/nowhere"), (dir / "Quornel.ini").string());
+}
+
+TEST_F(WritableProbeTest, MissingFoldersAndFilesAreNotWritableFolders)
+{
+    EXPECT_FALSE(CanCreateFileIn(""));
+    EXPECT_FALSE(CanCreateFileIn((dir / "gone").string()));
+    testing::WriteBytes(dir / "plain", "x");
+    EXPECT_FALSE(CanCreateFileIn((dir / "plain").string()));
+    EXPECT_EQ(ChooseSettingsFile((dir / "gone").string(), (dir / "config").string()), (dir / "config" / "Quornel.ini").string());
+}
+
+TEST_F(WritableProbeTest, AnImmutableFolderIsNotWritableEvenForRoot)
+{
+    const fs::path folder = dir / "locked";
+    fs::create_directories(folder);
+    if (std::system(("chattr +i " + folder.string() + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr is not available here";
+    const bool writable = CanCreateFileIn(folder.string());
+    const std::string chosen = ChooseSettingsFile(folder.string(), (dir / "config").string());
+    std::system(("chattr -i " + folder.string()).c_str());
+    EXPECT_FALSE(writable);
+    EXPECT_EQ(chosen, (dir / "config" / "Quornel.ini").string());
+}
+
+} // namespace
+} // namespace quornel
