@@ -257,8 +257,10 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
     }
 }
 
-std::optional<TimePoint> StatusScheduler::NextDeadline() const
+std::optional<TimePoint> StatusScheduler::NextDeadline()
 {
+    while (!deadlines_.empty() && slots_[deadlines_.top().slot].generation != deadlines_.top().generation)
+        deadlines_.pop();
     std::optional<TimePoint> next;
     const bool wantsToSend =
         !sendQueue_.empty() || (busySlots_ < static_cast<size_t>(options_.parallel) && nextTarget_ < targets_.size());

@@ -92,7 +92,7 @@ public:
     // Ends the tries that timed out and appends what is due to be sent now.
     void Advance(TimePoint now, std::vector<Datagram>& out);
     // When Advance next has something to do; nullopt while nothing is pending.
-    std::optional<TimePoint> NextDeadline() const;
+    std::optional<TimePoint> NextDeadline();
 
     // Moves the outcomes that ended since the last call to the end of `out`.
     void TakeOutcomes(std::vector<Outcome>& out);
