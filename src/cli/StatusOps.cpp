@@ -122,6 +122,7 @@ void Query(Session& s, const Invocation& inv)
     for (size_t pos = 0; pos < s.list.size(); ++pos)
         query.Add(s.list.Address(pos));
     s.lastQuery.emplace();
+    s.lastQuery->Reserve(s.list.size());
     ResultCollector collector(*s.lastQuery);
     query.Run(collector);
 
@@ -134,8 +135,13 @@ void Query(Session& s, const Invocation& inv)
         return;
     }
     std::string text;
-    for (size_t pos = 0; pos < s.list.size(); ++pos)
+    for (size_t pos = 0; pos < s.list.size(); ++pos) {
         PrintLine(text, s.list.Address(pos), s.lastQuery->Find(s.list.Address(pos)).value_or(ServerStatus{}));
+        if (text.size() >= (1u << 16)) {
+            s.out << text;
+            text.clear();
+        }
+    }
     s.out << text;
 }
 

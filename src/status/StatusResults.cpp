@@ -105,6 +105,13 @@ std::optional<ServerStatus> StatusResults::Find(std::string_view address) const
     return Read(*record);
 }
 
+void StatusResults::Reserve(size_t addresses)
+{
+    records_.reserve(addresses);
+    while (index_.size() < 2 * addresses)
+        Grow();
+}
+
 void StatusResults::Clear()
 {
     arena_.clear();

@@ -39,6 +39,8 @@ public:
     void Set(std::string_view address, const ServerStatus& status);
     std::optional<ServerStatus> Find(std::string_view address) const;
     size_t size() const { return records_.size() - replaced_; }
+    // Room for this many addresses without growing the index.
+    void Reserve(size_t addresses);
     void Clear();
     // Every address with its status, in the order first set.
     template <typename F>
