@@ -261,6 +261,10 @@ std::optional<TimePoint> StatusScheduler::NextDeadline()
 {
     while (!deadlines_.empty() && slots_[deadlines_.top().slot].generation != deadlines_.top().generation)
         deadlines_.pop();
+    while (!sendQueue_.empty() && slots_[sendQueue_.front().slot].generation != sendQueue_.front().generation)
+        sendQueue_.pop_front();
+    if (AllFinished())
+        return std::nullopt;
     std::optional<TimePoint> next;
     const bool wantsToSend =
         !sendQueue_.empty() || (busySlots_ < static_cast<size_t>(options_.parallel) && nextTarget_ < targets_.size());

@@ -187,6 +187,20 @@ TEST_F(Scripted, AChallengeIsAnsweredWithoutUsingATry)
     }
 }
 
+TEST_F(Scripted, NothingIsDueOnceEveryServerHasEnded)
+{
+    // An answer right after a challenge: the resend queued for it is void.
+    Make({.timeoutMs = 100, .tries = 1, .parallel = 1, .intervalMs = 5});
+    scheduler->Add(kA);
+    scheduler->Add({0, 27015});
+    Tick(0);
+    Reply(kA, a2s::Challenge(1), 1);
+    Reply(kA, a2s::Info(), 2);
+    EXPECT_TRUE(scheduler->AllFinished());
+    EXPECT_EQ(scheduler->NextDeadline(), std::nullopt);
+    EXPECT_TRUE(Tick(10).empty());
+}
+
 TEST_F(Scripted, EndlessChallengesEndTheServer)
 {
     Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0});
