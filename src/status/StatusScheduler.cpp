@@ -270,8 +270,16 @@ std::optional<TimePoint> StatusScheduler::NextDeadline()
         !sendQueue_.empty() || (busySlots_ < static_cast<size_t>(options_.parallel) && nextTarget_ < targets_.size());
     if (wantsToSend)
         next = lastSend_ ? *lastSend_ + std::chrono::milliseconds(options_.intervalMs) : TimePoint{};
-    if (!deadlines_.empty() && (!next || deadlines_.top().at < *next))
-        next = deadlines_.top().at;
+    if (!deadlines_.empty()) {
+        // A try that ends between two send slots is handled at the next slot:
+        // all it can lead to is a send, which has to wait for that slot anyway,
+        // and the caller is woken once rather than twice.
+        TimePoint at = deadlines_.top().at;
+        if (lastSend_)
+            at = std::max(at, *lastSend_ + std::chrono::milliseconds(options_.intervalMs));
+        if (!next || at < *next)
+            next = at;
+    }
     return next;
 }
 

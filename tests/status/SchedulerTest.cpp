@@ -97,6 +97,18 @@ TEST_F(Scripted, RetriesASilentServerThenGivesUp)
     EXPECT_EQ(scheduler->NextDeadline(), std::nullopt);
 }
 
+TEST_F(Scripted, ATryEndingBetweenSendSlotsIsHandledAtTheNextSlot)
+{
+    Make({.timeoutMs = 5, .tries = 2, .parallel = 1, .intervalMs = 10});
+    scheduler->Add(kA);
+    Tick(0);
+    EXPECT_EQ(DeadlineMs(), 10);
+    EXPECT_EQ(Tick(10).size(), 1u); // the retry
+    EXPECT_EQ(DeadlineMs(), 20);
+    Tick(20);
+    EXPECT_EQ(Outcomes().at(0).state, ServerState::NoAnswer);
+}
+
 TEST_F(Scripted, PingCountsFromTheSendThatGotTheAnswer)
 {
     struct Case {
