@@ -126,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         scheduler.Advance(now, out);
         collect();
     }
+    collect();
     FUZZ_CHECK(scheduler.AllFinished());
     FUZZ_CHECK(!scheduler.NextDeadline());
     for (const int n : outcomes)
