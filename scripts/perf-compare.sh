@@ -24,7 +24,7 @@ command -v node >/dev/null && command -v npm >/dev/null || { echo "needs node an
 echo "== building (Release, no sanitizers) in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORNEL_SANITIZE=OFF -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target quornel-cli quornel_perfdata quornel_startup_empty quornel_startup_window >/dev/null
-cli="$root/$build/src/cli/quornel-cli"
+cli="$root/$build/quornel-cli"
 
 if [ ! -s "$data/favorites.vdf" ] || [ "$(cat "$data/rows" 2>/dev/null)" != "$n" ]; then
   echo "== generating $n entries in $data"

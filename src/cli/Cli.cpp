@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "Version.h"
 #include "core/Errors.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ const Operation* OperationTable::Find(const std::string& name) const
 std::string OperationTable::Usage() const
 {
     std::string text = "usage: quornel-cli OPERATION [ARGS]... [OPERATION [ARGS]...]...\n"
+                       "       quornel-cli --help | --version\n"
                        "Runs the operations left to right on one list that starts empty.\n\n"
                        "operations:\n";
     for (const Operation& op : operations_)
@@ -96,6 +98,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const OperationTable table = AllOperations();
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << table.Usage();
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "quornel-cli " << kVersion << "\n";
         return 0;
     }
     std::vector<Invocation> invocations;

@@ -1,6 +1,8 @@
 #include "core/ListOrdering.h"
 
 #include <unicode/coll.h>
+#include <unicode/ucol.h>
+#include <unicode/uset.h>
 #include <unicode/locid.h>
 #include <unicode/tblcoll.h>
 #include <unicode/uniset.h>
@@ -105,10 +107,17 @@ AsciiWeights MakeAsciiWeights(const icu::Collator& base)
         collator->getAttribute(UCOL_NUMERIC_COLLATION, status) != UCOL_OFF ||
         collator->getAttribute(UCOL_STRENGTH, status) != UCOL_SECONDARY || U_FAILURE(status))
         return weights;
-    icu::UnicodeSet contractions;
-    icu::UnicodeSet expansions;
-    // What ucol_getContractionsAndExpansions reports, contexts included.
-    collator->internalGetContractionsAndExpansions(&contractions, &expansions, true, status);
+    // The contractions and expansions of the collator's rules, contexts
+    // included, asked of a C collator opened for the same locale.
+    const icu::Locale locale = collator->getLocale(ULOC_VALID_LOCALE, status);
+    const std::unique_ptr<UCollator, decltype(&ucol_close)> rules(ucol_open(locale.getName(), &status), ucol_close);
+    const std::unique_ptr<USet, decltype(&uset_close)> contractionSet(uset_openEmpty(), uset_close);
+    const std::unique_ptr<USet, decltype(&uset_close)> expansionSet(uset_openEmpty(), uset_close);
+    if (U_FAILURE(status))
+        return weights;
+    ucol_getContractionsAndExpansions(rules.get(), contractionSet.get(), expansionSet.get(), true, &status);
+    const icu::UnicodeSet& contractions = *icu::UnicodeSet::fromUSet(contractionSet.get());
+    const icu::UnicodeSet& expansions = *icu::UnicodeSet::fromUSet(expansionSet.get());
     if (U_FAILURE(status) || expansions.containsSome(0, 0x7f))
         return weights;
     // A contraction or context that holds a non-ASCII character never

@@ -5,15 +5,63 @@
 #include "ui/QtHostLookup.h"
 #include "ui/TForm1.h"
 
+#include "Version.h"
+
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
 
 namespace quornel::ui {
 
+namespace {
+
+// --help and --version are answered before the application object exists, so
+// that they work without a display. Anything else is left to QApplication
+// (its own options such as -platform) and checked again once it has run.
+std::optional<int> AnswerInformationOptions(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Keeps the list of favourite servers of the CS server browser."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.parse(arguments);
+    if (parser.isSet(version)) {
+        std::printf("quornel %s\n", kVersion);
+        return 0;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object the parser cannot name the program.
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("quornel"))), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int RunApplication(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow)
 {
+    if (const std::optional<int> exitCode = AnswerInformationOptions(argc, argv))
+        return *exitCode;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(TForm1::kTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(TForm1::kTitle));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    {
+        QCommandLineParser parser;
+        parser.addHelpOption();
+        parser.addVersionOption();
+        if (!parser.parse(QApplication::arguments())) {
+            std::fprintf(stderr, "quornel: %s\n", qPrintable(parser.errorText()));
+            return 2;
+        }
+    }
+    // No display name: the platform would append it to every window's caption.
+    QApplication::setApplicationName(QStringLiteral("Quornel"));
 
     QtDialogs dialogs;
     QtHostLookup lookup;

@@ -7,7 +7,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QIcon>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QUrl>
 
 #include <algorithm>
@@ -47,6 +51,17 @@ bool AcceptAsCopy(QDropEvent* event)
     return true;
 }
 
+// What a header section needs to show its whole text with a sort marker beside it.
+int HeaderWidthWithMarker(const QHeaderView* head, int section)
+{
+    QStyleOptionHeader option;
+    option.initFrom(head);
+    option.section = section;
+    option.text = head->model()->headerData(section, Qt::Horizontal).toString();
+    option.icon = QIcon(QPixmap(11, 6));
+    return head->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), head).width();
+}
+
 } // namespace
 
 ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget* parent) : QTreeView(parent), list_(list)
@@ -71,7 +86,9 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
     head->setSortIndicatorShown(false);
     head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     head->setMinimumSectionSize(8);
-    head->resizeSection(ColumnLine, 30);
+    // 30 px at 96 dpi, or what the header's text and sort marker need in the
+    // platform's font (the marker stands on this column at the start).
+    head->resizeSection(ColumnLine, std::max(30, HeaderWidthWithMarker(head, ColumnLine)));
     head->resizeSection(ColumnAddress, 130);
     head->resizeSection(ColumnName, 250);
     connect(head, &QHeaderView::sectionResized, this, [this](int section, int, int) {

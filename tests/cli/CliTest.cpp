@@ -1,3 +1,4 @@
+#include "Version.h"
 #include "support/CliRun.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,14 @@ TEST(Cli, UsageErrorsRunNothing)
     const Result help = RunCliWith({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("usage:"), std::string::npos);
+}
+
+TEST(Cli, VersionAloneIsAnsweredAndElsewhereIsAUsageError)
+{
+    const Result version = RunCliWith({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, std::string("quornel-cli ") + kVersion + "\n");
+    EXPECT_EQ(RunCliWith({"add", "1.2.3.4", "--version"}).code, 2);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -215,9 +216,12 @@ TEST_F(WindowTest, StartsWithTheDesignedControls)
     EXPECT_EQ(hintPanel->text(), "");
 
     QHeaderView* header = list->header();
-    EXPECT_EQ(header->sectionSize(0), 30);
+    EXPECT_GE(header->sectionSize(0), 30);
+    // "line" and its 11 px marker fit, with the style's margins around them.
+    EXPECT_GE(header->sectionSize(0), header->fontMetrics().horizontalAdvance("line") + 11 +
+                                          2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin));
     EXPECT_EQ(header->sectionSize(1), 130);
-    EXPECT_EQ(header->sectionSize(2), 254);
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(2), 284); // the name column takes the rest
     const QAbstractItemModel* model = list->model();
     EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "line");
     EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Server Address");
@@ -235,11 +239,12 @@ TEST_F(WindowTest, FollowsItsAnchorsAndMinimumSize)
     EXPECT_EQ(Button("rxsbPreDirs")->geometry(), QRect(520, 4, 21, 21));
     EXPECT_EQ(list->geometry(), QRect(4, 32, 538, 321));
     EXPECT_EQ(Find("StatusBar")->geometry(), QRect(0, 351, 546, 19));
-    EXPECT_EQ(list->header()->sectionSize(2), 354);
+    const int lineWidth = list->header()->sectionSize(0);
+    EXPECT_EQ(list->header()->sectionSize(2), 384 - lineWidth);
 
     // A user-widened address column is kept; the name column takes the rest.
     list->header()->resizeSection(1, 200);
-    EXPECT_EQ(list->header()->sectionSize(2), 284);
+    EXPECT_EQ(list->header()->sectionSize(2), 314 - lineWidth);
 
     form->resize(100, 100);
     EXPECT_GE(form->width(), 446);
