@@ -5,10 +5,10 @@
 #include "clipboard/CopyText.h"
 #include "clipboard/ErrorLogView.h"
 #include "clipboard/Paste.h"
-#include "core/Dialogs.h"
-#include "core/HostLookup.h"
-#include "core/ListControls.h"
-#include "core/ServerList.h"
+#include "common/Dialogs.h"
+#include "address/HostLookup.h"
+#include "list/ListControls.h"
+#include "list/ServerList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +82,7 @@ struct PasteRig {
     {
         FixedClipboard clipboard(text);
         HeadlessControls controls;
-        rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
     }
 };
 

@@ -1,8 +1,8 @@
 #include "BenchCold.h"
 #include "BenchData.h"
 
-#include "core/ListOrdering.h"
-#include "core/ServerList.h"
+#include "list/Ordering.h"
+#include "list/ServerList.h"
 
 #include <benchmark/benchmark.h>
 

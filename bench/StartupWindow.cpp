@@ -3,14 +3,14 @@
 #include "QuitOnFirstPaint.h"
 
 #include "ui/Application.h"
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
     std::unique_ptr<QuitOnFirstPaint> quit;
-    return quornel::ui::RunApplication(argc, argv, [&quit](quornel::ui::TForm1& form) {
+    return quornel::ui::RunApplication(argc, argv, [&quit](quornel::ui::MainWindow& form) {
         quit = std::make_unique<QuitOnFirstPaint>(&form);
     });
 }

@@ -1,9 +1,9 @@
 #include "BenchCold.h"
 #include "BenchData.h"
 
-#include "core/ServerList.h"
-#include "vdf/FavoritesReader.h"
-#include "vdf/FavoritesWriter.h"
+#include "list/ServerList.h"
+#include "favorites/FavoritesReader.h"
+#include "favorites/FavoritesWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // that cannot start) is compared in full.
 #include "FuzzSupport.h"
 
-#include "core/AddressLine.h"
-#include "core/UIPAddrUtils.h"
+#include "address/AddressLine.h"
+#include "address/Ipv4.h"
 
 #include <optional>
 

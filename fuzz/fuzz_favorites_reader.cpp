@@ -2,7 +2,7 @@
 // an address twice, and the same rows whatever the size of the read blocks.
 #include "FuzzSupport.h"
 
-#include "vdf/FavoritesReader.h"
+#include "favorites/FavoritesReader.h"
 
 #include <algorithm>
 #include <set>

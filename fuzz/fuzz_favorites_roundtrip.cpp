@@ -4,8 +4,8 @@
 // reader's own rules: an address that is exactly name.)
 #include "FuzzSupport.h"
 
-#include "vdf/FavoritesReader.h"
-#include "vdf/FavoritesWriter.h"
+#include "favorites/FavoritesReader.h"
+#include "favorites/FavoritesWriter.h"
 
 using namespace quornel;
 

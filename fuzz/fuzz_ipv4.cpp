@@ -2,7 +2,7 @@
 // everything else with its own errors in the documented order.
 #include "FuzzSupport.h"
 
-#include "core/UIPAddrUtils.h"
+#include "address/Ipv4.h"
 
 #include <optional>
 #include <vector>

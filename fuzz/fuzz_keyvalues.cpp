@@ -3,8 +3,8 @@
 // address into the list twice.
 #include "FuzzSupport.h"
 
-#include "vdf/FavoritesImport.h"
-#include "vdf/KeyValues.h"
+#include "favorites/FavoritesImport.h"
+#include "favorites/KeyValues.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 
 #include "clipboard/ClipboardLines.h"
 #include "clipboard/Paste.h"
-#include "core/Errors.h"
+#include "common/Errors.h"
 #include "support/FakeDialogs.h"
 
 #include <set>
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     testing::FakeDialogs dialogs;
     MemoryLog log;
     try {
-        rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
     } catch (const QuornelError& e) {
         FUZZ_CHECK(std::string_view(e.what()) == "DNS lookup: invalid host name.");
     }

@@ -68,7 +68,7 @@ std::string FolderOf(const std::string& path)
     return path.substr(0, last);
 }
 
-void rxsbBackupClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
     const CommandGuard guard;
     if (!guard.entered())
@@ -106,7 +106,7 @@ void rxsbBackupClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDir
     PackIntoZip(*archive, file, ShowIn(dialogs));
 }
 
-void rxsbRestoreClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
     const CommandGuard guard;
     if (!guard.entered())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Dialogs.h"
+#include "common/Dialogs.h"
 
 #include <functional>
 #include <string>
@@ -19,10 +19,10 @@ std::string FolderOf(const std::string& path);
 // The backup command: finds ServerBrowser.vdf in the open dialog's starting
 // directory (or lets the user search for it), asks for the archive and packs
 // the file into it. Errors are shown in the ZipError box.
-void rxsbBackupClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
+void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
 
 // The restore command: asks for the archive and for the target directory, then
 // unpacks every entry there. Errors are shown in the ZipError box.
-void rxsbRestoreClick(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
+void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
 
 } // namespace quornel

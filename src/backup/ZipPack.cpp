@@ -1,6 +1,6 @@
 #include "backup/ZipPack.h"
 
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>

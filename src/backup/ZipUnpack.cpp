@@ -1,6 +1,6 @@
 #include "backup/ZipUnpack.h"
 
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <archive.h>
 #include <archive_entry.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backup/ZipError.h"
-#include "core/Dialogs.h"
+#include "common/Dialogs.h"
 
 #include <cstdint>
 #include <functional>

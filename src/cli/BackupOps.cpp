@@ -3,7 +3,7 @@
 #include "backup/ZipError.h"
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
-#include "core/Errors.h"
+#include "common/Errors.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
 
 #include "Version.h"
-#include "core/Errors.h"
+#include "common/Errors.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/AddressLine.h"
-#include "core/HostLookup.h"
-#include "core/ListControls.h"
-#include "core/ListOrdering.h"
-#include "core/ServerList.h"
+#include "address/AddressLine.h"
+#include "address/HostLookup.h"
+#include "list/ListControls.h"
+#include "list/Ordering.h"
+#include "list/ServerList.h"
 #include "status/StatusResults.h"
 
 #include <functional>

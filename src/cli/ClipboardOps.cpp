@@ -1,8 +1,8 @@
 #include "cli/Cli.h"
 
 #include "clipboard/Paste.h"
-#include "core/AtomicFile.h"
-#include "core/Errors.h"
+#include "platform/AtomicFile.h"
+#include "common/Errors.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -94,7 +94,7 @@ void RegisterClipboardOperations(OperationTable& table)
                    TextClipboard clipboard(inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
                    NoDialogs dialogs;
                    StandardErrorLog log(s.err);
-                   rxsbPasteClick(s.controls, s.list, s.sort, s.resolver, clipboard, dialogs, log);
+                   PasteFromClipboard(s.controls, s.list, s.sort, s.resolver, clipboard, dialogs, log);
                }});
 }
 

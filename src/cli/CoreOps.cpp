@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
 
 #include "clipboard/CopyText.h"
-#include "core/UIPAddrUtils.h"
+#include "address/Ipv4.h"
 
 #include <ostream>
 
@@ -25,11 +25,11 @@ void RegisterCoreOperations(OperationTable& table)
     table.Add({"add", "add LINE             adds LINE as if typed into the entry box and Enter pressed", {}, 1, {},
                [](Session& s, const Invocation& inv) {
                    s.controls.SetEntryText(inv.args[0]);
-                   rxsbAddClick(s.controls, s.list, s.sort, s.resolver);
+                   AddTypedLine(s.controls, s.list, s.sort, s.resolver);
                }});
     table.Add({"sort", "sort address|name    a click on that column's header (again: reverses)", {}, 1, {},
                [](Session& s, const Invocation& inv) {
-                   lvSvrListColumnClick(s.list, s.sort, inv.args[0] == "address" ? ColumnAddress : ColumnName);
+                   SortByColumn(s.list, s.sort, inv.args[0] == "address" ? ColumnAddress : ColumnName);
                },
                [](const Invocation& inv) {
                    return inv.args[0] == "address" || inv.args[0] == "name" ? std::string()

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 
-#include "vdf/FavoritesImport.h"
+#include "favorites/FavoritesImport.h"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 
-#include "core/ListCommands.h"
+#include "list/ListCommands.h"
 #include "status/StatusQuery.h"
 
 #include <nlohmann/json.hpp>
@@ -159,7 +159,7 @@ void Prune(Session& s)
         any = any || dead;
     }
     if (any)
-        rxsbSubClick(s.list, s.controls);
+        RemoveSelected(s.list, s.controls);
     s.list.SelectAll(false);
 }
 

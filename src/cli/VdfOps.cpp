@@ -1,14 +1,14 @@
 #include "cli/Cli.h"
 
-#include "vdf/FavoritesReader.h"
-#include "vdf/FavoritesWriter.h"
+#include "favorites/FavoritesReader.h"
+#include "favorites/FavoritesWriter.h"
 
 namespace quornel::cli {
 
 void RegisterVdfOperations(OperationTable& table)
 {
     table.Add({"load", "load FILE            merges the \"Favorites\" entries of the ServerBrowser.vdf FILE into the list", {}, 1, {},
-               [](Session& s, const Invocation& inv) { LoadFavorites(inv.args[0], s.list, s.sort, s.controls); }});
+               [](Session& s, const Invocation& inv) { MergeFavoritesFile(inv.args[0], s.list, s.sort, s.controls); }});
     table.Add({"export", "export [--gamedir=NAME] FILE\n"
                          "                       writes the list to FILE as a ServerBrowser.vdf with the game directory NAME\n"
                          "                       (cstrike by default; czero, csource)",

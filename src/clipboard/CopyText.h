@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clipboard/Clipboard.h"
-#include "core/Dialogs.h"
-#include "core/ServerList.h"
+#include "common/Dialogs.h"
+#include "list/ServerList.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include "clipboard/ClipboardLines.h"
 #include "clipboard/ErrorLog.h"
-#include "core/AddressLine.h"
-#include "core/UIPAddrUtils.h"
+#include "address/AddressLine.h"
+#include "address/Ipv4.h"
 
 #include <algorithm>
 #include <optional>
@@ -171,7 +171,7 @@ LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::strin
     return result;
 }
 
-void rxsbPasteClick(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
+void PasteFromClipboard(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
                     Clipboard& clipboard, Dialogs& dialogs, ErrorLogView& log)
 {
     if (!clipboard.HasText()) {

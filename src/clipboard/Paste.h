@@ -2,11 +2,11 @@
 
 #include "clipboard/Clipboard.h"
 #include "clipboard/ErrorLogView.h"
-#include "core/Dialogs.h"
-#include "core/HostLookup.h"
-#include "core/ListControls.h"
-#include "core/ListOrdering.h"
-#include "core/ServerList.h"
+#include "common/Dialogs.h"
+#include "address/HostLookup.h"
+#include "list/ListControls.h"
+#include "list/Ordering.h"
+#include "list/ServerList.h"
 
 #include <string>
 #include <string_view>
@@ -28,7 +28,7 @@ LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::strin
 // at the end. A lookup that cannot be started ends the paste at once (rows of
 // earlier lines stay, the collected failures are dropped) and its error is
 // raised after the busy state has been left and the list renumbered.
-void rxsbPasteClick(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
+void PasteFromClipboard(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
                     Clipboard& clipboard, Dialogs& dialogs, ErrorLogView& log);
 
 } // namespace quornel

@@ -97,7 +97,7 @@ void DirectoryMenu::ApplyInstallDirs()
     }
 }
 
-std::optional<MenuChoice> DirectoryMenu::PopupMenuItemClick(int index, DialogTag dialog, const DirectoryExistsFn& exists)
+std::optional<MenuChoice> DirectoryMenu::RunDirectoryMenuItem(int index, DialogTag dialog, const DirectoryExistsFn& exists)
 {
     if (index < 0 || index >= static_cast<int>(items_.size()) || !items_[static_cast<size_t>(index)].enabled)
         return std::nullopt;

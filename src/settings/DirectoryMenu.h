@@ -40,7 +40,7 @@ struct MenuChoice {
     bool operator==(const MenuChoice&) const = default;
 };
 
-// PopupMenu1 without a window: three fixed items for the install directories,
+// directoryMenu without a window: three fixed items for the install directories,
 // a separator once there is history, and up to ten history slots whose
 // captions never move while their directories do.
 class DirectoryMenu final {
@@ -71,9 +71,9 @@ public:
     // After the predefined paths window: items 0..2 take InstallDirs unchanged.
     void ApplyInstallDirs();
 
-    // PopupMenuItemClick up to the command: nullopt for an item that cannot be
+    // RunDirectoryMenuItem up to the command: nullopt for an item that cannot be
     // chosen, otherwise SelectedDirIndex is set and the choice returned.
-    std::optional<MenuChoice> PopupMenuItemClick(int index, DialogTag dialog,
+    std::optional<MenuChoice> RunDirectoryMenuItem(int index, DialogTag dialog,
                                                  const DirectoryExistsFn& exists = IsExistingDirectory);
 
 private:

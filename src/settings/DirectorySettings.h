@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Dialogs.h"
+#include "common/Dialogs.h"
 #include "settings/DirectoryMenu.h"
 #include "settings/SettingsFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Dialogs.h"
+#include "common/Dialogs.h"
 #include "settings/DirectoryMenu.h"
 
 #include <array>
@@ -8,7 +8,7 @@
 
 namespace quornel {
 
-// The rules of the predefined paths window (TForm3) without the window: the
+// The rules of the predefined paths window (PredefinedPathsWindow) without the window: the
 // texts of its three folder boxes, the exit check and the close.
 class PredefinedPaths final {
 public:

@@ -1,6 +1,6 @@
 #include "settings/SettingsFile.h"
 
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <SimpleIni.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Errors.h"
+#include "common/Errors.h"
 
 #include <memory>
 #include <string>

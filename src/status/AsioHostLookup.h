@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HostLookup.h"
+#include "address/HostLookup.h"
 
 #include <memory>
 

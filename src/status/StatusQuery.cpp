@@ -1,6 +1,6 @@
 #include "status/StatusQuery.h"
 
-#include "core/Errors.h"
+#include "common/Errors.h"
 
 #include <asio.hpp>
 

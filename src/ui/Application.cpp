@@ -3,7 +3,7 @@
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtHostLookup.h"
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include "Version.h"
 
@@ -45,7 +45,7 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv)
 
 } // namespace
 
-int RunApplication(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow)
+int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>& beforeShow)
 {
     if (const std::optional<int> exitCode = AnswerInformationOptions(argc, argv))
         return *exitCode;
@@ -66,7 +66,7 @@ int RunApplication(int argc, char** argv, const std::function<void(TForm1&)>& be
     QtDialogs dialogs;
     QtHostLookup lookup;
     QtClipboard clipboard;
-    TForm1 form(dialogs, lookup, clipboard);
+    MainWindow form(dialogs, lookup, clipboard);
     dialogs.SetParent(&form);
     if (beforeShow)
         beforeShow(form);

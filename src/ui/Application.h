@@ -4,11 +4,11 @@
 
 namespace quornel::ui {
 
-class TForm1;
+class MainWindow;
 
 // The program: the application object, the Qt implementations of the outside
 // world, the main window shown, and the event loop until it ends. beforeShow
 // sees the window just before it is shown.
-int RunApplication(int argc, char** argv, const std::function<void(TForm1&)>& beforeShow = {});
+int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>& beforeShow = {});
 
 } // namespace quornel::ui

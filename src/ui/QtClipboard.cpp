@@ -1,6 +1,6 @@
 #include "ui/QtClipboard.h"
 
-#include "core/Errors.h"
+#include "common/Errors.h"
 #include "ui/QtText.h"
 
 #include <QClipboard>

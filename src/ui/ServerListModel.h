@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ListOrdering.h"
-#include "core/ServerList.h"
+#include "list/Ordering.h"
+#include "list/ServerList.h"
 
 #include <QAbstractTableModel>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "ui/ServerListView.h"
 
-#include "core/ListOrdering.h"
+#include "list/Ordering.h"
 #include "ui/ServerListModel.h"
 
 #include <QDropEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ServerList.h"
+#include "list/ServerList.h"
 
 #include <QStringList>
 #include <QTreeView>

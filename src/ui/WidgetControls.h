@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ListControls.h"
+#include "list/ListControls.h"
 
 #include <QPalette>
 

@@ -1,7 +1,7 @@
 #include "backup/ZipPack.h"
 
 #include "ZipFixtures.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "clipboard/Clipboard.h"
 #include "clipboard/ErrorLogView.h"
-#include "core/Errors.h"
+#include "common/Errors.h"
 
 #include <optional>
 #include <string>

@@ -64,8 +64,8 @@ TEST(CopyAndPaste, WholeRowsPasteBackIntoTheSameRows)
     HeadlessControls controls;
     SortState sort;
     ServerList fresh;
-    rxsbPasteClick(controls, fresh, sort, resolver, clipboard, dialogs, log);
-    rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(controls, fresh, sort, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
     list.SelectAll(false);
     EXPECT_EQ(fresh.Entries(), list.Entries());
     EXPECT_EQ(list.size(), 3u);

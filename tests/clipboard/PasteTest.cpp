@@ -1,6 +1,6 @@
 #include "clipboard/Paste.h"
 #include "ClipboardFakes.h"
-#include "core/AddressLine.h"
+#include "address/AddressLine.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 
@@ -31,7 +31,7 @@ protected:
     void Paste(const std::string& text)
     {
         clipboard.text = text;
-        rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
     }
 
     std::vector<Row> Rows() const
@@ -139,7 +139,7 @@ TEST_F(PasteTest, ClipboardWithoutTextOnlyBeeps)
     ListWithGap();
     controls.SetEntryText("typed");
     clipboard.text.reset();
-    rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
     EXPECT_EQ(clipboard.reads, 0);
     EXPECT_FALSE(list.LinesAreSequential()); // no renumbering
@@ -165,7 +165,7 @@ TEST_F(PasteTest, UnstartableLookupEndsThePasteAndKeepsEarlierRows)
     log.text = "old\r\n";
     clipboard.text = "1.2.3.4\nbad.invalid\n:27015 ; x\n5.6.7.8\n";
     try {
-        rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
         FAIL() << "no error";
     } catch (const QuornelError& e) {
         EXPECT_STREQ(e.what(), "DNS lookup: invalid host name.");
@@ -182,7 +182,7 @@ TEST_F(PasteTest, ClipboardThatCannotBeOpenedStillEndsTheBusyState)
     ListWithGap();
     clipboard.text = "1.2.3.4";
     clipboard.locked = true;
-    EXPECT_THROW(rxsbPasteClick(controls, list, sort, resolver, clipboard, dialogs, log), QuornelError);
+    EXPECT_THROW(PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log), QuornelError);
     EXPECT_EQ(list.size(), 2u);
     ExpectIdleControls();
 }

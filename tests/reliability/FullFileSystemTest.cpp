@@ -5,10 +5,10 @@
 
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "settings/DirectorySettings.h"
 #include "support/FakeDialogs.h"
-#include "vdf/FavoritesWriter.h"
+#include "favorites/FavoritesWriter.h"
 
 #include <zip.h>
 

@@ -9,8 +9,8 @@
 #include "settings/DirectorySettings.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
-#include "vdf/FavoritesImport.h"
-#include "vdf/FavoritesReader.h"
+#include "favorites/FavoritesImport.h"
+#include "favorites/FavoritesReader.h"
 
 #include <zip.h>
 
@@ -57,13 +57,13 @@ TEST_F(HostileInputTest, AHundredMegabyteSingleLineOnTheClipboard)
     FakeErrorLog log;
 
     clipboard.text = "1.2.3.4:27015;" + std::string(HundredMB, 'n');
-    rxsbPasteClick(controls, list, SortState{}, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(controls, list, SortState{}, resolver, clipboard, dialogs, log);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.Name(0).size(), HundredMB);
 
     // A host name that long fails its lookup and goes to the log whole.
     clipboard.text = std::string(HundredMB, 'h');
-    rxsbPasteClick(controls, list, SortState{}, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(controls, list, SortState{}, resolver, clipboard, dialogs, log);
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(log.text.size(), HundredMB + 2);
     EXPECT_TRUE(controls.IsEnabled(MainControls::Control::Paste));

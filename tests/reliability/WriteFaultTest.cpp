@@ -4,10 +4,10 @@
 #include "Sandbox.h"
 
 #include "backup/ZipPack.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "settings/DirectorySettings.h"
 #include "support/FakeDialogs.h"
-#include "vdf/FavoritesWriter.h"
+#include "favorites/FavoritesWriter.h"
 
 #include <cerrno>
 #include <functional>

@@ -183,7 +183,7 @@ TEST(DirectoryMenu, PopupMenuItemClickHandsTheDirectoryToTheTaggedDialog)
         DirectoryMenu menu(c.separator);
         menu.Load({c.installDirs, history});
         menu.SelectedDirIndex = 5;
-        EXPECT_EQ(menu.PopupMenuItemClick(c.index, c.dialog, exists), c.expected);
+        EXPECT_EQ(menu.RunDirectoryMenuItem(c.index, c.dialog, exists), c.expected);
         EXPECT_EQ(menu.SelectedDirIndex, c.expected ? c.expected->selectedDirIndex : 5);
     }
 }
@@ -199,7 +199,7 @@ TEST(DirectoryMenu, InstallDirsReachTheFixedItemsUnchangedAfterThePredefinedPath
                                                {"Dir 0", "C:\\h", true}};
     EXPECT_EQ(menu.Items(), expected);
     std::set<std::string> probed;
-    menu.PopupMenuItemClick(1, DialogTag::Open, [&](const std::string& dir) {
+    menu.RunDirectoryMenuItem(1, DialogTag::Open, [&](const std::string& dir) {
         probed.insert(dir);
         return true;
     });

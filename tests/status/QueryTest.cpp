@@ -1,6 +1,6 @@
 #include "status/FakeA2sServers.h"
 
-#include "core/Errors.h"
+#include "common/Errors.h"
 #include "status/AsioHostLookup.h"
 #include "status/StatusQuery.h"
 

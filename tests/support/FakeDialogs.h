@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Dialogs.h"
+#include "common/Dialogs.h"
 
 #include <deque>
 #include <optional>

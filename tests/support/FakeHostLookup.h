@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Errors.h"
-#include "core/HostLookup.h"
+#include "common/Errors.h"
+#include "address/HostLookup.h"
 
 #include <functional>
 #include <map>

@@ -1,9 +1,9 @@
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "ui/QtClipboard.h"
-#include "ui/TForm2.h"
+#include "ui/PasteErrorLogWindow.h"
 
 #include "WindowTestSupport.h"
 
@@ -45,12 +45,12 @@ protected:
     void SetUp() override
     {
         QApplication::clipboard()->clear();
-        form = std::make_unique<TForm1>(dialogs, lookup, clipboard);
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        list = form->findChild<QTreeView*>(QStringLiteral("lvSvrList"));
+        list = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
         ASSERT_NE(list, nullptr);
-        ASSERT_NE(form->Form2, nullptr);
+        ASSERT_NE(form->ErrorLogWindow, nullptr);
     }
 
     void TearDown() override
@@ -92,9 +92,9 @@ protected:
     void Paste(const QString& text)
     {
         QApplication::clipboard()->setText(text);
-        QTest::mouseClick(Button("rxsbPaste"), Qt::LeftButton);
+        QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
     }
-    bool Idle() { return Button("rxsbAdd")->isEnabled() && Button("rxsbPaste")->isEnabled() && form->edAddr->isEnabled(); }
+    bool Idle() { return Button("addButton")->isEnabled() && Button("pasteButton")->isEnabled() && form->addressEdit->isEnabled(); }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -108,7 +108,7 @@ protected:
         const QPoint pos(20, 20);
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(list->viewport(), &rightClick);
-        QMenu* menu = form->PopupMenu2;
+        QMenu* menu = form->listMenu;
         EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         return menu;
     }
@@ -128,7 +128,7 @@ protected:
     FakeDialogs dialogs;
     FakeHostLookup lookup;
     QtClipboard clipboard;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QTreeView* list = nullptr;
 };
 
@@ -139,7 +139,7 @@ TEST_F(ClipboardWindowTest, PastesFromTheSystemClipboard)
         ServerList::ChangeScope scope(form->List);
         form->List.AppendEntry("1.2.3.4:27015", "");
     }
-    form->edAddr->setText(QStringLiteral("typed, not touched"));
+    form->addressEdit->setText(QStringLiteral("typed, not touched"));
 
     Paste(QStringLiteral("1.2.3.4\tfirst\n5.6.7.8:27016, second\r\n   \r\n9.9.9.9 ; n\u00e4me"));
 
@@ -148,10 +148,10 @@ TEST_F(ClipboardWindowTest, PastesFromTheSystemClipboard)
     EXPECT_EQ(ListRows(), (Rows{{"1.2.3.4:27015", "first"}, {"5.6.7.8:27016", "second"}, {"9.9.9.9:27015", "n\xc3\xa4me"}}));
     EXPECT_EQ(Lines(), Numbered(3));
     EXPECT_EQ(list->model()->rowCount(), 3);
-    EXPECT_EQ(form->StatusPanel0->text(), " addr # : 3");
-    EXPECT_TRUE(Button("rxsbCopy")->isEnabled());
-    EXPECT_EQ(form->edAddr->text(), "typed, not touched");
-    EXPECT_FALSE(form->Form2->isVisible());
+    EXPECT_EQ(form->countLabel->text(), " addr # : 3");
+    EXPECT_TRUE(Button("copyButton")->isEnabled());
+    EXPECT_EQ(form->addressEdit->text(), "typed, not touched");
+    EXPECT_FALSE(form->ErrorLogWindow->isVisible());
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(ClipboardWindowTest, ClipboardWithoutTextOnlyBeeps)
     image->setData(QStringLiteral("application/octet-stream"), QByteArray("x"));
     QApplication::clipboard()->setMimeData(image);
 
-    QTest::mouseClick(Button("rxsbPaste"), Qt::LeftButton);
+    QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
 
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
     EXPECT_TRUE(form->List.empty());
@@ -171,7 +171,7 @@ TEST_F(ClipboardWindowTest, ClipboardWithoutTextOnlyBeeps)
 TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
 {
     lookup.hosts = {{"good.example", "10.1.1.1"}};
-    TForm2& log = *form->Form2;
+    PasteErrorLogWindow& log = *form->ErrorLogWindow;
     EXPECT_EQ(log.windowTitle(), "pasting error log");
     EXPECT_TRUE(log.windowFlags() & Qt::Tool);
 
@@ -202,11 +202,11 @@ TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
 
 TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
 {
-    TForm2& log = *form->Form2;
+    PasteErrorLogWindow& log = *form->ErrorLogWindow;
     EXPECT_FALSE(log.isVisible());
-    QTest::mouseClick(Button("rxsbErrorLog"), Qt::LeftButton);
+    QTest::mouseClick(Button("errorLogButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
-    EXPECT_EQ(log.frameGeometry().size(), QSize(TForm2::kOuterWidth, TForm2::kOuterHeight));
+    EXPECT_EQ(log.frameGeometry().size(), QSize(PasteErrorLogWindow::kOuterWidth, PasteErrorLogWindow::kOuterHeight));
     // Centred on the screen when first shown.
     EXPECT_LE((log.frameGeometry().center() - log.screen()->availableGeometry().center()).manhattanLength(), 2);
     EXPECT_TRUE(log.windowFlags().testFlag(Qt::Tool));
@@ -217,7 +217,7 @@ TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
     QTest::keyClicks(log.Memo, QStringLiteral("my note"));
     Paste(QStringLiteral("bad.host"));
     EXPECT_EQ(log.Text(), "my note\r\n\r\n**********\r\nbad.host\r\n");
-    QTest::mouseClick(Button("rxsbErrorLog"), Qt::LeftButton);
+    QTest::mouseClick(Button("errorLogButton"), Qt::LeftButton);
     EXPECT_EQ(log.Text(), "my note\r\n\r\n**********\r\nbad.host\r\n");
 }
 
@@ -231,8 +231,8 @@ TEST_F(ClipboardWindowTest, UnstartableLookupKeepsEarlierRowsAndShowsTheError)
     EXPECT_EQ(ListRows(), (Rows{{"1.2.3.4:27015", ""}}));
     EXPECT_EQ(Lines(), Numbered(1));
     EXPECT_TRUE(Idle());
-    EXPECT_FALSE(form->Form2->isVisible());
-    EXPECT_EQ(form->Form2->Text(), "");
+    EXPECT_FALSE(form->ErrorLogWindow->isVisible());
+    EXPECT_EQ(form->ErrorLogWindow->Text(), "");
 }
 
 TEST_F(ClipboardWindowTest, CopyWithNothingSelectedOnlyBeeps)
@@ -240,10 +240,10 @@ TEST_F(ClipboardWindowTest, CopyWithNothingSelectedOnlyBeeps)
     Fill({{"1.2.3.4:27015", "A"}});
     QApplication::clipboard()->setText(QStringLiteral("kept"));
 
-    QTest::mouseClick(Button("rxsbCopy"), Qt::LeftButton);
+    QTest::mouseClick(Button("copyButton"), Qt::LeftButton);
     QMenu* menu = OpenContextMenu();
-    ASSERT_TRUE(form->pmiCopy3->isEnabled());
-    form->pmiCopy3->trigger();
+    ASSERT_TRUE(form->copyNamesAction->isEnabled());
+    form->copyNamesAction->trigger();
     menu->close();
 
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning, mb::IconWarning}));
@@ -266,9 +266,9 @@ TEST_F(ClipboardWindowTest, CopiesSelectedRowsInTheThreeForms)
     };
     const Case cases[] = {
         {"button", nullptr, wholeRows},
-        {"pmiCopy1", form->pmiCopy1, wholeRows},
-        {"pmiCopy2", form->pmiCopy2, QStringLiteral("1.2.3.4:27015\r\n5.6.7.8:27016\r\n9.9.9.9:27017")},
-        {"pmiCopy3", form->pmiCopy3, QStringLiteral("A\r\n\r\nB")},
+        {"copyWholeAction", form->copyWholeAction, wholeRows},
+        {"copyAddressesAction", form->copyAddressesAction, QStringLiteral("1.2.3.4:27015\r\n5.6.7.8:27016\r\n9.9.9.9:27017")},
+        {"copyNamesAction", form->copyNamesAction, QStringLiteral("A\r\n\r\nB")},
     };
     for (const Case& c : cases) {
         QApplication::clipboard()->setText(QStringLiteral("old"));
@@ -278,7 +278,7 @@ TEST_F(ClipboardWindowTest, CopiesSelectedRowsInTheThreeForms)
             c.item->trigger();
             menu->close();
         } else {
-            QTest::mouseClick(Button("rxsbCopy"), Qt::LeftButton);
+            QTest::mouseClick(Button("copyButton"), Qt::LeftButton);
         }
         EXPECT_EQ(QApplication::clipboard()->text(), c.expected) << c.how;
     }
@@ -288,20 +288,20 @@ TEST_F(ClipboardWindowTest, CopiesSelectedRowsInTheThreeForms)
     // The whole-row form pastes back into the same rows.
     const Rows before = ListRows();
     QApplication::clipboard()->setText(wholeRows);
-    QTest::mouseClick(Button("rxsbPaste"), Qt::LeftButton);
+    QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
     EXPECT_EQ(ListRows(), before);
 }
 
 TEST_F(ClipboardWindowTest, ContextMenuItemsFollowTheCopyButton)
 {
     QMenu* menu = OpenContextMenu();
-    for (QAction* item : {form->pmiCopy1, form->pmiCopy2, form->pmiCopy3, form->pmiCSN})
+    for (QAction* item : {form->copyWholeAction, form->copyAddressesAction, form->copyNamesAction, form->renameAction})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     menu->close();
 
     Fill({{"1.2.3.4:27015", "A"}});
     menu = OpenContextMenu();
-    for (QAction* item : {form->pmiCopy1, form->pmiCopy2, form->pmiCopy3, form->pmiCSN})
+    for (QAction* item : {form->copyWholeAction, form->copyAddressesAction, form->copyNamesAction, form->renameAction})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     menu->close();
 }
@@ -347,21 +347,21 @@ TEST_F(DropTest, DroppedFilesAreImportedInOrder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->List.size() == 3; }));
     EXPECT_EQ(ListRows(), (Rows{{"1.1.1.1:27015", "one"}, {"2.2.2.2:27015", "two"}, {"3.3.3.3:1", "three"}}));
     EXPECT_EQ(Lines(), Numbered(3));
-    EXPECT_EQ(form->StatusPanel0->text(), " addr # : 3");
+    EXPECT_EQ(form->countLabel->text(), " addr # : 3");
     // The unreadable file got the load's error box, and the next file was still imported.
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconError});
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "No such file or directory");
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
     EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::IconError | mb::Ok);
-    EXPECT_TRUE(form->StatusPanel1->text().startsWith(QStringLiteral("imported 1 server from broken.vdf, 0 already in the list; ")))
-        << form->StatusPanel1->text().toStdString();
+    EXPECT_TRUE(form->hintLabel->text().startsWith(QStringLiteral("imported 1 server from broken.vdf, 0 already in the list; ")))
+        << form->hintLabel->text().toStdString();
 
     dialogs.messageBoxes.clear();
     std::unique_ptr<QMimeData> again(Files({modern}));
     Drop(again.get());
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return form->StatusPanel1->text() == "imported 0 servers from ServerBrowser.vdf, 2 already in the list";
+        return form->hintLabel->text() == "imported 0 servers from ServerBrowser.vdf, 2 already in the list";
     }));
     EXPECT_EQ(form->List.size(), 3u);
 }
@@ -374,11 +374,11 @@ TEST_F(DropTest, DroppedTextIsPasted)
     data.setText(QStringLiteral("5.6.7.8:1, five\r\ngood.example;named\r\nbad.host"));
     Drop(&data);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Form2->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ErrorLogWindow->isVisible(); }));
     EXPECT_TRUE(Idle());
     EXPECT_EQ(ListRows(), (Rows{{"5.6.7.8:1", "five"}, {"10.1.1.1:27015", "named"}}));
     EXPECT_EQ(Lines(), Numbered(2));
-    EXPECT_EQ(form->Form2->Text(), "bad.host\r\n");
+    EXPECT_EQ(form->ErrorLogWindow->Text(), "bad.host\r\n");
     EXPECT_EQ(QApplication::clipboard()->text(), "9.9.9.9");
 }
 

@@ -1,13 +1,13 @@
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include "backup/ZipError.h"
 #include "backup/ZipUnpack.h"
-#include "core/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "support/TempFolder.h"
 #include "ui/QtDialogs.h"
-#include "vdf/FavoritesWriter.h"
+#include "favorites/FavoritesWriter.h"
 
 #include "WindowTestSupport.h"
 
@@ -85,15 +85,15 @@ protected:
     {
         ASSERT_TRUE(temp.isValid());
         dir = fs::path(temp.path().toStdString());
-        form = std::make_unique<TForm1>(hooked, lookup, clipboard);
+        form = std::make_unique<MainWindow>(hooked, lookup, clipboard);
         // Each test starts with no install directories and an empty history.
         form->DirMenu.Load({});
         form->DirMenu.SelectedDirIndex = 0;
         form->DialogDirs = {};
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        countPanel = form->findChild<QLabel*>("StatusPanel0");
-        view = form->findChild<QTreeView*>("lvSvrList");
+        countPanel = form->findChild<QLabel*>("countLabel");
+        view = form->findChild<QTreeView*>("serverListView");
     }
 
     void TearDown() override { SetAtomicWriteFaultForTesting(nullptr); }
@@ -137,7 +137,7 @@ protected:
     FakeDialogs& dialogs = hooked.fake;
     FakeHostLookup lookup;
     NoClipboard clipboard;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QLabel* countPanel = nullptr;
     QTreeView* view = nullptr;
 };
@@ -152,7 +152,7 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     form->DialogDirs.saveInitialDir = Path(config);
     dialogs.saveFiles = {Path(file)};
 
-    form->rxsbSaveClick();
+    form->ExportFavorites();
     ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_TRUE(SameRequest(dialogs.saveRequests[0], {"export list as \"ServerBrowser.vdf\" file...", "ServerBrowser.vdf", 1,
@@ -164,10 +164,10 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     EXPECT_EQ(History(), (std::vector<std::string>{Path(config)}));
 
     ClearList();
-    ASSERT_FALSE(form->findChild<QToolButton*>("rxsbSave")->isEnabled());
+    ASSERT_FALSE(form->findChild<QToolButton*>("exportButton")->isEnabled());
     form->DialogDirs.openInitialDir = Path(config);
     dialogs.openFiles = {Path(file), Path(file)};
-    form->rxsbLoadClick();
+    form->LoadFavorites();
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_TRUE(SameRequest(dialogs.openRequests[0],
                             {"add \"ServerBrowser.vdf\" file to list...", "ServerBrowser.vdf", 1, "", Path(config)}));
@@ -178,12 +178,12 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     EXPECT_EQ(view->model()->rowCount(), 3);
     EXPECT_EQ(view->model()->index(1, 2).data().toString(), "CS Server");
     EXPECT_EQ(countPanel->text(), " addr # : 3");
-    EXPECT_TRUE(form->findChild<QToolButton*>("rxsbSave")->isEnabled());
+    EXPECT_TRUE(form->findChild<QToolButton*>("exportButton")->isEnabled());
     EXPECT_EQ(form->DialogDirs.openInitialDir, "");
     EXPECT_EQ(History(), (std::vector<std::string>{Path(config)}));
 
     // The second load finds every address already there.
-    form->rxsbLoadClick();
+    form->LoadFavorites();
     EXPECT_EQ(Rows(), loaded);
     EXPECT_EQ(countPanel->text(), " addr # : 3");
     EXPECT_TRUE(dialogs.messageBoxes.empty());
@@ -199,9 +199,9 @@ TEST_F(FileCommandsTest, LoadSortsNewRowsInAndMergesNamesIntoUnnamedRows)
     inFile.AppendEntry("5.5.5.5:27015", "echo");
     inFile.AppendEntry("9.9.9.9:27015", "other");
     WriteBytes(file, ComposeFavoritesFile(inFile, "cstrike"));
-    form->lvSvrListColumnClick(2); // by name
+    form->SortByColumn(2); // by name
     dialogs.openFiles = {Path(file)};
-    form->rxsbLoadClick();
+    form->LoadFavorites();
     EXPECT_EQ(Rows(), (std::vector<ServerEntry>{{"1", "5.5.5.5:27015", "echo", false},
                                                 {"2", "1.2.3.4:27016", "named later", false},
                                                 {"3", "9.9.9.9:27015", "zulu", false}}));
@@ -219,7 +219,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeOpenedBeepsShowsTheSystemTextAndLeavesT
     const QString countBefore = countPanel->text();
     dialogs.openFiles = {Path(dir / "missing.vdf")};
 
-    form->rxsbLoadClick();
+    form->LoadFavorites();
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconError}));
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "No such file or directory");
@@ -239,7 +239,7 @@ TEST_F(FileCommandsTest, FailedExportKeepsWhatWasThereAndShowsTheError)
     WriteBytes(file, old);
     SetAtomicWriteFaultForTesting([](FileWriteError::Stage stage) { return stage == FileWriteError::Stage::Write ? ENOSPC : 0; });
     dialogs.saveFiles = {Path(file)};
-    form->rxsbSaveClick();
+    form->ExportFavorites();
     SetAtomicWriteFaultForTesting(nullptr);
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "Stream write error.");
@@ -254,7 +254,7 @@ TEST_F(FileCommandsTest, FailedExportKeepsWhatWasThereAndShowsTheError)
     fs::create_directories(folder);
     WriteBytes(folder / "inside", "x");
     dialogs.saveFiles = {Path(folder)};
-    form->rxsbSaveClick();
+    form->ExportFavorites();
     ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
     EXPECT_EQ(dialogs.messageBoxes[1].text.rfind("Cannot create file \"" + Path(folder) + "\". ", 0), 0u)
         << dialogs.messageBoxes[1].text;
@@ -270,8 +270,8 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeNothing)
     form->DialogDirs = {Path(dir / "open"), Path(dir / "save")};
     const std::vector<ServerEntry> before = Rows();
     const std::vector<std::function<void()>> commands = {
-        [&] { form->rxsbLoadClick(); },   [&] { form->rxsbSaveClick(); },   [&] { form->rxsbRestoreClick(); },
-        [&] { form->rxsbLoadClick(); },
+        [&] { form->LoadFavorites(); },   [&] { form->ExportFavorites(); },   [&] { form->RestoreFavorites(); },
+        [&] { form->LoadFavorites(); },
     };
     dialogs.openFiles = {std::nullopt, std::nullopt, std::nullopt};
     dialogs.saveFiles = {std::nullopt};
@@ -310,7 +310,7 @@ TEST_F(FileCommandsTest, ExportFromAHistoryItemWritesTheGameOfItsInstallDirector
         form->DirMenu.SelectedDirIndex = c.index;
         const fs::path file = target / "ServerBrowser.vdf";
         dialogs.saveFiles = {Path(file)};
-        form->rxsbSaveClick();
+        form->ExportFavorites();
         EXPECT_NE(ReadBytes(file).find(std::string("\"gamedir\"\t\t\"") + c.gamedir + "\""), std::string::npos) << c.index;
         EXPECT_EQ(History().front(), Path(target));
     }
@@ -331,7 +331,7 @@ TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
 
     form->DialogDirs.openInitialDir = Path(config);
     dialogs.saveFiles = {Path(archive)};
-    form->rxsbBackupClick();
+    form->BackupFavorites();
     ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
     EXPECT_TRUE(dialogs.openRequests.empty()) << "the file was where the menu pointed";
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
@@ -346,7 +346,7 @@ TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
     form->DialogDirs.saveInitialDir = Path(config);
     dialogs.openFiles = {Path(archive)};
     dialogs.saveFiles = {Path(file)};
-    form->rxsbRestoreClick();
+    form->RestoreFavorites();
     ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_TRUE(SameRequest(dialogs.openRequests[0], {"restore \"ServerBrowser.vdf\" file...", "FavSvrLst.zip", 2, "", ""}));
@@ -359,7 +359,7 @@ TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
 
     ClearList();
     dialogs.openFiles = {Path(file)};
-    form->rxsbLoadClick();
+    form->LoadFavorites();
     EXPECT_EQ(Rows(), (std::vector<ServerEntry>{{"1", "10.0.0.5:27015", "alpha", false}, {"2", "1.2.3.4:27016", "beta", false}}));
 }
 
@@ -367,7 +367,7 @@ TEST_F(FileCommandsTest, MissingFileToBackUpAsksAndNoEndsTheCommand)
 {
     form->DialogDirs.openInitialDir = Path(dir);
     dialogs.answers = {DialogAnswer::No};
-    form->rxsbBackupClick();
+    form->BackupFavorites();
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning}));
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text,
@@ -384,18 +384,18 @@ TEST_F(FileCommandsTest, NoSecondBackupOrRestoreWhileOneRuns)
     WriteBytes(file, "x\r\n");
     form->DialogDirs.openInitialDir = Path(dir);
     hooked.whileSaveDialogOpen = [&] {
-        form->rxsbRestoreClick();
-        form->rxsbBackupClick();
+        form->RestoreFavorites();
+        form->BackupFavorites();
     };
     dialogs.saveFiles = {std::nullopt};
-    form->rxsbBackupClick();
+    form->BackupFavorites();
     EXPECT_TRUE(dialogs.openRequests.empty());
     EXPECT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 
     // Once it has ended, the next one runs.
     dialogs.openFiles = {std::nullopt};
-    form->rxsbRestoreClick();
+    form->RestoreFavorites();
     EXPECT_EQ(dialogs.openRequests.size(), 1u);
 }
 

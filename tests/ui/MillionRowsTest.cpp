@@ -1,10 +1,10 @@
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include "clipboard/Clipboard.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "ui/ServerListModel.h"
-#include "vdf/FavoritesReader.h"
+#include "favorites/FavoritesReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,15 +105,15 @@ TEST(MillionRows, WindowStepsAreTimed)
     testing::FakeDialogs dialogs;
     testing::FakeHostLookup lookup;
     MemoryClipboard clipboard;
-    TForm1 form(dialogs, lookup, clipboard);
-    auto* view = form.findChild<QTreeView*>(QStringLiteral("lvSvrList"));
+    MainWindow form(dialogs, lookup, clipboard);
+    auto* view = form.findChild<QTreeView*>(QStringLiteral("serverListView"));
     ASSERT_NE(view, nullptr);
     QAbstractItemModel* model = view->model();
     QHeaderView* header = view->header();
     StepTimer steps;
 
     steps.Run("show the empty window", [&] { form.show(); ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)); }, view->viewport());
-    steps.Run("load the file", [&] { LoadFavorites(path, form.List, form.Sort, form.Controls()); }, view->viewport());
+    steps.Run("load the file", [&] { MergeFavoritesFile(path, form.List, form.Sort, form.Controls()); }, view->viewport());
     ASSERT_EQ(static_cast<size_t>(model->rowCount()), n);
 
     steps.Run("scroll to the end", [&] { view->scrollToBottom(); }, view->viewport());

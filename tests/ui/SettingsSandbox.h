@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include <QTemporaryDir>
 
@@ -17,11 +17,11 @@ public:
     void OnTestStart(const ::testing::TestInfo&) override
     {
         dir_ = std::make_unique<QTemporaryDir>();
-        TForm1::SetSettingsDirectory(dir_->path());
+        MainWindow::SetSettingsDirectory(dir_->path());
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        TForm1::SetSettingsDirectory(QString());
+        MainWindow::SetSettingsDirectory(QString());
         dir_.reset();
     }
 

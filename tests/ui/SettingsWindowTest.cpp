@@ -1,11 +1,11 @@
-#include "ui/TForm1.h"
+#include "ui/MainWindow.h"
 
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "support/TempFolder.h"
 #include "ui/FolderEdit.h"
 #include "ui/QtText.h"
-#include "ui/TForm3.h"
+#include "ui/PredefinedPathsWindow.h"
 
 #include "WindowTestSupport.h"
 
@@ -44,19 +44,19 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        TForm1::SetSettingsDirectory(home.path());
+        MainWindow::SetSettingsDirectory(home.path());
         iniPath = fs::path(home.path().toStdString()) / "Quornel.ini";
     }
     void TearDown() override
     {
         form.reset();
-        TForm1::SetSettingsDirectory(QString());
+        MainWindow::SetSettingsDirectory(QString());
     }
 
     void Start()
     {
         form.reset();
-        form = std::make_unique<TForm1>(dialogs, lookup, clipboard);
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -74,14 +74,14 @@ protected:
     QMenu* OpenMenu(QToolButton* button)
     {
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->PopupMenu1->isVisible(); }, 2000));
-        return form->PopupMenu1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->directoryMenu->isVisible(); }, 2000));
+        return form->directoryMenu;
     }
-    QAction* Item(int index) { return form->PopupMenu1->actions().value(index); }
+    QAction* Item(int index) { return form->directoryMenu->actions().value(index); }
     std::vector<QAction*> ShownItems()
     {
         std::vector<QAction*> out;
-        for (QAction* action : form->PopupMenu1->actions()) {
+        for (QAction* action : form->directoryMenu->actions()) {
             if (action->isVisible())
                 out.push_back(action);
         }
@@ -92,30 +92,30 @@ protected:
         QAction* action = Item(index);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());
-        QTest::mouseClick(form->PopupMenu1, Qt::LeftButton, Qt::NoModifier,
-                          form->PopupMenu1->actionGeometry(action).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->PopupMenu1->isVisible(); }, 2000));
+        QTest::mouseClick(form->directoryMenu, Qt::LeftButton, Qt::NoModifier,
+                          form->directoryMenu->actionGeometry(action).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->directoryMenu->isVisible(); }, 2000));
     }
 
-    // Runs check while TForm3 is shown modally by the predefined paths button,
+    // Runs check while PredefinedPathsWindow is shown modally by the predefined paths button,
     // then closes it.
-    void WithPredefinedPaths(const std::function<void(TForm3&)>& check)
+    void WithPredefinedPaths(const std::function<void(PredefinedPathsWindow&)>& check)
     {
         bool ran = false;
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (ran || !form->PredefinedPathsWindow().isVisible())
+            if (ran || !form->PredefinedPaths().isVisible())
                 return;
             ran = true;
             poll.stop();
-            check(form->PredefinedPathsWindow());
-            form->PredefinedPathsWindow().close();
+            check(form->PredefinedPaths());
+            form->PredefinedPaths().close();
         });
         poll.start();
-        QTest::mouseClick(form->rxsbPreDirs, Qt::LeftButton);
+        QTest::mouseClick(form->installDirsButton, Qt::LeftButton);
         EXPECT_TRUE(ran);
-        EXPECT_FALSE(form->PredefinedPathsWindow().isVisible());
+        EXPECT_FALSE(form->PredefinedPaths().isVisible());
     }
 
     QTemporaryDir home;
@@ -123,7 +123,7 @@ protected:
     FakeDialogs dialogs;
     FakeHostLookup lookup;
     NoClipboard clipboard;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesTheFile)
@@ -134,7 +134,7 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
     EXPECT_EQ(form->DialogDirs.openInitialDir, exeDir);
     EXPECT_EQ(form->DialogDirs.saveInitialDir, exeDir);
 
-    QMenu* menu = OpenMenu(form->rxsbLoad);
+    QMenu* menu = OpenMenu(form->loadButton);
     const std::vector<QAction*> items = ShownItems();
     ASSERT_EQ(items.size(), 3u);
     const char* captions[] = {"CS Inst Dir", "CS:CZ Inst Dir", "CS:S Inst Dir"};
@@ -143,10 +143,10 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
         EXPECT_FALSE(items[i]->isEnabled());
         EXPECT_FALSE(items[i]->isSeparator());
     }
-    EXPECT_TRUE(form->rxsbLoad->isDown());
+    EXPECT_TRUE(form->loadButton->isDown());
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
-    EXPECT_FALSE(form->rxsbLoad->isDown());
+    EXPECT_FALSE(form->loadButton->isDown());
     EXPECT_TRUE(dialogs.openRequests.empty());
     EXPECT_EQ(form->DialogDirs.openInitialDir, exeDir);
 
@@ -167,7 +167,7 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
                   "\r\n1=" + h1 + "\r\n2=" + h2 + "\r\n");
     Start();
 
-    OpenMenu(form->rxsbLoad);
+    OpenMenu(form->loadButton);
     const std::vector<QAction*> items = ShownItems();
     ASSERT_EQ(items.size(), 7u);
     EXPECT_TRUE(items[0]->isEnabled());
@@ -179,13 +179,13 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
     EXPECT_EQ(FromQt(items[6]->statusTip()), h2);
 
     // The highlighted item's directory is the hint in status panel 1.
-    QTest::mouseMove(form->PopupMenu1, form->PopupMenu1->actionGeometry(items[5]).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FromQt(form->StatusPanel1->text()) == h1; }, 2000));
+    QTest::mouseMove(form->directoryMenu, form->directoryMenu->actionGeometry(items[5]).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FromQt(form->hintLabel->text()) == h1; }, 2000));
 
     // Load (tag 1): the CS item gives the open dialog the config folder.
     dialogs.openFiles.push_back(std::nullopt);
     Choose(0);
-    EXPECT_TRUE(form->StatusPanel1->text().isEmpty());
+    EXPECT_TRUE(form->hintLabel->text().isEmpty());
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].initialDir, (fs::path(cs) / "platform" / "config").string());
     EXPECT_EQ(form->DirMenu.SelectedDirIndex, 0);
@@ -193,7 +193,7 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
 
     // Restore (tag 2): a history item goes to the save dialog's directory.
     const std::string openBefore = form->DialogDirs.openInitialDir;
-    OpenMenu(form->rxsbRestore);
+    OpenMenu(form->restoreButton);
     dialogs.openFiles.push_back(std::nullopt);
     Choose(6);
     EXPECT_EQ(form->DirMenu.SelectedDirIndex, 6);
@@ -214,8 +214,8 @@ TEST_F(SettingsWindowTest, PressThatDismissesTheMenuInItsButtonIsNotReplayed)
         QToolButton* pressed;
         bool replay;
     };
-    for (const Case& c : {Case{form->rxsbLoad, false}, Case{form->rxsbBackup, true}, Case{form->rxsbLoad, false}}) {
-        QMenu* menu = OpenMenu(form->rxsbLoad);
+    for (const Case& c : {Case{form->loadButton, false}, Case{form->backupButton, true}, Case{form->loadButton, false}}) {
+        QMenu* menu = OpenMenu(form->loadButton);
         EXPECT_FALSE(menu->testAttribute(Qt::WA_NoMouseReplay));
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(c.pressed));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
@@ -230,21 +230,21 @@ TEST_F(SettingsWindowTest, RememberedDirectoriesShowAtTheNextOpening)
     Start();
     for (int i = 0; i < 11; ++i)
         form->RememberDirectory(Folder("d" + std::to_string(i)));
-    OpenMenu(form->rxsbLoad);
+    OpenMenu(form->loadButton);
     const std::vector<QAction*> items = ShownItems();
     ASSERT_EQ(items.size(), 14u);
     EXPECT_EQ(items[4]->text().toStdString(), "Dir 0");
     EXPECT_EQ(FromQt(items[4]->statusTip()), Folder("d10"));
     EXPECT_EQ(items[13]->text().toStdString(), "Dir 9");
     EXPECT_EQ(FromQt(items[13]->statusTip()), Folder("d1"));
-    QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+    QTest::keyClick(form->directoryMenu, Qt::Key_Escape);
 }
 
 TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
 {
     const std::string cs = Folder("cs", true);
     Start();
-    WithPredefinedPaths([&](TForm3& f) {
+    WithPredefinedPaths([&](PredefinedPathsWindow& f) {
         EXPECT_TRUE(f.isModal() || f.windowModality() != Qt::NonModal);
         EXPECT_EQ(f.windowTitle().toStdString(), "Predefined Paths");
         // 408 x 76 as designed, wider only by what a wider font needs so that
@@ -280,7 +280,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
     EXPECT_FALSE(Item(1)->isEnabled());
 
     // Shown again, the box holds the stored directory; emptied, the item is disabled.
-    WithPredefinedPaths([&](TForm3& f) {
+    WithPredefinedPaths([&](PredefinedPathsWindow& f) {
         EXPECT_EQ(FromQt(f.vg2FolderEdit1->text()), cs);
         f.vg2FolderEdit1->clear();
     });
@@ -295,7 +295,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     form.reset();
     WriteSettings("[CS Dirs]\r\nCSCZInstDir=" + gone + "\r\n");
     Start();
-    TForm3& f = form->PredefinedPathsWindow();
+    PredefinedPathsWindow& f = form->PredefinedPaths();
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -334,7 +334,7 @@ TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
     const std::string cs = Folder("cs", true);
     const std::string used = Folder("used");
     Start();
-    WithPredefinedPaths([&](TForm3& f) { QTest::keyClicks(f.vg2FolderEdit1, ToQt(cs)); });
+    WithPredefinedPaths([&](PredefinedPathsWindow& f) { QTest::keyClicks(f.vg2FolderEdit1, ToQt(cs)); });
     form->RememberDirectory(used);
     form->RememberDirectory((fs::path(cs) / "platform" / "config").string()); // reached by the CS item
     const QRect placed(130, 140, 520, 330);
@@ -348,10 +348,10 @@ TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
     EXPECT_EQ(form->DirMenu.InstallDirs[0], cs);
     ASSERT_EQ(form->DirMenu.Items().size(), 5u);
     EXPECT_EQ(form->DirMenu.Items()[4].directory, used);
-    OpenMenu(form->rxsbLoad);
+    OpenMenu(form->loadButton);
     EXPECT_EQ(ShownItems().size(), 5u);
     EXPECT_TRUE(Item(0)->isEnabled());
-    QTest::keyClick(form->PopupMenu1, Qt::Key_Escape);
+    QTest::keyClick(form->directoryMenu, Qt::Key_Escape);
 }
 
 TEST_F(SettingsWindowTest, UnwritableSettingsAskBeforeExitingAndNoKeepsEverything)

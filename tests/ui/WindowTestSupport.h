@@ -1,9 +1,9 @@
 #pragma once
 
 #include "clipboard/Clipboard.h"
-#include "core/ListControls.h"
-#include "core/ListOrdering.h"
-#include "ui/TForm1.h"
+#include "list/ListControls.h"
+#include "list/Ordering.h"
+#include "ui/MainWindow.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +19,7 @@ public:
 // Rows of (address, name) straight into the window's list as one change,
 // numbered, with the controls refreshed.
 template <typename Rows>
-void FillList(ui::TForm1& form, const Rows& rows)
+void FillList(ui::MainWindow& form, const Rows& rows)
 {
     {
         ServerList::ChangeScope scope(form.List);

@@ -1,0 +1,133 @@
+#include "address/AddressLine.h"
+
+#include "common/Errors.h"
+#include "address/Ipv4.h"
+
+#include <algorithm>
+
+namespace quornel {
+
+namespace {
+
+constexpr std::string_view kDefaultPort = ":27015";
+
+bool IsTrimmable(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    size_t start = 0;
+    for (size_t hit; (hit = text.find(from, start)) != std::string_view::npos; start = hit + from.size()) {
+        out.append(text.substr(start, hit - start));
+        out.append(to);
+    }
+    out.append(text.substr(start));
+    return out;
+}
+
+} // namespace
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsTrimmable(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsTrimmable(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string RewriteDelimiters(std::string line)
+{
+    std::replace(line.begin(), line.end(), ',', ';');
+    std::replace(line.begin(), line.end(), '\t', ';');
+    return line;
+}
+
+AddressLineParts SplitAddressLine(std::string_view rewritten)
+{
+    const size_t semicolon = rewritten.find(';');
+    if (semicolon == std::string_view::npos)
+        return {Trimmed(rewritten), {}};
+    return {Trimmed(rewritten.substr(0, semicolon)), Trimmed(rewritten.substr(semicolon + 1))};
+}
+
+std::string_view HostText(std::string_view address)
+{
+    const size_t colon = address.find(':');
+    return colon == std::string_view::npos ? address : Trimmed(address.substr(0, colon));
+}
+
+bool NeedsLookup(std::string_view rewritten)
+{
+    const AddressLineParts parts = SplitAddressLine(rewritten);
+    return !parts.address.empty() && !IsStrictIPv4(HostText(parts.address));
+}
+
+AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolver)
+{
+    const AddressLineParts parts = SplitAddressLine(rewritten);
+    AddressOutcome outcome;
+    if (parts.address.empty())
+        return outcome;
+    const bool hasPort = parts.address.find(':') != std::string_view::npos;
+    const std::string_view host = HostText(parts.address);
+    outcome.Name = std::string(parts.name);
+
+    if (IsStrictIPv4(host)) {
+        outcome.kind = AddressOutcome::Kind::Pair;
+        outcome.Address = std::string(parts.address);
+        if (!hasPort)
+            outcome.Address += kDefaultPort;
+        return outcome;
+    }
+
+    const std::string resolved = resolver.ResolveHostName(std::string(host));
+    if (resolved.empty()) {
+        outcome.kind = AddressOutcome::Kind::FailedLookup;
+        outcome.Name.clear();
+        return outcome;
+    }
+    outcome.kind = AddressOutcome::Kind::Pair;
+    if (outcome.Name.empty())
+        outcome.Name = std::string(host);
+    if (!hasPort)
+        outcome.Address = resolved + std::string(kDefaultPort);
+    else if (host.empty())
+        outcome.Address = std::string(parts.address);
+    else
+        outcome.Address = ReplaceAll(parts.address, host, resolved);
+    return outcome;
+}
+
+void AddTypedLine(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver)
+{
+    struct LeaveOnExit {
+        MainControls& controls;
+        ServerList& list;
+        ~LeaveOnExit()
+        {
+            LeaveBusyState(controls, list.size());
+            controls.FocusEntryAndSelectAll();
+            controls.SetBusyCursor(false);
+        }
+    } leave{controls, list};
+
+    EnterBusyState(controls);
+    const std::string rewritten = RewriteDelimiters(controls.EntryText());
+    controls.SetEntryText(rewritten);
+    const AddressOutcome outcome = AddressLine(rewritten, resolver);
+    if (outcome.kind == AddressOutcome::Kind::Nothing)
+        return;
+    if (outcome.kind == AddressOutcome::Kind::FailedLookup)
+        throw QuornelError("host lookup failed !");
+    if (!list.MergeIntoExisting(outcome.Address, outcome.Name)) {
+        ServerList::ChangeScope scope(list);
+        list.AppendEntry(outcome.Address, outcome.Name);
+        RenumberLines(list, sort);
+    }
+}
+
+} // namespace quornel

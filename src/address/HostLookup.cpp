@@ -1,0 +1,68 @@
+#include "address/HostLookup.h"
+
+#include "common/Errors.h"
+
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#endif
+
+namespace quornel {
+
+void ThrowInvalidHostName()
+{
+    throw QuornelError("DNS lookup: invalid host name.");
+}
+
+void ThrowCannotStartLookup(const std::string& host, int error)
+{
+    throw QuornelError(Format("%s: can't start DNS lookup, error #%d", host.c_str(), error));
+}
+
+std::string HostNameResolver::ResolveHostName(const std::string& host)
+{
+    LookupDone = false;
+    lookup_.StartLookup(host, [this](int error, const std::string& address) { OnLookupDone(error, address); });
+    while (!LookupDone)
+        lookup_.ProcessEvents();
+    return ResolvedAddress;
+}
+
+void HostNameResolver::OnLookupDone(int error, const std::string& address)
+{
+    ResolvedAddress = error != 0 ? std::string() : address;
+    LookupDone = true;
+}
+
+void SystemHostLookup::StartLookup(const std::string& host, Completion done)
+{
+    if (host.empty())
+        ThrowInvalidHostName();
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* result = nullptr;
+    const int rc = getaddrinfo(host.c_str(), nullptr, &hints, &result);
+    std::string address;
+    if (rc == 0) {
+        for (const addrinfo* ai = result; ai; ai = ai->ai_next) {
+            if (ai->ai_family != AF_INET)
+                continue;
+            char text[INET_ADDRSTRLEN] = {};
+            const auto* in = reinterpret_cast<const sockaddr_in*>(ai->ai_addr);
+            if (inet_ntop(AF_INET, &in->sin_addr, text, sizeof text)) {
+                address = text;
+                break;
+            }
+        }
+        freeaddrinfo(result);
+    }
+    done(address.empty() ? 1 : 0, address);
+}
+
+} // namespace quornel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace quornel {
+
+// The platform's asynchronous IPv4 host lookup.
+class HostLookup {
+public:
+    // error 0 means success; address is then the first IPv4 address, dotted.
+    using Completion = std::function<void(int error, const std::string& address)>;
+
+    virtual ~HostLookup() = default;
+
+    // Starts a lookup and returns at once. The completion runs exactly once,
+    // on the caller's thread, possibly before StartLookup returns. Raises
+    // QuornelError when the lookup cannot be started.
+    virtual void StartLookup(const std::string& host, Completion done) = 0;
+
+    // Handles pending events once (waiting a little for some to arrive);
+    // completions are delivered from here.
+    virtual void ProcessEvents() = 0;
+};
+
+// Makes a lookup look synchronous: starts it, then handles events until it completes.
+class HostNameResolver final {
+public:
+    explicit HostNameResolver(HostLookup& lookup) : lookup_(lookup) {}
+
+    // The host's first IPv4 address as dotted text, or empty text when the host
+    // did not resolve. Raises when the lookup cannot be started.
+    std::string ResolveHostName(const std::string& host);
+
+    void OnLookupDone(int error, const std::string& address);
+
+    bool LookupDone = false;
+    std::string ResolvedAddress;
+
+private:
+    HostLookup& lookup_;
+};
+
+// The error of a lookup that cannot be started because the host text is empty.
+[[noreturn]] void ThrowInvalidHostName();
+// The error of a lookup that the system refuses to start.
+[[noreturn]] void ThrowCannotStartLookup(const std::string& host, int error);
+
+// Blocking lookup through the system resolver (getaddrinfo), for the command line.
+class SystemHostLookup final : public HostLookup {
+public:
+    void StartLookup(const std::string& host, Completion done) override;
+    void ProcessEvents() override {}
+};
+
+} // namespace quornel

@@ -1,0 +1,132 @@
+#include "favorites/FavoritesImport.h"
+
+#include "address/AddressLine.h"
+#include "common/Errors.h"
+#include "list/ListControls.h"
+#include "favorites/FileOpenError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace quornel {
+
+namespace {
+
+void TakeServers(const KeyValues& document, const KeyValuesNode& block, std::vector<ImportedServer>& servers)
+{
+    for (const KeyValuesNode& entry : document.Children(block)) {
+        if (!entry.IsBlock || !entry.Closed)
+            continue;
+        const std::string_view address = Trimmed(document.FindValue(entry, "address").value_or(""));
+        if (address.empty())
+            continue;
+        servers.push_back({address, Trimmed(document.FindValue(entry, "name").value_or(""))});
+    }
+}
+
+// Pre-order, without recursion: a deep file must not exhaust the stack.
+void CollectBlocks(const KeyValues& document, std::string_view key, std::vector<ImportedServer>& servers)
+{
+    std::vector<KeyValues::ChildIterator> stack{document.Children(document.Root()).begin()};
+    const KeyValues::ChildIterator end = document.Children(document.Root()).end();
+    while (!stack.empty()) {
+        KeyValues::ChildIterator& it = stack.back();
+        if (it == end) {
+            stack.pop_back();
+            continue;
+        }
+        const KeyValuesNode& node = *it;
+        ++it;
+        if (!node.IsBlock)
+            continue;
+        if (EqualsIgnoringCase(node.Key, key))
+            TakeServers(document, node, servers);
+        else
+            stack.push_back(document.Children(node).begin());
+    }
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::vector<char> ReadWholeFile(const std::string& path)
+{
+    errno = 0;
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw FileOpenError(errno != 0 ? errno : EIO, path);
+    std::vector<char> data;
+    std::error_code sizeError;
+    if (std::filesystem::is_regular_file(path, sizeError)) {
+        const auto size = std::filesystem::file_size(path, sizeError);
+        if (!sizeError)
+            data.reserve(static_cast<size_t>(size));
+    }
+    errno = 0;
+    char chunk[1 << 16];
+    for (;;) {
+        const size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+        data.insert(data.end(), chunk, chunk + got);
+        if (got < sizeof chunk)
+            break;
+    }
+    if (std::ferror(file.get()))
+        throw FileOpenError(errno != 0 ? errno : EIO, path);
+    return data;
+}
+
+} // namespace
+
+std::vector<ImportedServer> ExtractFavorites(const KeyValues& document, bool withHistory)
+{
+    std::vector<ImportedServer> servers;
+    CollectBlocks(document, "favorites", servers);
+    if (withHistory)
+        CollectBlocks(document, "history", servers);
+    return servers;
+}
+
+FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, const KeyValues& document, bool withHistory)
+{
+    FavoritesImportResult result;
+    result.Fault = document.Fault();
+    const std::vector<ImportedServer> servers = ExtractFavorites(document, withHistory);
+    ServerList::ChangeScope scope(list);
+    for (const ImportedServer& server : servers) {
+        if (list.MergeOrAppend(server.Address, server.Name))
+            ++result.Added;
+        else
+            ++result.AlreadyInList;
+    }
+    RenumberLines(list, sort);
+    return result;
+}
+
+FavoritesImportResult ImportFavoritesFile(const std::string& path, ServerList& list, const SortState& sort, MainControls& controls,
+                                          bool withHistory)
+{
+    const KeyValues document = KeyValues::Parse(ReadWholeFile(path));
+    const FavoritesImportResult result = ImportFavorites(list, sort, document, withHistory);
+    UpdateListControls(controls, list.size());
+    return result;
+}
+
+std::string ImportStatusText(const FavoritesImportResult& result, std::string_view path)
+{
+#ifdef _WIN32
+    const size_t slash = path.find_last_of("\\/");
+#else
+    const size_t slash = path.find_last_of('/');
+#endif
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::string text = Format("imported %zu server%s from %.*s, %zu already in the list", result.Added, result.Added == 1 ? "" : "s",
+                              static_cast<int>(name.size()), name.data(), result.AlreadyInList);
+    if (result.Fault)
+        text += "; stopped at " + result.Fault->Describe();
+    return text;
+}
+
+} // namespace quornel

@@ -1,0 +1,139 @@
+#include "favorites/KeyValues.h"
+
+#include "common/Errors.h"
+#include "favorites/KeyValuesTokenizer.h"
+
+#include <algorithm>
+
+namespace quornel {
+
+namespace {
+
+using Kind = KeyValuesTokenizer::Kind;
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+KeyValuesFault MakeFault(std::string_view data, size_t offset, std::string what)
+{
+    KeyValuesFault fault;
+    fault.Offset = offset;
+    fault.What = std::move(what);
+    size_t lineStart = 0;
+    for (size_t i = 0; i < offset && i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '\n' || (c == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n'))) {
+            ++fault.Line;
+            lineStart = i + 1;
+        }
+    }
+    fault.Column = offset - lineStart + 1;
+    return fault;
+}
+
+// A block being filled: where its next child goes.
+struct OpenBlock {
+    uint32_t node;
+    uint32_t lastChild;
+    size_t openOffset;
+};
+
+} // namespace
+
+std::string KeyValuesFault::Describe() const
+{
+    return Format("line %zu, column %zu: %s", Line, Column, What.c_str());
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+KeyValues KeyValues::Parse(std::string_view text)
+{
+    return Parse(std::vector<char>(text.begin(), text.end()));
+}
+
+KeyValues KeyValues::Parse(std::vector<char> text)
+{
+    KeyValues document;
+    document.text_ = std::move(text);
+    document.Read();
+    return document;
+}
+
+std::optional<std::string_view> KeyValues::FindValue(const KeyValuesNode& block, std::string_view key) const
+{
+    std::optional<std::string_view> found;
+    for (const KeyValuesNode& child : Children(block)) {
+        if (EqualsIgnoringCase(child.Key, key))
+            found = child.IsBlock ? std::nullopt : std::optional<std::string_view>(child.Value);
+    }
+    return found;
+}
+
+void KeyValues::Read()
+{
+    std::string_view data(text_.data(), text_.size());
+    // The data ends at the first NUL byte.
+    data = data.substr(0, data.find('\0'));
+
+    nodes_.clear();
+    nodes_.push_back(KeyValuesNode{{}, {}, true, true});
+    std::vector<OpenBlock> open{{0, KeyValuesNode::NoNode, 0}};
+
+    const auto add = [&](KeyValuesNode node) {
+        const uint32_t index = static_cast<uint32_t>(nodes_.size());
+        nodes_.push_back(node);
+        OpenBlock& parent = open.back();
+        if (parent.lastChild == KeyValuesNode::NoNode)
+            nodes_[parent.node].FirstChild = index;
+        else
+            nodes_[parent.lastChild].NextSibling = index;
+        parent.lastChild = index;
+        return index;
+    };
+    const auto fail = [&](size_t offset, std::string what) { fault_ = MakeFault(data, offset, std::move(what)); };
+
+    KeyValuesTokenizer tokens(data, unescaped_);
+    for (;;) {
+        const KeyValuesTokenizer::Token key = tokens.Next();
+        if (key.kind == Kind::Fault)
+            return fail(key.offset, std::string(key.text));
+        if (key.kind == Kind::End) {
+            if (open.size() > 1) {
+                const KeyValuesFault opened = MakeFault(data, open.back().openOffset, {});
+                fail(key.offset, Format("block opened at line %zu, column %zu is not closed", opened.Line, opened.Column));
+            }
+            return;
+        }
+        if (key.kind == Kind::Close) {
+            if (open.size() == 1)
+                return fail(key.offset, "closing brace without an open block");
+            nodes_[open.back().node].Closed = true;
+            open.pop_back();
+            continue;
+        }
+        if (key.kind == Kind::Open)
+            return fail(key.offset, "opening brace without a key");
+
+        const KeyValuesTokenizer::Token value = tokens.Next();
+        if (value.kind == Kind::Fault)
+            return fail(value.offset, std::string(value.text));
+        if (value.kind == Kind::String) {
+            add(KeyValuesNode{key.text, value.text, false, false});
+            continue;
+        }
+        if (value.kind != Kind::Open)
+            return fail(value.offset, "key without a value");
+        if (static_cast<int>(open.size()) > MaxDepth)
+            return fail(value.offset, Format("blocks nested deeper than %d", MaxDepth));
+        const uint32_t block = add(KeyValuesNode{key.text, {}, true, false});
+        open.push_back({block, KeyValuesNode::NoNode, value.offset});
+    }
+}
+
+} // namespace quornel

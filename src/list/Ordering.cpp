@@ -1,0 +1,591 @@
+#include "list/Ordering.h"
+
+#include <unicode/coll.h>
+#include <unicode/ucol.h>
+#include <unicode/uset.h>
+#include <unicode/locid.h>
+#include <unicode/tblcoll.h>
+#include <unicode/uniset.h>
+#include <unicode/unistr.h>
+#include <unicode/usetiter.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quornel {
+
+namespace {
+
+icu::Collator& NameCollator()
+{
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale locale = icu::Locale::getDefault();
+        // ICU reads the C/POSIX locale as en_US_POSIX, whose collation is code
+        // point order and so tells letter case apart.
+        if (std::string_view(locale.getVariant()) == "POSIX")
+            locale = icu::Locale::getRoot();
+        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(locale, status));
+        if (U_FAILURE(status) || !c) {
+            status = U_ZERO_ERROR;
+            c.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        }
+        c->setStrength(icu::Collator::SECONDARY); // ignore letter case
+        return c;
+    }();
+    return *collator;
+}
+
+struct AddressKey {
+    bool numeric = false;
+    std::array<int64_t, 4> parts{};
+};
+
+AddressKey MakeAddressKey(std::string_view address)
+{
+    AddressKey key;
+    const size_t colon = address.find(':');
+    if (colon != std::string_view::npos)
+        address = address.substr(0, colon);
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t end = i < 3 ? address.find('.', start) : address.size();
+        if (end == std::string_view::npos)
+            return key;
+        const std::optional<int64_t> value = ConvertAddressPart(address.substr(start, end - start));
+        if (!value)
+            return key;
+        key.parts[static_cast<size_t>(i)] = *value;
+        start = end + 1;
+    }
+    key.numeric = true;
+    return key;
+}
+
+int CompareKeys(const AddressKey& a, const AddressKey& b)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        if (a.parts[i] != b.parts[i])
+            return a.parts[i] > b.parts[i] ? 1 : -1;
+    }
+    return 0;
+}
+
+// How the name collator orders texts of ASCII characters, when it orders
+// every such text as the sequence of its characters' primary weights: then
+// such a text needs no call into ICU, which costs about a microsecond a name.
+// That holds when no ASCII character takes part in a contraction, an
+// expansion or a context, ignorable characters are ignored outright, case
+// does not count and every other character carries the common secondary
+// weight; otherwise usable stays false.
+struct AsciiWeights {
+    bool usable = false;
+    std::array<uint8_t, 128> rank{}; // 0: ignored; else 1 + the order of its primary weight
+};
+
+std::string CollationKey(const icu::Collator& collator, const icu::UnicodeString& text)
+{
+    std::string key(static_cast<size_t>(collator.getSortKey(text, nullptr, 0)), '\0');
+    collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+    return key;
+}
+
+AsciiWeights MakeAsciiWeights(const icu::Collator& base)
+{
+    AsciiWeights weights;
+    const auto* collator = dynamic_cast<const icu::RuleBasedCollator*>(&base);
+    if (!collator)
+        return weights;
+    UErrorCode status = U_ZERO_ERROR;
+    if (collator->getAttribute(UCOL_ALTERNATE_HANDLING, status) != UCOL_NON_IGNORABLE ||
+        collator->getAttribute(UCOL_CASE_LEVEL, status) != UCOL_OFF ||
+        collator->getAttribute(UCOL_NUMERIC_COLLATION, status) != UCOL_OFF ||
+        collator->getAttribute(UCOL_STRENGTH, status) != UCOL_SECONDARY || U_FAILURE(status))
+        return weights;
+    // The contractions and expansions of the collator's rules, contexts
+    // included, asked of a C collator opened for the same locale.
+    const icu::Locale locale = collator->getLocale(ULOC_VALID_LOCALE, status);
+    const std::unique_ptr<UCollator, decltype(&ucol_close)> rules(ucol_open(locale.getName(), &status), ucol_close);
+    const std::unique_ptr<USet, decltype(&uset_close)> contractionSet(uset_openEmpty(), uset_close);
+    const std::unique_ptr<USet, decltype(&uset_close)> expansionSet(uset_openEmpty(), uset_close);
+    if (U_FAILURE(status))
+        return weights;
+    ucol_getContractionsAndExpansions(rules.get(), contractionSet.get(), expansionSet.get(), true, &status);
+    const icu::UnicodeSet& contractions = *icu::UnicodeSet::fromUSet(contractionSet.get());
+    const icu::UnicodeSet& expansions = *icu::UnicodeSet::fromUSet(expansionSet.get());
+    if (U_FAILURE(status) || expansions.containsSome(0, 0x7f))
+        return weights;
+    // A contraction or context that holds a non-ASCII character never
+    // matches inside an ASCII text.
+    for (icu::UnicodeSetIterator it(contractions); it.next();) {
+        if (!it.isString()) {
+            if (it.getCodepoint() < 0x80)
+                return weights;
+            continue;
+        }
+        const icu::UnicodeString& text = it.getString();
+        bool ascii = true;
+        for (int32_t i = 0; i < text.length() && ascii; ++i)
+            ascii = text.charAt(i) < 0x80;
+        if (ascii)
+            return weights;
+    }
+    // A key is the primary weights, 01, the secondary weights, 00; primary
+    // weight bytes are never 01.
+    const std::string ignored = CollationKey(*collator, icu::UnicodeString());
+    std::array<std::string, 128> primary;
+    std::string secondary;
+    for (UChar32 c = 0; c < 0x80; ++c) {
+        const std::string key = CollationKey(*collator, icu::UnicodeString(c));
+        if (key == ignored)
+            continue;
+        const size_t separator = key.find('\x01');
+        if (separator == 0 || separator == std::string::npos)
+            return weights;
+        if (secondary.empty())
+            secondary = key.substr(separator);
+        else if (key.compare(separator, std::string::npos, secondary) != 0)
+            return weights;
+        primary[static_cast<size_t>(c)] = key.substr(0, separator);
+    }
+    std::vector<std::string> distinct;
+    for (const std::string& p : primary) {
+        if (!p.empty())
+            distinct.push_back(p);
+    }
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (size_t c = 0; c < primary.size(); ++c) {
+        if (!primary[c].empty())
+            weights.rank[c] = static_cast<uint8_t>(1 + (std::lower_bound(distinct.begin(), distinct.end(), primary[c]) - distinct.begin()));
+    }
+    weights.usable = true;
+    return weights;
+}
+
+const AsciiWeights& NameAsciiWeights()
+{
+    static const AsciiWeights weights = MakeAsciiWeights(NameCollator());
+    return weights;
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Collation keys for many texts, compared with memcmp.
+class SortKeys {
+public:
+    // The key of an ASCII text by the ranks of its characters, ordered as the
+    // collator orders the texts; never mixed with keys from Add.
+    void AddAscii(std::string_view text, const AsciiWeights& weights)
+    {
+        const size_t offset = bytes_.size();
+        for (const char c : text) {
+            if (const uint8_t rank = weights.rank[static_cast<unsigned char>(c)])
+                bytes_.push_back(static_cast<char>(rank));
+        }
+        bytes_.push_back('\0');
+        offsets_.push_back(offset);
+    }
+    void Add(std::string_view text)
+    {
+        icu::Collator& collator = NameCollator();
+        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+        const size_t offset = bytes_.size();
+        int32_t room = static_cast<int32_t>(unicode.length()) * 4 + 16;
+        if (bytes_.capacity() < offset + static_cast<size_t>(room))
+            bytes_.reserve(std::max(offset + static_cast<size_t>(room), 2 * bytes_.capacity()));
+        bytes_.resize(offset + static_cast<size_t>(room));
+        int32_t length = collator.getSortKey(unicode, reinterpret_cast<uint8_t*>(bytes_.data() + offset), room);
+        if (length > room) {
+            bytes_.resize(offset + static_cast<size_t>(length));
+            length = collator.getSortKey(unicode, reinterpret_cast<uint8_t*>(bytes_.data() + offset), length);
+        }
+        bytes_.resize(offset + static_cast<size_t>(length));
+        offsets_.push_back(offset);
+    }
+    void Finish() { offsets_.push_back(bytes_.size()); }
+    std::string_view Key(size_t i) const { return std::string_view(bytes_.data() + offsets_[i], offsets_[i + 1] - offsets_[i]); }
+    // The length of the prefix that every key shares.
+    size_t CommonPrefix() const
+    {
+        if (offsets_.size() < 2)
+            return 0;
+        const std::string_view first = Key(0);
+        size_t common = first.size();
+        for (size_t i = 1; i + 1 < offsets_.size() && common > 0; ++i) {
+            const std::string_view key = Key(i);
+            const size_t limit = std::min(common, key.size());
+            size_t at = 0;
+            while (at < limit && key[at] == first[at])
+                ++at;
+            common = at;
+        }
+        return common;
+    }
+    // Bytes from..from+7 of a key as one big-endian number; zeros past its end.
+    uint64_t Window(size_t i, size_t from) const
+    {
+        const std::string_view key = Key(i);
+        uint64_t value = 0;
+        for (size_t at = from; at < from + 8; ++at)
+            value = value << 8 | (at < key.size() ? static_cast<unsigned char>(key[at]) : 0u);
+        return value;
+    }
+    int Compare(size_t a, size_t b) const
+    {
+        // Keys end with a zero byte, so comparing the shorter length plus its terminator decides.
+        const std::string_view ka(bytes_.data() + offsets_[a], offsets_[a + 1] - offsets_[a]);
+        const std::string_view kb(bytes_.data() + offsets_[b], offsets_[b + 1] - offsets_[b]);
+        const int r = ka.compare(kb);
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
+
+private:
+    std::vector<char> bytes_;
+    std::vector<size_t> offsets_;
+};
+
+// The rank of every row's name in collation order: equal names, and names
+// that collate as equal, share a rank. Lists repeat names a lot ("CS Server"),
+// so each distinct name is collated once. Most comparisons of the distinct
+// keys are settled by eight key bytes held beside them, taken past the prefix
+// that all keys share (think "Server 1", "Server 2").
+std::vector<uint32_t> NameRanks(const ServerList& list)
+{
+    const size_t n = list.size();
+    std::vector<uint32_t> distinctOf(n);
+    std::vector<uint32_t> firstRow; // a row holding each distinct name
+    {
+        std::vector<uint32_t> slots(std::max<size_t>(16, 2 * n), 0); // distinct id + 1
+        const size_t capacity = slots.size();
+        const std::hash<std::string_view> hash;
+        for (size_t row = 0; row < n; ++row) {
+            const std::string_view name = list.Name(row);
+            size_t slot = hash(name) % capacity;
+            while (slots[slot] != 0 && list.Name(firstRow[slots[slot] - 1]) != name)
+                slot = slot + 1 == capacity ? 0 : slot + 1;
+            if (slots[slot] == 0) {
+                firstRow.push_back(static_cast<uint32_t>(row));
+                slots[slot] = static_cast<uint32_t>(firstRow.size());
+            }
+            distinctOf[row] = slots[slot] - 1;
+        }
+    }
+
+    // Learning the ASCII weights takes about as long as collating 30,000
+    // names, once; fewer names go through ICU.
+    constexpr size_t kAsciiWeightsFrom = size_t{1} << 15;
+    SortKeys keys;
+    const bool allAscii = firstRow.size() >= kAsciiWeightsFrom &&
+                          std::all_of(firstRow.begin(), firstRow.end(), [&](uint32_t row) { return IsAscii(list.Name(row)); }) &&
+                          NameAsciiWeights().usable;
+    for (const uint32_t row : firstRow) {
+        if (allAscii)
+            keys.AddAscii(list.Name(row), NameAsciiWeights());
+        else
+            keys.Add(list.Name(row));
+    }
+    keys.Finish();
+    struct Item {
+        uint64_t window;
+        uint32_t distinct;
+    };
+    const size_t skip = keys.CommonPrefix();
+    std::vector<Item> items(firstRow.size());
+    for (size_t d = 0; d < items.size(); ++d)
+        items[d] = Item{keys.Window(d, skip), static_cast<uint32_t>(d)};
+    const auto rest = [&](uint32_t d) {
+        const std::string_view key = keys.Key(d);
+        return key.size() > skip + 8 ? key.substr(skip + 8) : std::string_view();
+    };
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        return a.window != b.window ? a.window < b.window : rest(a.distinct) < rest(b.distinct);
+    });
+    std::vector<uint32_t> rankOf(items.size());
+    uint32_t rank = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && (items[i].window != items[i - 1].window || rest(items[i].distinct) != rest(items[i - 1].distinct)))
+            ++rank;
+        rankOf[items[i].distinct] = rank;
+    }
+    for (uint32_t& d : distinctOf)
+        d = rankOf[d];
+    return distinctOf;
+}
+
+// Bottom-up merge sort of positions; takes from the right run only when the
+// comparison says strictly before, which keeps equal rows in order. It needs
+// nothing of the comparison to finish or to keep every element once.
+template <typename Compare>
+void StableMergeSort(std::vector<uint32_t>& order, Compare compare)
+{
+    const size_t n = order.size();
+    std::vector<uint32_t> buffer(n);
+    // Short runs by insertion sort first.
+    constexpr size_t kRun = 16;
+    for (size_t start = 0; start < n; start += kRun) {
+        const size_t end = std::min(start + kRun, n);
+        for (size_t i = start + 1; i < end; ++i) {
+            const uint32_t value = order[i];
+            size_t j = i;
+            while (j > start && compare(value, order[j - 1]) < 0) {
+                order[j] = order[j - 1];
+                --j;
+            }
+            order[j] = value;
+        }
+    }
+    for (size_t width = kRun; width < n; width *= 2) {
+        for (size_t left = 0; left < n; left += 2 * width) {
+            const size_t mid = std::min(left + width, n);
+            const size_t right = std::min(left + 2 * width, n);
+            size_t i = left, j = mid, k = left;
+            if (mid >= right || compare(order[mid], order[mid - 1]) >= 0) {
+                std::copy(order.begin() + static_cast<ptrdiff_t>(left), order.begin() + static_cast<ptrdiff_t>(right),
+                          buffer.begin() + static_cast<ptrdiff_t>(left));
+                continue;
+            }
+            while (i < mid && j < right)
+                buffer[k++] = compare(order[j], order[i]) < 0 ? order[j++] : order[i++];
+            while (i < mid)
+                buffer[k++] = order[i++];
+            while (j < right)
+                buffer[k++] = order[j++];
+        }
+        order.swap(buffer);
+    }
+}
+
+// The common form of MakeAddressKey's reading: four runs of decimal digits
+// with values up to 255, dot-separated, then a colon or the end.
+std::optional<uint32_t> PlainByteAddress(std::string_view address)
+{
+    uint32_t packed = 0;
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        uint32_t value = 0;
+        const size_t start = at;
+        while (at < address.size() && address[at] >= '0' && address[at] <= '9') {
+            value = value * 10 + static_cast<uint32_t>(address[at] - '0');
+            if (value > 255)
+                return std::nullopt;
+            ++at;
+        }
+        if (at == start)
+            return std::nullopt;
+        const char end = part < 3 ? '.' : ':';
+        if (at < address.size() && address[at] != end)
+            return std::nullopt;
+        if (at == address.size() && part < 3)
+            return std::nullopt;
+        ++at;
+        packed = packed << 8 | value;
+    }
+    return packed;
+}
+
+// Dotted addresses whose four parts are bytes, as one 32-bit number each:
+// comparing those numbers is CompareKeys. Empty when any address is not of
+// that kind.
+std::vector<uint64_t> ByteAddressKeys(const ServerList& list, bool ascending)
+{
+    const size_t n = list.size();
+    std::vector<uint64_t> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view address = list.Address(i);
+        std::optional<uint32_t> packed = PlainByteAddress(address);
+        if (!packed) {
+            // Signs and the like: the general reading decides.
+            const AddressKey key = MakeAddressKey(address);
+            if (!key.numeric)
+                return {};
+            packed = 0;
+            for (const int64_t part : key.parts) {
+                if (part < 0 || part > 255)
+                    return {};
+                packed = *packed << 8 | static_cast<uint32_t>(part);
+            }
+        }
+        const uint64_t key = ascending ? *packed : ~*packed;
+        // The position in the low half keeps equal keys in their order.
+        keys[i] = key << 32 | i;
+    }
+    return keys;
+}
+
+// Stable LSD radix sort on the high 32 bits, one byte per pass; a pass whose
+// byte is the same everywhere is skipped.
+void RadixSortHighHalf(std::vector<uint64_t>& keys)
+{
+    std::vector<uint64_t> buffer(keys.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<size_t, 256> counts{};
+        for (const uint64_t key : keys)
+            ++counts[(key >> shift) & 0xff];
+        if (std::find(counts.begin(), counts.end(), keys.size()) != counts.end())
+            continue;
+        size_t total = 0;
+        for (size_t& count : counts) {
+            const size_t start = total;
+            total += count;
+            count = start;
+        }
+        for (const uint64_t key : keys)
+            buffer[counts[(key >> shift) & 0xff]++] = key;
+        keys.swap(buffer);
+    }
+}
+
+void ApplyOrder(ServerList& list, const std::vector<uint32_t>& order)
+{
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != i) {
+            list.Permute(order);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<int64_t> ConvertAddressPart(std::string_view text)
+{
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
+        return std::nullopt;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    // Read the magnitude as unsigned so that the most negative value fits.
+    uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    if (negative) {
+        if (magnitude > static_cast<uint64_t>(INT64_MAX) + 1)
+            return std::nullopt;
+        return static_cast<int64_t>(0 - magnitude);
+    }
+    if (magnitude > static_cast<uint64_t>(INT64_MAX))
+        return std::nullopt;
+    return static_cast<int64_t>(magnitude);
+}
+
+int CompareNames(std::string_view a, std::string_view b)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r = NameCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                                          icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+int CompareRows(const SortState& state, std::string_view addressA, std::string_view nameA,
+                     std::string_view addressB, std::string_view nameB)
+{
+    int result = 0;
+    if (state.SortColumn == ColumnAddress) {
+        const AddressKey a = MakeAddressKey(addressA);
+        const AddressKey b = MakeAddressKey(addressB);
+        result = a.numeric && b.numeric ? CompareKeys(a, b) : CompareNames(addressA, addressB);
+    } else if (state.SortColumn == ColumnName) {
+        result = CompareNames(nameA, nameB);
+    }
+    return state.SortAscending ? result : -result;
+}
+
+bool ApplyColumnClick(SortState& state, int column)
+{
+    if (column == ColumnLine)
+        return false;
+    if (column == state.SortColumn) {
+        state.SortAscending = !state.SortAscending;
+    } else {
+        state.SortColumn = column;
+        state.SortAscending = true;
+    }
+    return true;
+}
+
+void SortByColumn(ServerList& list, SortState& state, int column)
+{
+    if (!ApplyColumnClick(state, column))
+        return;
+    ServerList::ChangeScope scope(list);
+    ResortList(list, state);
+    // RenumberLines would sort the sorted rows again to no effect.
+    if (!list.LinesAreSequential())
+        list.NumberLines();
+}
+
+void ResortList(ServerList& list, const SortState& state)
+{
+    if (state.SortColumn != ColumnAddress && state.SortColumn != ColumnName)
+        return;
+    const size_t n = list.size();
+    std::vector<uint32_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = static_cast<uint32_t>(i);
+    const int sign = state.SortAscending ? 1 : -1;
+
+    if (state.SortColumn == ColumnAddress) {
+        if (std::vector<uint64_t> packed = ByteAddressKeys(list, state.SortAscending); n > 0 && !packed.empty()) {
+            RadixSortHighHalf(packed);
+            for (size_t i = 0; i < n; ++i)
+                order[i] = static_cast<uint32_t>(packed[i]);
+            ApplyOrder(list, order);
+            return;
+        }
+        std::vector<AddressKey> keys(n);
+        bool allNumeric = true;
+        for (size_t i = 0; i < n; ++i) {
+            keys[i] = MakeAddressKey(list.Address(i));
+            allNumeric = allNumeric && keys[i].numeric;
+        }
+        if (allNumeric) {
+            StableMergeSort(order, [&](uint32_t a, uint32_t b) { return sign * CompareKeys(keys[a], keys[b]); });
+        } else {
+            SortKeys text;
+            for (size_t i = 0; i < n; ++i)
+                text.Add(list.Address(i));
+            text.Finish();
+            StableMergeSort(order, [&](uint32_t a, uint32_t b) {
+                const int r = keys[a].numeric && keys[b].numeric ? CompareKeys(keys[a], keys[b]) : text.Compare(a, b);
+                return sign * r;
+            });
+        }
+    } else {
+        const std::vector<uint32_t> ranks = NameRanks(list);
+        std::vector<uint64_t> packed(n);
+        for (size_t i = 0; i < n; ++i)
+            packed[i] = uint64_t{state.SortAscending ? ranks[i] : ~ranks[i]} << 32 | i;
+        RadixSortHighHalf(packed);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = static_cast<uint32_t>(packed[i]);
+    }
+    ApplyOrder(list, order);
+}
+
+void RenumberLines(ServerList& list, const SortState& state)
+{
+    if (list.LinesAreSequential())
+        return;
+    ServerList::ChangeScope scope(list);
+    ResortList(list, state);
+    list.NumberLines();
+}
+
+} // namespace quornel

@@ -1,0 +1,340 @@
+#include "ui/MainWindow.h"
+
+#include "ui/Bevel.h"
+#include "ui/HintFilter.h"
+#include "ui/HintStyle.h"
+#include "ui/Hints.h"
+#include "ui/Pictures.h"
+#include "ui/Platform.h"
+#include "ui/ServerListModel.h"
+#include "ui/ServerListView.h"
+#include "ui/SpeedButton.h"
+#include "ui/WidgetControls.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace quornel::ui {
+
+namespace {
+
+constexpr int kButtonSize = 21;
+constexpr int kStatusBarHeight = 19;
+constexpr int kCountPanelWidth = 80;
+
+const char* const kEntryHint =
+    "you can enter server address with port and server name. if you do so,\r\n"
+    "use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)\r\n"
+    "exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server";
+const char* const kCopyHint =
+    "copy addresses to clipboard (only selected lines will be coppied)\r\n"
+    "to multi-select, click lines while pressing Ctrl or Shift\r\n"
+    "press Ctrl+A to select all lines|copy addresses to clipboard (only selected lines will be coppied)";
+const char* const kPasteHint =
+    "paste addresses from clipboard\r\n"
+    "format can be (but not necessary) \"ipaddress:port ; server name\"|paste addresses from clipboard";
+
+// Places a control at its design rectangle, following its anchors.
+enum class Anchors { LeftTopRight, TopRight, All };
+
+void Place(QWidget* widget, QRect design, Anchors anchors, int dx, int dy)
+{
+    switch (anchors) {
+    case Anchors::LeftTopRight:
+        design.setWidth(design.width() + dx);
+        break;
+    case Anchors::TopRight:
+        design.translate(dx, 0);
+        break;
+    case Anchors::All:
+        design.setWidth(design.width() + dx);
+        design.setHeight(design.height() + dy);
+        break;
+    }
+    widget->setGeometry(design);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidget* parent)
+    : QWidget(parent), UserDialogs(dialogs), Lookup(lookup), SystemClipboard(clipboard)
+{
+    // FormCreate: the hint timing comes first; Sort starts as SortState's defaults.
+    HintStyle::Install();
+
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
+
+    CreateControls();
+    CreateMenus();
+    PlaceControls();
+
+    FormCreateSettings();
+
+    if (!AppendSystemMenuCommands(this, StayOnTopCaption, ContactInfoCaption)) {
+        StayOnTopItem->setVisible(true);
+        ContactInfoItem->setVisible(true);
+    }
+
+    // Start-up order: the main window, then the error log window; the
+    // predefined paths window waits for its first use.
+    CreateClipboardWindow();
+}
+
+MainWindow::~MainWindow()
+{
+    FormDestroy();
+    // The hint filter, the view and the model go before the widgets and the
+    // list they use.
+    delete hints_;
+    hints_ = nullptr;
+    delete serverListView;
+    serverListView = nullptr;
+    delete model_;
+    model_ = nullptr;
+}
+
+void MainWindow::CreateControls()
+{
+    addressEdit = new QLineEdit(this);
+    addressEdit->setObjectName(QStringLiteral("addressEdit"));
+    SetHint(addressEdit, QString::fromLatin1(kEntryHint));
+    connect(addressEdit, &QLineEdit::returnPressed, this, &MainWindow::AddTypedLine);
+
+    const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, const char* hint, bool enabled,
+                               int tag = 0) {
+        auto* b = new SpeedButton(kind, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setIcon(ButtonPicture(picture));
+        b->setEnabled(enabled);
+        b->Tag = tag;
+        const QString text = QString::fromLatin1(hint);
+        SetHint(b, text);
+        b->setAccessibleName(LongHint(text));
+        b->setAccessibleDescription(ShortHint(text));
+        return b;
+    };
+    using Kind = SpeedButton::Kind;
+    addButton = button("addButton", Kind::Plain, Picture::Add, "add server address", true);
+    removeButton = button("removeButton", Kind::Repeat, Picture::Sub, "sub server address", false);
+    clearButton = button("clearButton", Kind::Plain, Picture::ClrAll, "clear server address list", false);
+    copyButton = button("copyButton", Kind::Plain, Picture::Copy, kCopyHint, false);
+    pasteButton = button("pasteButton", Kind::Plain, Picture::Paste, kPasteHint, true);
+    loadButton = button("loadButton", Kind::DropDown, Picture::Load, "load server addresses from \"ServerBrowser.vdf\" file", true, 1);
+    exportButton = button("exportButton", Kind::DropDown, Picture::Save, "export server addresses as \"ServerBrowser.vdf\" file", false, 2);
+    backupButton = button("backupButton", Kind::DropDown, Picture::Backup, "backup \"ServerBrowser.vdf\" file (zip)", true, 1);
+    restoreButton = button("restoreButton", Kind::DropDown, Picture::Restore, "restore \"ServerBrowser.vdf\" (unzip)", true, 2);
+    errorLogButton = button("errorLogButton", Kind::Plain, Picture::ErrorLog, "show pasting error log", true);
+    installDirsButton = button("installDirsButton", Kind::Plain, Picture::PreDirs, "predefined paths", true);
+
+    connect(addButton, &QToolButton::clicked, this, &MainWindow::AddTypedLine);
+    connect(removeButton, &QToolButton::clicked, this, &MainWindow::RemoveSelected);
+    connect(removeButton, &SpeedButton::repeated, this, &MainWindow::RemoveSelected);
+    connect(clearButton, &QToolButton::clicked, this, &MainWindow::ClearList);
+    connect(copyButton, &QToolButton::clicked, this, &MainWindow::CopyToClipboard);
+    connect(pasteButton, &QToolButton::clicked, this, &MainWindow::PasteFromClipboard);
+    connect(errorLogButton, &QToolButton::clicked, this, &MainWindow::ShowErrorLog);
+    connect(installDirsButton, &QToolButton::clicked, this, &MainWindow::ShowPredefinedPaths);
+    for (SpeedButton* b : {loadButton, exportButton, backupButton, restoreButton})
+        connect(b, &SpeedButton::dropDownPressed, this, [this, b](bool left) { OpenDirectoryMenu(b, left); });
+
+    editSeparator = new Bevel(this);
+    clipboardSeparator = new Bevel(this);
+    fileSeparator = new Bevel(this);
+    editSeparator->setObjectName(QStringLiteral("editSeparator"));
+    clipboardSeparator->setObjectName(QStringLiteral("clipboardSeparator"));
+    fileSeparator->setObjectName(QStringLiteral("fileSeparator"));
+
+    model_ = new ServerListModel(List, Sort, this);
+    serverListView = new ServerListView(List, model_, this);
+    serverListView->setObjectName(QStringLiteral("serverListView"));
+    SetHint(serverListView, QStringLiteral("right click for popup menu"), false);
+    connect(serverListView, &ServerListView::deletePressed, this, &MainWindow::RemoveSelected);
+    connect(serverListView->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
+    connect(serverListView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { listMenu->popup(serverListView->viewport()->mapToGlobal(pos)); });
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(true);
+    countLabel = new QLabel(QStringLiteral(" addr # : 0"), StatusBar);
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    countLabel->setFixedWidth(kCountPanelWidth);
+    hintLabel = new QLabel(StatusBar);
+    hintLabel->setObjectName(QStringLiteral("hintLabel"));
+    hintLabel->setMinimumWidth(1);
+    for (QLabel* panel : {countLabel, hintLabel}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setContentsMargins(2, 0, 2, 0);
+        panel->setTextFormat(Qt::PlainText);
+    }
+    StatusBar->addWidget(countLabel);
+    StatusBar->addWidget(hintLabel, 1);
+
+    setTabOrder(addressEdit, serverListView);
+    addressEdit->setFocus(Qt::OtherFocusReason);
+
+    controls_ = std::make_unique<WidgetControls>(
+        addressEdit, countLabel, std::array<QToolButton*, 7>{addButton, removeButton, clearButton, copyButton, pasteButton, loadButton, exportButton});
+}
+
+void MainWindow::CreateMenus()
+{
+    hints_ = new HintFilter([this](const QString& hint) { ShowHint(hint); }, this);
+
+    directoryMenu = new QMenu(this);
+    directoryMenu->setObjectName(QStringLiteral("directoryMenu"));
+    hints_->WatchMenu(directoryMenu);
+
+    listMenu = new QMenu(serverListView);
+    listMenu->setObjectName(QStringLiteral("listMenu"));
+    const auto item = [this](const char* name, const char* caption, int tag) {
+        QAction* action = listMenu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setData(tag);
+        return action;
+    };
+    copyWholeAction = item("copyWholeAction", "1- copy all selected (2,3)", 0);
+    copyAddressesAction = item("copyAddressesAction", "2- copy selected server ip(s)", 2);
+    copyNamesAction = item("copyNamesAction", "3- copy selected server name(s)", 3);
+    listMenuSeparator = listMenu->addSeparator();
+    listMenuSeparator->setObjectName(QStringLiteral("listMenuSeparator"));
+    renameAction = item("renameAction", "change server name(s)", 0);
+    connect(listMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
+    connect(copyWholeAction, &QAction::triggered, this, &MainWindow::CopyWholeRows);
+    connect(copyAddressesAction, &QAction::triggered, this, [this] { CopyColumn(copyAddressesAction); });
+    connect(copyNamesAction, &QAction::triggered, this, [this] { CopyColumn(copyNamesAction); });
+    connect(renameAction, &QAction::triggered, this, &MainWindow::RenameSelected);
+    hints_->WatchMenu(listMenu);
+
+    WindowMenu = new QMenu(this);
+    WindowMenu->setObjectName(QStringLiteral("WindowMenu"));
+    StayOnTopItem = WindowMenu->addAction(StayOnTopCaption);
+    StayOnTopItem->setObjectName(QStringLiteral("StayOnTopItem"));
+    StayOnTopItem->setCheckable(true);
+    StayOnTopItem->setData(kStayOnTopCommand);
+    ContactInfoItem = WindowMenu->addAction(ContactInfoCaption);
+    ContactInfoItem->setObjectName(QStringLiteral("ContactInfoItem"));
+    ContactInfoItem->setData(kContactInfoCommand);
+    for (QAction* action : {StayOnTopItem, ContactInfoItem}) {
+        action->setVisible(false); // shown only where there is no system menu
+        connect(action, &QAction::triggered, this, [this, action] { RunWindowCommand(action->data().toInt()); });
+    }
+    hints_->WatchMenu(WindowMenu);
+}
+
+void MainWindow::PlaceControls()
+{
+    const int dx = width() - kClientWidth;
+    const int dy = height() - kClientHeight;
+    const auto top = [&](QWidget* w, int left, int width = kButtonSize) {
+        Place(w, QRect(left, 4, width, kButtonSize), Anchors::TopRight, dx, dy);
+    };
+    Place(addressEdit, QRect(4, 4, 145, 21), Anchors::LeftTopRight, dx, dy);
+    top(addButton, 156);
+    top(removeButton, 180);
+    top(clearButton, 204);
+    top(editSeparator, 230, 5);
+    top(copyButton, 236);
+    top(pasteButton, 260);
+    top(clipboardSeparator, 286, 5);
+    top(loadButton, 292);
+    top(exportButton, 316);
+    top(backupButton, 340);
+    top(restoreButton, 364);
+    top(fileSeparator, 390, 5);
+    top(errorLogButton, 396);
+    top(installDirsButton, 420);
+    Place(serverListView, QRect(4, 32, 438, 221), Anchors::All, dx, dy);
+    StatusBar->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+    // As in the design, the status bar covers the list's lowest pixels.
+    StatusBar->raise();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceControls();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    RestorePlacement();
+    if (CentreOnFirstShow) {
+        if (const QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize outer = frameGeometry().size();
+            move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A lookup wait is on the stack: close once it has ended.
+    if (Busy()) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    bool allowed = true;
+    RunGuarded([&] { allowed = FormClose(); });
+    if (allowed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!StayOnTopItem->isVisible())
+        return QWidget::contextMenuEvent(event);
+    QWidget* child = childAt(event->pos());
+    const bool background = !child || child == StatusBar || StatusBar->isAncestorOf(child) || qobject_cast<Bevel*>(child);
+    if (!background)
+        return QWidget::contextMenuEvent(event);
+    StayOnTopItem->setChecked(StayOnTop);
+    WindowMenu->popup(event->globalPos());
+    event->accept();
+}
+
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // The message goes on to the window's own handling either way.
+    if (const int command = SystemMenuCommand(eventType, message))
+        RunWindowCommand(command);
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void MainWindow::OpenDirectoryMenu(SpeedButton* button, bool left)
+{
+    RunGuarded([&] { PrepareDirectoryMenu(button); });
+    if (!left || !button->isEnabled() || directoryMenu->isEmpty())
+        return;
+    directoryMenu->popup(button->mapToGlobal(QPoint(-1, button->height())));
+}
+
+bool MainWindow::Busy() const
+{
+    return !addButton->isEnabled();
+}
+
+MainControls& MainWindow::Controls()
+{
+    return *controls_;
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,123 @@
+#include "ui/MainWindow.h"
+
+#include "settings/DirectorySettings.h"
+#include "ui/QtText.h"
+#include "ui/PredefinedPathsWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+// The settings file: read while the window is created, written when it closes.
+
+namespace quornel::ui {
+
+namespace {
+
+QString& SettingsDirectoryOverride()
+{
+    static QString dir;
+    return dir;
+}
+
+ScreenSize PrimaryScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->geometry().width(), screen->geometry().height()};
+}
+
+// Placements are kept in work-area coordinates, as the system's placement record gives them.
+QPoint WorkAreaOrigin(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    return screen ? screen->availableGeometry().topLeft() : QPoint();
+}
+
+WindowPlacement PlacementOf(const QWidget& window)
+{
+    WindowPlacement p;
+    p.flags = 0;
+    p.showCmd = window.isMinimized() ? 2 : window.isMaximized() ? 3 : 1;
+    if (const QScreen* screen = window.screen())
+        p.pixelsPerInch = qRound(screen->logicalDotsPerInch());
+    p.minX = p.minY = p.maxX = p.maxY = -1;
+    QRect normal = window.geometry();
+    if ((window.isMinimized() || window.isMaximized()) && window.normalGeometry().isValid())
+        normal = window.normalGeometry();
+    normal.translate(-WorkAreaOrigin(window));
+    p.normal = {normal.left(), normal.top(), normal.left() + normal.width(), normal.top() + normal.height()};
+    return p;
+}
+
+} // namespace
+
+void MainWindow::SetSettingsDirectory(const QString& dir)
+{
+    SettingsDirectoryOverride() = dir;
+}
+
+void MainWindow::FormCreateSettings()
+{
+    const QString exeDir =
+        SettingsDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : SettingsDirectoryOverride();
+    const std::string dir = FromQt(QDir::toNativeSeparators(exeDir));
+    DialogDirs.openInitialDir = dir;
+    DialogDirs.saveInitialDir = dir;
+
+    IniFileName = SettingsFileName(dir);
+    IniFile = std::make_unique<SettingsFile>(IniFileName);
+    DirMenu.Load(ReadDirectories(*IniFile));
+    CreateDirectoryMenu();
+
+    Placement = std::make_unique<FormPlacement>(*IniFile);
+}
+
+PredefinedPathsWindow& MainWindow::PredefinedPaths()
+{
+    if (!PathsWindow)
+        PathsWindow = new PredefinedPathsWindow(DirMenu.InstallDirs, UserDialogs, this);
+    return *PathsWindow;
+}
+
+void MainWindow::RestorePlacement()
+{
+    if (!Placement)
+        return;
+    const std::optional<WindowPlacement> stored = Placement->Restore(PrimaryScreenSize(), PlacementOf(*this));
+    if (!stored)
+        return;
+    CentreOnFirstShow = false;
+    const PlacementRect& r = stored->normal;
+    setGeometry(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top).translated(WorkAreaOrigin(*this)));
+}
+
+void MainWindow::ShowPredefinedPaths()
+{
+    RunGuarded([this] {
+        PredefinedPaths().exec();
+        DirMenu.ApplyInstallDirs();
+        SyncDirectoryMenu();
+    });
+}
+
+bool MainWindow::FormClose()
+{
+    if (Placement)
+        Placement->SaveAtCloseRequest(PlacementOf(*this), PrimaryScreenSize());
+    return CloseSettings(*IniFile, DirMenu, UserDialogs);
+}
+
+void MainWindow::FormDestroy()
+{
+    delete PathsWindow;
+    PathsWindow = nullptr;
+    if (Placement)
+        RunGuarded([this] { Placement->SaveAtDestroy(PlacementOf(*this), PrimaryScreenSize()); });
+    Placement.reset();
+    IniFile.reset();
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,82 @@
+#include "ui/PasteErrorLogWindow.h"
+
+#include "clipboard/ErrorLog.h"
+#include "ui/QtText.h"
+
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+namespace quornel::ui {
+
+PasteErrorLogWindow::PasteErrorLogWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
+{
+    setObjectName(QStringLiteral("PasteErrorLogWindow"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Like a word-wrapping edit box: a word wider than the box breaks at its edge.
+    Memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo);
+
+    resize(kOuterWidth, kOuterHeight);
+}
+
+void PasteErrorLogWindow::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+std::string PasteErrorLogWindow::Text() const
+{
+    // The raw text keeps every character as typed; only the block breaks
+    // become the CR LF the log is made of.
+    QString text = Memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return FromQt(text);
+}
+
+void PasteErrorLogWindow::SetText(const std::string& text)
+{
+    QString value = ToQt(NormaliseLineBreaks(text));
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Memo->setPlainText(value);
+}
+
+void PasteErrorLogWindow::MoveCaretToEnd()
+{
+    QTextCursor cursor = Memo->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    Memo->setTextCursor(cursor);
+    Memo->ensureCursorVisible();
+}
+
+void PasteErrorLogWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The outer size counts the frame, which is known only now.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() > 0 || frame.height() > 0)
+        resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
+    }
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/Dialogs.h"
+#include "settings/DirectoryMenu.h"
+#include "settings/PredefinedPaths.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+
+namespace quornel::ui {
+
+class FolderEdit;
+
+// "Predefined Paths": the install directories of CS and CS:CZ (the CS:S box is
+// shown disabled). No OK or Cancel: closing accepts the boxes, as long as the
+// box that has or last had the focus names an existing directory or is empty.
+// Created once and hidden between uses, so it remembers that box.
+class PredefinedPathsWindow final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "Predefined Paths";
+    static constexpr int kClientWidth = 408;
+    static constexpr int kClientHeight = 76;
+
+    PredefinedPathsWindow(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner = nullptr);
+    ~PredefinedPathsWindow() override;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    FolderEdit* vg2FolderEdit1 = nullptr;
+    FolderEdit* vg2FolderEdit2 = nullptr;
+    FolderEdit* vg2FolderEdit3 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormShow();
+    void FocusChanged(QWidget* old, QWidget* now);
+    // Runs the exit check on a box; a refused box takes the focus back.
+    bool vg2FolderEditExit(int box);
+    int BoxIndex(const QWidget* widget) const;
+    void BoxesToPaths();
+
+    InstallDirList& installDirs_;
+    PredefinedPaths paths_;
+    std::array<FolderEdit*, PredefinedPaths::BoxCount> boxes_{};
+    int activeBox_ = 0; // the box that has the focus or had it last; the close checks it
+    bool checking_ = false;
+};
+
+} // namespace quornel::ui

@@ -1,0 +1,138 @@
+#include "list/ListCommands.h"
+
+#include "support/FakeDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace quornel {
+namespace {
+
+using testing::FakeDialogs;
+using C = MainControls::Control;
+
+class ListCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* address : {"1.1.1.1:1", "2.2.2.2:2", "3.3.3.3:3", "4.4.4.4:4", "5.5.5.5:5"})
+            list.AppendEntry(address, std::string("n") + address[0]);
+        list.NumberLines();
+        UpdateListControls(controls, list.size());
+    }
+
+    std::vector<std::string> Addresses() const
+    {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < list.size(); ++i)
+            out.emplace_back(list.Address(i));
+        return out;
+    }
+
+    ServerList list;
+    HeadlessControls controls;
+    FakeDialogs dialogs;
+};
+
+TEST_F(ListCommandsTest, SubRemovesSelectedKeepsLinesAndRefreshesControls)
+{
+    list.SetSelected(1, true);
+    list.SetSelected(2, true);
+    RemoveSelected(list, controls);
+    EXPECT_EQ(Addresses(), (std::vector<std::string>{"1.1.1.1:1", "4.4.4.4:4", "5.5.5.5:5"}));
+    EXPECT_EQ(list.Line(1), "4");
+    EXPECT_TRUE(list.Selected(1));
+    EXPECT_EQ(list.SelectedCount(), 1u);
+    EXPECT_EQ(controls.CountText(), " addr # : 3");
+
+    list.SelectAll();
+    RemoveSelected(list, controls);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(controls.CountText(), " addr # : 0");
+    for (const C c : {C::Remove, C::Clear, C::Export, C::Copy})
+        EXPECT_FALSE(controls.IsEnabled(c));
+}
+
+TEST_F(ListCommandsTest, SubWhileBusyLeavesTheStaleCount)
+{
+    list.SetSelected(0, true);
+    EnterBusyState(controls);
+    RemoveSelected(list, controls);
+    EXPECT_EQ(list.size(), 4u);
+    EXPECT_EQ(controls.CountText(), " addr # : 5");
+}
+
+TEST_F(ListCommandsTest, ClearAsksWithNoAsDefaultAndOnlyYesClears)
+{
+    dialogs.answers = {DialogAnswer::No, DialogAnswer::Cancel, DialogAnswer::Yes};
+    ClearList(list, controls, dialogs);
+    ClearList(list, controls, dialogs);
+    EXPECT_EQ(list.size(), 5u);
+    ClearList(list, controls, dialogs);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(controls.CountText(), " addr # : 0");
+    EXPECT_FALSE(controls.IsEnabled(C::Clear));
+
+    ASSERT_EQ(dialogs.messageBoxes.size(), 3u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "are you sure?");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "deleting all list...");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, 0x124u);
+}
+
+TEST_F(ListCommandsTest, RenameWithNothingSelectedOnlyBeeps)
+{
+    RenameSelected(list, dialogs);
+    EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning}));
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+    EXPECT_TRUE(dialogs.inputCalls.empty());
+}
+
+TEST_F(ListCommandsTest, RenameOneRowAsksNoQuestionAndPresetsItsName)
+{
+    list.SetSelected(3, true);
+    dialogs.inputs = {std::string("  new name ")};
+    RenameSelected(list, dialogs);
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+    ASSERT_EQ(dialogs.inputCalls.size(), 1u);
+    EXPECT_EQ(dialogs.inputCalls[0].caption, "changing server name...");
+    EXPECT_EQ(dialogs.inputCalls[0].prompt, "new server name :");
+    EXPECT_EQ(dialogs.inputCalls[0].initial, "n4");
+    EXPECT_EQ(dialogs.inputCalls[0].maxLength, 255);
+    EXPECT_EQ(list.Name(3), "  new name ");
+    EXPECT_EQ(list.Name(2), "n3");
+}
+
+TEST_F(ListCommandsTest, RenameSeveralRowsAsksMultiEditFirst)
+{
+    list.SetSelected(1, true);
+    list.SetSelected(4, true);
+
+    dialogs.answers = {DialogAnswer::No};
+    RenameSelected(list, dialogs);
+    EXPECT_TRUE(dialogs.inputCalls.empty());
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "multi edit?");
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Confirm");
+    EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::YesNo | mb::IconQuestion);
+
+    // OK with an empty line clears the names of every selected row, nothing else.
+    dialogs.answers = {DialogAnswer::Yes};
+    dialogs.inputs = {std::string()};
+    RenameSelected(list, dialogs);
+    EXPECT_EQ(dialogs.inputCalls.at(0).initial, "n2");
+    EXPECT_EQ(list.Name(1), "");
+    EXPECT_EQ(list.Name(4), "");
+    EXPECT_EQ(list.Name(0), "n1");
+    EXPECT_EQ(list.Line(4), "5");
+    EXPECT_EQ(list.SelectedCount(), 2u);
+}
+
+TEST_F(ListCommandsTest, RenameCancelledChangesNothing)
+{
+    list.SetSelected(0, true);
+    dialogs.inputs = {std::nullopt};
+    RenameSelected(list, dialogs);
+    EXPECT_EQ(list.Name(0), "n1");
+}
+
+} // namespace
+} // namespace quornel
