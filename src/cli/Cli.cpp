@@ -48,6 +48,9 @@ std::vector<Invocation> Parse(const OperationTable& table, const std::vector<std
         }
         if (i < args.size() && std::find(op->optionalWords.begin(), op->optionalWords.end(), args[i]) != op->optionalWords.end())
             inv.args.push_back(args[i++]);
+        if (!op->needsEarlier.empty() &&
+            std::none_of(invocations.begin(), invocations.end(), [&](const Invocation& earlier) { return earlier.name == op->needsEarlier; }))
+            throw UsageError{"'" + op->name + "' needs an earlier '" + op->needsEarlier + "'"};
         if (op->check) {
             const std::string problem = op->check(inv);
             if (!problem.empty())
@@ -87,6 +90,7 @@ OperationTable AllOperations()
     RegisterBackupOperations(table);
     RegisterImportOperations(table);
     RegisterSteamOperations(table);
+    RegisterStatusOperations(table);
     return table;
 }
 

@@ -5,11 +5,13 @@
 #include "list/ListControls.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
+#include "status/StatusResults.h"
 
 #include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct Session {
     SortState sort;
     HeadlessControls controls;
     HostNameResolver resolver;
+    // The statuses of the run's last query, by address.
+    std::optional<status::StatusResults> lastQuery;
 };
 
 // One parsed operation: its options (name without "--" to value, "" for a flag)
@@ -61,6 +65,8 @@ struct Operation {
     std::function<void(Session&, const Invocation&)> run;
     // Checks the arguments before anything runs; returns a usage message when they are wrong.
     std::function<std::string(const Invocation&)> check = {};
+    // An operation that must come earlier in the run; otherwise a usage error.
+    std::string needsEarlier = {};
 };
 
 // Thrown by an operation that has already printed its errors: the run ends with exit 1.
@@ -83,6 +89,7 @@ void RegisterClipboardOperations(OperationTable& table);
 void RegisterBackupOperations(OperationTable& table);
 void RegisterImportOperations(OperationTable& table);
 void RegisterSteamOperations(OperationTable& table);
+void RegisterStatusOperations(OperationTable& table);
 
 OperationTable AllOperations();
 

@@ -403,6 +403,16 @@ void ServerList::RenameSelected(std::string_view name)
     CompactIfWasteful();
 }
 
+void ServerList::Rename(size_t pos, std::string_view name)
+{
+    ChangeScope scope(*this);
+    Row& row = rows_[pos];
+    // Room first, so that the address does not move while it is copied.
+    ReserveArena(arena_.size() + RecordSize(Texts{RecordAt(row.record).address, name}));
+    SetName(row, name);
+    CompactIfWasteful();
+}
+
 bool ServerList::LinesAreSequential() const
 {
     for (size_t pos = 0; pos < rows_.size(); ++pos) {

@@ -75,6 +75,8 @@ public:
     void Clear();
     // Gives every selected row this name, exactly as given.
     void RenameSelected(std::string_view name);
+    // Gives the row at pos this name, exactly as given.
+    void Rename(size_t pos, std::string_view name);
 
     // True when every row's line number is its position plus 1.
     bool LinesAreSequential() const;

@@ -1,0 +1,138 @@
+// The status query under hostile servers: whatever arrives, from wherever and
+// whenever, every server ends in exactly one outcome, nothing is sent to a
+// refused address, the sends per server stay bounded, and shown texts carry
+// no control characters.
+//
+// Input: four bytes of options and targets, then events. An event byte's top
+// two bits choose: 0 the clock moves on by its low six bits in ms; 1, 2, 3 a
+// datagram from target (low three bits; 7 is a stranger), taken raw, after
+// FF FF FF FF, or after FE FF FF FF, whose 16-bit length comes next.
+#include "FuzzSupport.h"
+
+#include "status/StatusScheduler.h"
+
+#include <map>
+#include <vector>
+
+using namespace quornel;
+using namespace quornel::status;
+
+namespace {
+
+class Input final {
+public:
+    Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return pos_ >= size_; }
+    uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::string Take(size_t n)
+    {
+        n = std::min(n, size_ - pos_);
+        std::string out(reinterpret_cast<const char*>(data_ + pos_), n);
+        pos_ += n;
+        return out;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+Endpoint TargetFor(uint8_t selector)
+{
+    static constexpr Endpoint kRefused[] = {{0, 27015}, {0xFFFFFFFF, 27015}, {0xE0000001, 27015}, {0xEFFFFFFF, 1}, {0x0A000001, 0}};
+    if (selector >= 250)
+        return kRefused[selector % std::size(kRefused)];
+    return {0x0A000001u + (selector & 7u), static_cast<uint16_t>(27015 + (selector >> 7))};
+}
+
+bool HasControlCharacter(const std::string& text)
+{
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Input in(data, size);
+    QueryOptions options;
+    const uint8_t b0 = in.Byte();
+    options.parallel = 1 + (b0 & 7);
+    options.tries = 1 + (b0 >> 3 & 3);
+    options.timeoutMs = 1 + in.Byte();
+    const uint8_t b2 = in.Byte();
+    options.intervalMs = b2 & 3;
+    options.companionWaitMs = b2 >> 2 & 31;
+    const size_t targets = 1 + (in.Byte() & 7);
+
+    StatusScheduler scheduler(options);
+    std::vector<Endpoint> endpoints;
+    for (size_t i = 0; i < targets; ++i) {
+        endpoints.push_back(TargetFor(in.Byte()));
+        FUZZ_CHECK(scheduler.Add(endpoints.back()) == i);
+    }
+
+    TimePoint now = TimePoint{} + std::chrono::hours(1);
+    std::map<uint64_t, int> sends; // by endpoint
+    std::vector<int> outcomes(targets, 0);
+    std::vector<StatusScheduler::Datagram> out;
+    std::vector<Outcome> finished;
+    const auto collect = [&] {
+        for (const auto& d : out) {
+            FUZZ_CHECK(!RefusedTarget(d.to));
+            FUZZ_CHECK(std::find(endpoints.begin(), endpoints.end(), d.to) != endpoints.end());
+            ++sends[uint64_t{d.to.address} << 16 | d.to.port];
+        }
+        out.clear();
+        scheduler.TakeOutcomes(finished);
+        for (const Outcome& o : finished) {
+            FUZZ_CHECK(o.index < targets);
+            ++outcomes[o.index];
+            if (o.state == ServerState::Answered) {
+                FUZZ_CHECK(!HasControlCharacter(o.info.name) && !HasControlCharacter(o.info.map));
+                FUZZ_CHECK(o.info.form == 'I' || o.info.form == 'm');
+            }
+        }
+        finished.clear();
+    };
+
+    while (!in.Empty()) {
+        const uint8_t op = in.Byte();
+        const int kind = op >> 6;
+        if (kind == 0) {
+            now += std::chrono::milliseconds(op & 63);
+            scheduler.Advance(now, out);
+            collect();
+            continue;
+        }
+        const size_t who = op & 7;
+        const Endpoint from = who < targets ? endpoints[who] : Endpoint{0x0A090909, 27015};
+        std::string datagram = kind == 1 ? "" : kind == 2 ? std::string("\xFF\xFF\xFF\xFF", 4) : std::string("\xFE\xFF\xFF\xFF", 4);
+        const size_t length = static_cast<size_t>(in.Byte()) | static_cast<size_t>(in.Byte()) << 8;
+        datagram += in.Take(length % 1500);
+        scheduler.Receive(from, Bytes(reinterpret_cast<const uint8_t*>(datagram.data()), datagram.size()), now);
+        collect();
+    }
+
+    // Left alone, every query ends.
+    for (int i = 0; i < 100000 && !scheduler.AllFinished(); ++i) {
+        now += std::chrono::milliseconds(50);
+        scheduler.Advance(now, out);
+        collect();
+    }
+    collect();
+    FUZZ_CHECK(scheduler.AllFinished());
+    FUZZ_CHECK(!scheduler.NextDeadline());
+    for (const int n : outcomes)
+        FUZZ_CHECK(n == 1);
+    // Each endpoint is asked at most once per try and once per challenge taken.
+    for (const auto& [endpoint, n] : sends)
+        FUZZ_CHECK(n <= options.tries * 3 * static_cast<int>(targets));
+    return 0;
+}

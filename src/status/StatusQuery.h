@@ -1,0 +1,75 @@
+#pragma once
+
+#include "status/StatusScheduler.h"
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace quornel::status {
+
+// Told about a running query. Calls come from the thread that runs it.
+class StatusObserver {
+public:
+    virtual ~StatusObserver() = default;
+    // One server's outcome; address is the text the server was added with.
+    virtual void ServerFinished(std::string_view address, const Outcome& outcome) = 0;
+    // After each batch of outcomes: servers finished so far, of all.
+    virtual void Progress(size_t finished, size_t total) { (void)finished, (void)total; }
+};
+
+// Asks many servers over one UDP socket: the transport around StatusScheduler.
+// Addresses are "host:port" texts; a host that is not dotted IPv4 is looked
+// up first (IPv4 only), and one that does not resolve is "not queried".
+class StatusQuery final {
+public:
+    explicit StatusQuery(QueryOptions options);
+    ~StatusQuery();
+    StatusQuery(const StatusQuery&) = delete;
+    StatusQuery& operator=(const StatusQuery&) = delete;
+
+    // Adds a server to ask; before Run.
+    void Add(std::string_view address);
+    size_t size() const;
+
+    // Runs on the calling thread until every server has its outcome or Stop
+    // is called; once. Raises QuornelError when no socket can be opened.
+    void Run(StatusObserver& observer);
+    // Ends Run promptly; from any thread, also before Run starts.
+    void Stop();
+    bool StopRequested() const { return stopRequested_.load(); }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::atomic<bool> stopRequested_{false};
+};
+
+// Runs one StatusQuery on a thread of its own; the observer is called from
+// that thread. Destruction stops the query and waits for the thread.
+class StatusWorker final {
+public:
+    StatusWorker(std::unique_ptr<StatusQuery> query, StatusObserver& observer);
+    ~StatusWorker();
+    StatusWorker(const StatusWorker&) = delete;
+    StatusWorker& operator=(const StatusWorker&) = delete;
+
+    void Stop() { query_->Stop(); }
+    // True once Run has returned (all finished, stopped, or failed).
+    bool Done() const { return done_.load(); }
+    // The failure message when the query could not run, else empty; valid once Done.
+    const std::string& Error() const { return error_; }
+    void Wait();
+
+private:
+    std::unique_ptr<StatusQuery> query_;
+    std::atomic<bool> done_{false};
+    std::string error_;
+    std::thread thread_;
+};
+
+} // namespace quornel::status

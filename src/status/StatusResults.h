@@ -1,0 +1,68 @@
+#pragma once
+
+#include "status/StatusScheduler.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quornel::status {
+
+// One server's status as shown: what a row needs.
+struct ServerStatus {
+    ServerState state = ServerState::NoAnswer;
+    NotQueried reason = NotQueried::NotAnAddress; // state NotQueried
+    uint32_t pingMs = 0;
+    uint8_t players = 0;
+    uint8_t maxPlayers = 0;
+    uint8_t bots = 0;
+    bool password = false;
+    bool vac = false;
+    std::string name;
+    std::string map;
+    std::string game;
+
+    bool operator==(const ServerStatus&) const = default;
+};
+
+ServerStatus StatusFromOutcome(const Outcome& outcome);
+
+// The statuses of one query, by address text ("1.2.3.4:27015", exactly as
+// asked), so that the rows they belong to may be added, removed or reordered
+// meanwhile. Compact: every status is one record in a byte arena and the
+// index holds 4-byte record numbers, for queries of a hundred thousand servers.
+class StatusResults final {
+public:
+    // Keeps the status for this address (replacing an earlier one).
+    void Set(std::string_view address, const ServerStatus& status);
+    std::optional<ServerStatus> Find(std::string_view address) const;
+    size_t size() const { return records_.size() - replaced_; }
+    // Room for this many addresses without growing the index.
+    void Reserve(size_t addresses);
+    void Clear();
+    // Every address with its status, in the order first set.
+    template <typename F>
+    void ForEach(F&& f) const
+    {
+        for (size_t i = 0; i < records_.size(); ++i) {
+            if (!IsReplaced(i))
+                f(AddressOf(i), Read(i));
+        }
+    }
+
+private:
+    std::string_view AddressOf(size_t record) const;
+    ServerStatus Read(size_t record) const;
+    bool IsReplaced(size_t record) const;
+    std::optional<uint32_t> FindRecord(std::string_view address, size_t& slot) const;
+    void Grow();
+
+    std::string arena_;
+    std::vector<uint32_t> records_; // offset of each record in the arena
+    std::vector<uint32_t> index_;   // record number + 1, 0 = empty
+    size_t replaced_ = 0;
+};
+
+} // namespace quornel::status

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "status/A2sProtocol.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quornel::status {
+
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+
+// An IPv4 address and port, both in host order.
+struct Endpoint {
+    uint32_t address = 0;
+    uint16_t port = 0;
+
+    bool operator==(const Endpoint&) const = default;
+    std::string ToString() const; // "1.2.3.4:27015"
+};
+
+struct QueryOptions {
+    int timeoutMs = 1000; // per try
+    int tries = 2;
+    int parallel = 64;    // servers in flight
+    int intervalMs = 2;   // between two sends
+    // After an 'm' reply, how long an 'I' from the same server may follow
+    // and still belong to the same answer.
+    int companionWaitMs = 50;
+};
+
+// Why a server was not asked.
+enum class NotQueried : uint8_t {
+    NotAnAddress,
+    Unresolved,
+    UnspecifiedAddress,
+    BroadcastAddress,
+    MulticastAddress,
+    PortZero,
+};
+const char* ReasonText(NotQueried reason);
+
+enum class ServerState : uint8_t { Answered, NoAnswer, NotQueried };
+
+// The end of one server's query.
+struct Outcome {
+    uint32_t index = 0; // the order in which the server was added
+    ServerState state = ServerState::NoAnswer;
+    NotQueried reason = NotQueried::NotAnAddress; // state NotQueried
+    uint32_t pingMs = 0;                          // state Answered
+    ServerInfo info;                              // state Answered
+};
+
+// Reads "a.b.c.d" (strict dotted decimal, no leading zeros); nothing else.
+std::optional<uint32_t> ParseDottedIPv4(std::string_view text);
+// Splits "host:port" at the last ':'; no ':' gives the default port 27015.
+// Returns false when the port is not a number from 0 to 65535.
+bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port);
+// The addresses never sent to; nullopt when the endpoint may be asked.
+std::optional<NotQueried> RefusedTarget(Endpoint endpoint);
+
+// The scheduling of one query of many servers, without sockets or clocks:
+// the caller feeds it the time and the datagrams that arrive, and sends what
+// it returns. Servers are numbered in the order they are added; each one
+// ends in exactly one Outcome.
+class StatusScheduler final {
+public:
+    struct Datagram {
+        Endpoint to;
+        std::string bytes;
+    };
+
+    explicit StatusScheduler(QueryOptions options);
+    StatusScheduler(const StatusScheduler&) = delete;
+    StatusScheduler& operator=(const StatusScheduler&) = delete;
+
+    // A server to ask; a refused endpoint ends at once as NotQueried.
+    uint32_t Add(Endpoint endpoint);
+    // A server that cannot be asked (its host did not resolve, ...).
+    uint32_t AddNotQueried(NotQueried reason);
+
+    // A datagram that arrived from `from`. Only the endpoint that was asked
+    // counts; anything else is dropped.
+    void Receive(Endpoint from, Bytes datagram, TimePoint now);
+    // Ends the tries that timed out and appends what is due to be sent now.
+    void Advance(TimePoint now, std::vector<Datagram>& out);
+    // When Advance next has something to do; nullopt while nothing is pending.
+    std::optional<TimePoint> NextDeadline();
+
+    // Moves the outcomes that ended since the last call to the end of `out`.
+    void TakeOutcomes(std::vector<Outcome>& out);
+
+    size_t size() const { return targets_.size(); }
+    size_t Finished() const { return finished_; }
+    // Every server added has its outcome (more may still be added).
+    bool AllFinished() const { return finished_ == targets_.size(); }
+    // Datagrams dropped (from elsewhere, late, unreadable), for tests.
+    size_t Dropped() const { return dropped_; }
+
+private:
+    struct Target {
+        Endpoint endpoint;
+        bool finished = false;
+    };
+    struct Slot {
+        uint32_t target = 0;
+        int triesSent = 0;
+        int challengesTaken = 0;
+        uint64_t generation = 0; // tells a slot's current deadline from stale ones
+        std::optional<uint32_t> challenge;
+        TimePoint sentAt{};
+        std::optional<TimePoint> firstPartAt;
+        bool awaitingSend = false;
+        bool resendForChallenge = false;
+        std::optional<ServerInfo> olderForm; // an 'm' reply waiting for its 'I'
+        uint32_t olderPingMs = 0;
+        SplitReassembly split;
+        std::vector<uint32_t> sameEndpoint; // other targets with this endpoint
+    };
+    struct QueuedSend {
+        uint32_t slot;
+        uint64_t generation;
+    };
+    struct Deadline {
+        TimePoint at;
+        uint32_t slot;
+        uint64_t generation;
+        bool operator>(const Deadline& o) const { return at > o.at; }
+    };
+
+    static uint64_t Key(Endpoint e) { return uint64_t{e.address} << 16 | e.port; }
+    void Finish(uint32_t slot, ServerState state, uint32_t pingMs, ServerInfo info);
+    void FinishTarget(uint32_t target, ServerState state, NotQueried reason, uint32_t pingMs, const ServerInfo& info);
+    void SetDeadline(uint32_t slot, TimePoint at);
+    void QueueSend(uint32_t slot);
+    bool StartNext();
+    void HandleReply(uint32_t slot, const Reply& reply, TimePoint answeredAt, TimePoint now);
+
+    QueryOptions options_;
+    std::vector<Target> targets_;
+    size_t nextTarget_ = 0; // targets before it have been started or finished
+    size_t finished_ = 0;
+    size_t dropped_ = 0;
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    size_t busySlots_ = 0;
+    std::unordered_map<uint64_t, uint32_t> inFlight_; // endpoint key -> slot
+    std::deque<QueuedSend> sendQueue_;                // slots waiting for their turn to send
+    std::priority_queue<Deadline, std::vector<Deadline>, std::greater<>> deadlines_;
+    std::optional<TimePoint> lastSend_;
+    std::vector<Outcome> outcomes_;
+};
+
+} // namespace quornel::status

@@ -1,0 +1,140 @@
+#pragma once
+
+// Builders of the servers' replies, written from the wire format, for the
+// tests and their fake servers.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quornel::testing::a2s {
+
+struct InfoFields {
+    uint8_t protocol = 17;
+    std::string name = "fake server";
+    std::string map = "de_dust2";
+    std::string folder = "cstrike";
+    std::string game = "Counter-Strike";
+    uint16_t appId = 10;
+    uint8_t players = 7;
+    uint8_t maxPlayers = 32;
+    uint8_t bots = 1;
+    char type = 'd';
+    char environment = 'l';
+    uint8_t visibility = 0;
+    uint8_t vac = 1;
+    std::string version = "1.1.2.7";
+    // Extra data: a port and keywords when set.
+    bool extraData = false;
+};
+
+inline void PutString(std::string& out, const std::string& text)
+{
+    out += text;
+    out.push_back('\0');
+}
+
+inline void PutU16(std::string& out, uint16_t v)
+{
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+}
+
+inline void PutU32(std::string& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+}
+
+inline std::string Header(char kind)
+{
+    std::string out("\xFF\xFF\xFF\xFF", 4);
+    out.push_back(kind);
+    return out;
+}
+
+// The current form ('I').
+inline std::string Info(const InfoFields& f = {})
+{
+    std::string out = Header('I');
+    out.push_back(static_cast<char>(f.protocol));
+    PutString(out, f.name);
+    PutString(out, f.map);
+    PutString(out, f.folder);
+    PutString(out, f.game);
+    PutU16(out, f.appId);
+    out.push_back(static_cast<char>(f.players));
+    out.push_back(static_cast<char>(f.maxPlayers));
+    out.push_back(static_cast<char>(f.bots));
+    out.push_back(f.type);
+    out.push_back(f.environment);
+    out.push_back(static_cast<char>(f.visibility));
+    out.push_back(static_cast<char>(f.vac));
+    PutString(out, f.version);
+    if (f.extraData) {
+        out.push_back(static_cast<char>(0x80 | 0x20));
+        PutU16(out, 27015);
+        PutString(out, "secure,dust");
+    }
+    return out;
+}
+
+// The older form ('m'), with the mod fields when mod is set.
+inline std::string OlderInfo(const InfoFields& f = {}, bool mod = false)
+{
+    std::string out = Header('m');
+    PutString(out, "10.0.0.1:27015");
+    PutString(out, f.name);
+    PutString(out, f.map);
+    PutString(out, f.folder);
+    PutString(out, f.game);
+    out.push_back(static_cast<char>(f.players));
+    out.push_back(static_cast<char>(f.maxPlayers));
+    out.push_back(static_cast<char>(f.protocol));
+    out.push_back(f.type);
+    out.push_back(f.environment);
+    out.push_back(static_cast<char>(f.visibility));
+    out.push_back(mod ? 1 : 0);
+    if (mod) {
+        PutString(out, "http://mod.example");
+        PutString(out, "http://mod.example/dl");
+        out.push_back('\0');
+        PutU32(out, 1);
+        PutU32(out, 123456);
+        out.push_back(0);
+        out.push_back(1);
+    }
+    out.push_back(static_cast<char>(f.vac));
+    out.push_back(static_cast<char>(f.bots));
+    return out;
+}
+
+inline std::string Challenge(uint32_t value)
+{
+    std::string out = Header('A');
+    PutU32(out, value);
+    return out;
+}
+
+// A reply cut into `parts` datagrams with the older (one byte) or newer
+// (total, number, 16-bit size) split header.
+inline std::vector<std::string> Split(const std::string& payload, uint32_t id, size_t parts, bool newerLayout)
+{
+    std::vector<std::string> out;
+    const size_t chunk = (payload.size() + parts - 1) / parts;
+    for (size_t n = 0; n < parts; ++n) {
+        std::string d("\xFE\xFF\xFF\xFF", 4);
+        PutU32(d, id);
+        if (newerLayout) {
+            d.push_back(static_cast<char>(parts));
+            d.push_back(static_cast<char>(n));
+            PutU16(d, 1248);
+        } else {
+            d.push_back(static_cast<char>(n << 4 | parts));
+        }
+        d += payload.substr(n * chunk, chunk);
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+} // namespace quornel::testing::a2s

@@ -1,0 +1,181 @@
+#pragma once
+
+// Game servers on loopback for the tests: one thread serves every address,
+// each server answering in its own way. Each binds an address of its own in
+// 127.61.0.0/16 (or the one given) on a port the system picks.
+#include "status/A2sBytes.h"
+
+#include <asio.hpp>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace quornel::testing {
+
+enum class Behaviour {
+    Current,          // 'I'
+    Older,            // 'm'
+    OlderThenCurrent, // 'm', then 'I' a few ms later
+    Challenge,        // 'A' first, the answer to a request that carries it
+    SplitOlder,       // three parts, older layout, out of order
+    SplitNewer,       // three parts, newer layout, out of order
+    Late,             // 'I' after delayMs
+    Silent,
+    Garbage,          // only unreadable datagrams
+    Flood,            // hundreds of answers and garbage for each request
+    Compressed,       // a split reply with the compression bit
+    OtherPort,        // the answer comes from another port
+};
+
+struct FakeServerSpec {
+    Behaviour behaviour = Behaviour::Current;
+    a2s::InfoFields info = {};
+    int delayMs = 0;
+    std::string host = {}; // default: the next address of 127.61.0.0/16
+};
+
+class FakeA2sServers final {
+public:
+    static constexpr uint32_t kChallenge = 0x5EED1234;
+
+    explicit FakeA2sServers(std::vector<FakeServerSpec> specs)
+    {
+        uint32_t next = 0x7F3D0001; // 127.61.0.1
+        for (FakeServerSpec& spec : specs) {
+            auto server = std::make_unique<Server>(io_, std::move(spec));
+            const auto address = server->spec.host.empty() ? asio::ip::address_v4(next++) : asio::ip::make_address_v4(server->spec.host);
+            server->socket.open(asio::ip::udp::v4());
+            server->socket.bind({address, 0});
+            server->other.open(asio::ip::udp::v4());
+            server->other.bind({address, 0});
+            servers_.push_back(std::move(server));
+        }
+        for (auto& server : servers_)
+            Listen(*server);
+        thread_ = std::thread([this] { io_.run(); });
+    }
+
+    ~FakeA2sServers()
+    {
+        io_.stop();
+        thread_.join();
+    }
+
+    FakeA2sServers(const FakeA2sServers&) = delete;
+    FakeA2sServers& operator=(const FakeA2sServers&) = delete;
+
+    std::string Address(size_t i) const
+    {
+        const auto ep = servers_[i]->socket.local_endpoint();
+        return ep.address().to_string() + ":" + std::to_string(ep.port());
+    }
+    int Requests(size_t i) const { return servers_[i]->requests.load(); }
+    size_t size() const { return servers_.size(); }
+
+private:
+    struct Server {
+        Server(asio::io_context& io, FakeServerSpec s) : spec(std::move(s)), socket(io), other(io) {}
+        FakeServerSpec spec;
+        asio::ip::udp::socket socket;
+        asio::ip::udp::socket other;
+        asio::ip::udp::endpoint from;
+        std::vector<char> buffer = std::vector<char>(2048);
+        std::atomic<int> requests{0};
+    };
+
+    void Listen(Server& s)
+    {
+        s.socket.async_receive_from(asio::buffer(s.buffer), s.from, [this, &s](const asio::error_code& ec, size_t size) {
+            if (ec)
+                return;
+            const std::string request(s.buffer.data(), size);
+            if (request.rfind(std::string("\xFF\xFF\xFF\xFFT", 5), 0) == 0) {
+                ++s.requests;
+                Answer(s, request, s.from);
+            }
+            Listen(s);
+        });
+    }
+
+    void Send(asio::ip::udp::socket& socket, const std::string& bytes, const asio::ip::udp::endpoint& to)
+    {
+        asio::error_code ignored;
+        socket.send_to(asio::buffer(bytes), to, 0, ignored);
+    }
+
+    void SendLater(Server& s, std::string bytes, const asio::ip::udp::endpoint& to, int ms)
+    {
+        auto timer = std::make_shared<asio::steady_timer>(io_, std::chrono::milliseconds(ms));
+        timer->async_wait([this, timer, &s, bytes = std::move(bytes), to](const asio::error_code& ec) {
+            if (!ec)
+                Send(s.socket, bytes, to);
+        });
+    }
+
+    void Answer(Server& s, const std::string& request, const asio::ip::udp::endpoint& to)
+    {
+        const std::string info = a2s::Info(s.spec.info);
+        switch (s.spec.behaviour) {
+        case Behaviour::Current:
+            Send(s.socket, info, to);
+            break;
+        case Behaviour::Older:
+            Send(s.socket, a2s::OlderInfo(s.spec.info, true), to);
+            break;
+        case Behaviour::OlderThenCurrent:
+            Send(s.socket, a2s::OlderInfo(s.spec.info), to);
+            SendLater(s, info, to, 5);
+            break;
+        case Behaviour::Challenge:
+            if (request.size() == 25)
+                Send(s.socket, a2s::Challenge(kChallenge), to);
+            else if (request.substr(25) == a2s::Challenge(kChallenge).substr(5))
+                Send(s.socket, info, to);
+            break;
+        case Behaviour::SplitOlder: {
+            const auto parts = a2s::Split(info, 0x1234, 3, false);
+            for (const size_t n : {2, 0, 1})
+                Send(s.socket, parts[n], to);
+            break;
+        }
+        case Behaviour::SplitNewer: {
+            const auto parts = a2s::Split(info, 0x4321, 3, true);
+            for (const size_t n : {1, 2, 0})
+                Send(s.socket, parts[n], to);
+            break;
+        }
+        case Behaviour::Late:
+            SendLater(s, info, to, s.spec.delayMs);
+            break;
+        case Behaviour::Silent:
+            break;
+        case Behaviour::Garbage:
+            for (const std::string& g : {info.substr(0, info.size() - 12), std::string("\xFF\xFF\xFF\xFF" "A\x01\x02", 7), std::string("junk"),
+                                         std::string("\xFE\xFF\xFF\xFF\x01\x00\x00\x00\x00", 9) + info})
+                Send(s.socket, g, to);
+            break;
+        case Behaviour::Flood:
+            for (int i = 0; i < 300; ++i) {
+                Send(s.socket, std::string(static_cast<size_t>(i % 50), static_cast<char>(0xFF)), to);
+                Send(s.socket, info, to);
+            }
+            break;
+        case Behaviour::Compressed:
+            for (const std::string& part : a2s::Split(info, 0x80000007, 2, true))
+                Send(s.socket, part, to);
+            break;
+        case Behaviour::OtherPort:
+            Send(s.other, info, to);
+            break;
+        }
+    }
+
+    asio::io_context io_;
+    std::vector<std::unique_ptr<Server>> servers_;
+    std::thread thread_;
+};
+
+} // namespace quornel::testing

@@ -1,0 +1,181 @@
+#include "status/A2sBytes.h"
+#include "status/A2sProtocol.h"
+
+#include <gtest/gtest.h>
+
+namespace quornel::status {
+namespace {
+
+namespace a2s = testing::a2s;
+
+Bytes AsBytes(const std::string& s)
+{
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+TEST(A2sRequest, CarriesTheChallengeOnlyWhenGiven)
+{
+    EXPECT_EQ(InfoRequest(), std::string("\xFF\xFF\xFF\xFFTSource Engine Query\0", 25));
+    EXPECT_EQ(InfoRequest(0x44332211), std::string("\xFF\xFF\xFF\xFFTSource Engine Query\0\x11\x22\x33\x44", 29));
+}
+
+TEST(A2sReply, ReadsBothFormsAndTheChallenge)
+{
+    a2s::InfoFields f;
+    f.visibility = 1;
+    f.extraData = true;
+    Reply r = ParseReply(AsBytes(a2s::Info(f)));
+    ASSERT_EQ(r.kind, Reply::Kind::Info);
+    EXPECT_EQ(r.info.form, 'I');
+    EXPECT_EQ(r.info.protocol, 17);
+    EXPECT_EQ(r.info.name, "fake server");
+    EXPECT_EQ(r.info.map, "de_dust2");
+    EXPECT_EQ(r.info.folder, "cstrike");
+    EXPECT_EQ(r.info.game, "Counter-Strike");
+    EXPECT_EQ(r.info.appId, 10);
+    EXPECT_EQ(r.info.players, 7);
+    EXPECT_EQ(r.info.maxPlayers, 32);
+    EXPECT_EQ(r.info.bots, 1);
+    EXPECT_EQ(r.info.serverType, 'd');
+    EXPECT_EQ(r.info.environment, 'l');
+    EXPECT_TRUE(r.info.password);
+    EXPECT_TRUE(r.info.vac);
+    EXPECT_EQ(r.info.version, "1.1.2.7");
+
+    for (const bool mod : {false, true}) {
+        r = ParseReply(AsBytes(a2s::OlderInfo(f, mod)));
+        ASSERT_EQ(r.kind, Reply::Kind::Info) << mod;
+        EXPECT_EQ(r.info.form, 'm');
+        EXPECT_EQ(r.info.name, "fake server");
+        EXPECT_EQ(r.info.map, "de_dust2");
+        EXPECT_EQ(r.info.game, "Counter-Strike");
+        EXPECT_FALSE(r.info.appId);
+        EXPECT_EQ(r.info.players, 7);
+        EXPECT_EQ(r.info.maxPlayers, 32);
+        EXPECT_EQ(r.info.bots, 1);
+        EXPECT_TRUE(r.info.password);
+        EXPECT_TRUE(r.info.vac);
+    }
+
+    r = ParseReply(AsBytes(a2s::Challenge(0xA1B2C3D4)));
+    ASSERT_EQ(r.kind, Reply::Kind::Challenge);
+    EXPECT_EQ(r.challenge, 0xA1B2C3D4u);
+    // The challenge goes back in the bytes it came in.
+    EXPECT_EQ(InfoRequest(r.challenge).substr(25), a2s::Challenge(0xA1B2C3D4).substr(5));
+}
+
+TEST(A2sReply, TheVersionAndExtraDataAreOptional)
+{
+    std::string reply = a2s::Info();
+    const size_t version = reply.find("1.1.2.7");
+    EXPECT_EQ(ParseReply(AsBytes(reply.substr(0, version))).kind, Reply::Kind::Info);
+    Reply r = ParseReply(AsBytes(reply.substr(0, version + 3))); // unterminated version
+    ASSERT_EQ(r.kind, Reply::Kind::Info);
+    EXPECT_EQ(r.info.version, "");
+}
+
+TEST(A2sReply, EveryCutShortReplyIsInvalid)
+{
+    struct Case {
+        const char* what;
+        std::string reply;
+        size_t required; // bytes up to the last required field
+    };
+    const std::string info = a2s::Info();
+    const std::string older = a2s::OlderInfo({}, true);
+    const Case cases[] = {
+        {"current form", info, info.find("1.1.2.7")},
+        {"older form with mod fields", older, older.size()},
+        {"challenge", a2s::Challenge(7), 9},
+    };
+    for (const Case& c : cases) {
+        for (size_t n = 0; n < c.required; ++n)
+            EXPECT_EQ(ParseReply(AsBytes(c.reply.substr(0, n))).kind, Reply::Kind::Invalid) << c.what << " cut at " << n;
+    }
+}
+
+TEST(A2sReply, UnknownOrMisframedDatagramsAreInvalid)
+{
+    const std::string cases[] = {
+        "",
+        std::string("\xFF\xFF\xFF\xFF", 4),
+        std::string("\xFF\xFF\xFF\xFFX\x01\x02", 7),
+        std::string("\xFF\xFF\xFF\xFEI", 5) + a2s::Info().substr(5),
+        std::string("\xFE\xFF\xFF\xFF", 4) + a2s::Info().substr(4),
+    };
+    for (const std::string& c : cases)
+        EXPECT_EQ(ParseReply(AsBytes(c)).kind, Reply::Kind::Invalid);
+}
+
+TEST(A2sReply, ControlCharactersInShownTextsBecomeSpaces)
+{
+    a2s::InfoFields f;
+    f.name = std::string("a\x01\x1F\x7F" "b\xC3\xA9\x80", 8);
+    f.map = "de\tdust\n";
+    const Reply r = ParseReply(AsBytes(a2s::Info(f)));
+    ASSERT_EQ(r.kind, Reply::Kind::Info);
+    EXPECT_EQ(r.info.name, std::string("a   b\xC3\xA9\x80", 8)); // other bytes pass unchanged
+    EXPECT_EQ(r.info.map, "de dust ");
+}
+
+class Reassembly : public ::testing::Test {
+protected:
+    SplitReassembly::Step Feed(const std::string& datagram) { return split.Add(AsBytes(datagram), payload); }
+
+    SplitReassembly split;
+    std::string payload;
+};
+
+TEST_F(Reassembly, JoinsBothLayoutsInAnyOrder)
+{
+    a2s::InfoFields f;
+    f.name = std::string(900, 'n');
+    const std::string reply = a2s::Info(f);
+    for (const bool newer : {false, true}) {
+        const auto parts = a2s::Split(reply, 77, 3, newer);
+        EXPECT_EQ(Feed(parts[2]), SplitReassembly::Step::Pending);
+        EXPECT_EQ(Feed(parts[0]), SplitReassembly::Step::Pending);
+        EXPECT_EQ(Feed(parts[1]), SplitReassembly::Step::Complete) << newer;
+        EXPECT_EQ(payload, reply);
+        EXPECT_TRUE(split.Empty());
+    }
+}
+
+TEST_F(Reassembly, RefusesWhatCouldGrowOrMislead)
+{
+    const std::string reply = a2s::Info();
+    auto parts = a2s::Split(reply, 5, 2, true);
+    auto other = a2s::Split(reply, 6, 2, true);
+    EXPECT_EQ(Feed(parts[0]), SplitReassembly::Step::Pending);
+    EXPECT_EQ(Feed(other[1]), SplitReassembly::Step::Dropped); // another id
+    EXPECT_EQ(Feed(parts[0]), SplitReassembly::Step::Dropped); // the same part again
+    EXPECT_EQ(Feed(parts[1]), SplitReassembly::Step::Complete);
+
+    EXPECT_EQ(Feed(a2s::Split(reply, 0x80000001, 2, true)[0]), SplitReassembly::Step::Compressed);
+    EXPECT_EQ(Feed(a2s::Split(reply, 0x80000001, 2, false)[1]), SplitReassembly::Step::Compressed);
+
+    std::string big = a2s::Split(reply, 9, 2, true)[0];
+    big.resize(8 + 4 + SplitReassembly::kMaxPartBytes + 1, 'x');
+    EXPECT_EQ(Feed(big), SplitReassembly::Step::Dropped);
+    EXPECT_EQ(Feed(std::string("\xFE\xFF\xFF\xFF\x01\x00\x00", 7)), SplitReassembly::Step::Dropped);
+}
+
+TEST_F(Reassembly, KeepsAtMostFifteenParts)
+{
+    // Sixteen announced parts can never complete, and the sixteenth is refused.
+    const std::string reply = a2s::Info({.name = std::string(1000, 'x')});
+    const auto parts = a2s::Split(reply, 3, 16, true);
+    for (size_t n = 0; n < 15; ++n)
+        EXPECT_EQ(Feed(parts[n]), SplitReassembly::Step::Pending);
+    EXPECT_EQ(Feed(parts[15]), SplitReassembly::Step::Dropped);
+
+    split.Reset();
+    const auto fifteen = a2s::Split(reply, 4, 15, false);
+    for (size_t n = 0; n < 14; ++n)
+        EXPECT_EQ(Feed(fifteen[n]), SplitReassembly::Step::Pending);
+    EXPECT_EQ(Feed(fifteen[14]), SplitReassembly::Step::Complete);
+    EXPECT_EQ(payload, reply);
+}
+
+} // namespace
+} // namespace quornel::status

@@ -1,0 +1,177 @@
+#include "status/FakeA2sServers.h"
+
+#include "common/Errors.h"
+#include "status/AsioHostLookup.h"
+#include "status/StatusQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+
+namespace quornel::status {
+namespace {
+
+using testing::Behaviour;
+using testing::FakeA2sServers;
+using testing::FakeServerSpec;
+
+class Collector final : public StatusObserver {
+public:
+    void ServerFinished(std::string_view address, const Outcome& outcome) override
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(outcomes.count(std::string(address)), 0u) << address << " finished twice";
+        outcomes[std::string(address)] = outcome;
+    }
+    void Progress(size_t finished, size_t total) override
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_GT(finished, lastFinished);
+        EXPECT_LE(finished, total);
+        lastFinished = finished;
+    }
+
+    std::mutex mutex;
+    std::map<std::string, Outcome> outcomes;
+    size_t lastFinished = 0;
+};
+
+QueryOptions Quick()
+{
+    return {.timeoutMs = 300, .tries = 2, .parallel = 4, .intervalMs = 0};
+}
+
+TEST(StatusQuery, EveryKindOfServerOverLoopback)
+{
+    struct Case {
+        Behaviour behaviour;
+        ServerState state;
+        int requests; // what the server was sent
+        int delayMs = 0;
+    };
+    const Case cases[] = {
+        {Behaviour::Current, ServerState::Answered, 1},
+        {Behaviour::Older, ServerState::Answered, 1},
+        {Behaviour::OlderThenCurrent, ServerState::Answered, 1},
+        {Behaviour::Challenge, ServerState::Answered, 2},
+        {Behaviour::SplitOlder, ServerState::Answered, 1},
+        {Behaviour::SplitNewer, ServerState::Answered, 1},
+        {Behaviour::Late, ServerState::Answered, 1, 100},
+        {Behaviour::Late, ServerState::Answered, 2, 400}, // the first try's answer, after the second send
+        {Behaviour::Silent, ServerState::NoAnswer, 2},
+        {Behaviour::Garbage, ServerState::NoAnswer, 2},
+        {Behaviour::Flood, ServerState::Answered, 1},
+        {Behaviour::Compressed, ServerState::NoAnswer, 1},
+        {Behaviour::OtherPort, ServerState::NoAnswer, 2},
+    };
+    std::vector<FakeServerSpec> specs;
+    for (const Case& c : cases)
+        specs.push_back({c.behaviour, {}, c.delayMs});
+    FakeA2sServers servers(std::move(specs));
+
+    StatusQuery query(Quick());
+    for (size_t i = 0; i < servers.size(); ++i)
+        query.Add(servers.Address(i));
+    Collector collector;
+    query.Run(collector);
+
+    ASSERT_EQ(collector.outcomes.size(), std::size(cases));
+    EXPECT_EQ(collector.lastFinished, std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Outcome& o = collector.outcomes.at(servers.Address(i));
+        EXPECT_EQ(o.state, cases[i].state) << "case " << i;
+        EXPECT_EQ(servers.Requests(i), cases[i].requests) << "case " << i;
+        if (o.state == ServerState::Answered) {
+            EXPECT_EQ(o.info.name, "fake server") << "case " << i;
+            EXPECT_EQ(o.info.players, 7);
+            EXPECT_EQ(o.info.maxPlayers, 32);
+        }
+    }
+    EXPECT_EQ(collector.outcomes.at(servers.Address(2)).info.form, 'I'); // 'm' then 'I'
+    EXPECT_GE(collector.outcomes.at(servers.Address(6)).pingMs, 100u);
+    EXPECT_LT(collector.outcomes.at(servers.Address(7)).pingMs, 300u);
+}
+
+TEST(StatusQuery, LooksUpHostNamesAndRefusesWhatItMustNotAsk)
+{
+    FakeA2sServers servers({{Behaviour::Current, {}, 0, "127.0.0.1"}});
+    const std::string port = servers.Address(0).substr(servers.Address(0).find(':'));
+    const std::vector<std::pair<std::string, std::optional<NotQueried>>> cases = {
+        {"localhost" + port, std::nullopt},
+        {"nowhere.invalid:27015", NotQueried::Unresolved},
+        {"0.0.0.0:27015", NotQueried::UnspecifiedAddress},
+        {"255.255.255.255:27015", NotQueried::BroadcastAddress},
+        {"224.0.0.251:5353", NotQueried::MulticastAddress},
+        {"127.0.0.1:0", NotQueried::PortZero},
+        {"127.0.0.1:99999", NotQueried::NotAnAddress},
+        {":27015", NotQueried::NotAnAddress},
+    };
+    StatusQuery query(Quick());
+    for (const auto& c : cases)
+        query.Add(c.first);
+    Collector collector;
+    query.Run(collector);
+    ASSERT_EQ(collector.outcomes.size(), cases.size());
+    for (const auto& [address, reason] : cases) {
+        const Outcome& o = collector.outcomes.at(address);
+        if (reason) {
+            EXPECT_EQ(o.state, ServerState::NotQueried) << address;
+            EXPECT_EQ(o.reason, *reason) << address;
+        } else {
+            EXPECT_EQ(o.state, ServerState::Answered) << address;
+        }
+    }
+    EXPECT_EQ(servers.Requests(0), 1);
+}
+
+TEST(StatusQuery, StopEndsARunningQuery)
+{
+    std::vector<FakeServerSpec> specs(8, {Behaviour::Silent});
+    FakeA2sServers servers(std::move(specs));
+    auto query = std::make_unique<StatusQuery>(QueryOptions{.timeoutMs = 60000, .tries = 3, .parallel = 2, .intervalMs = 0});
+    for (size_t i = 0; i < servers.size(); ++i)
+        query->Add(servers.Address(i));
+    Collector collector;
+    StatusWorker worker(std::move(query), collector);
+    for (int i = 0; i < 500 && servers.Requests(1) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(servers.Requests(1), 1);
+    worker.Stop();
+    worker.Wait();
+    EXPECT_TRUE(worker.Done());
+    EXPECT_EQ(worker.Error(), "");
+    EXPECT_TRUE(collector.outcomes.empty());
+    EXPECT_EQ(servers.Requests(2), 0);
+
+    // Stopped before it runs, a query sends nothing.
+    StatusQuery early(Quick());
+    early.Add(servers.Address(3));
+    early.Stop();
+    early.Run(collector);
+    EXPECT_EQ(servers.Requests(3), 0);
+}
+
+TEST(AsioHostLookup, ResolvesLikeTheSystem)
+{
+    AsioHostLookup lookup;
+    HostNameResolver resolver(lookup);
+    EXPECT_EQ(resolver.ResolveHostName("localhost"), "127.0.0.1");
+    EXPECT_EQ(resolver.ResolveHostName("127.0.0.9"), "127.0.0.9");
+    EXPECT_EQ(resolver.ResolveHostName("nowhere.invalid"), "");
+    EXPECT_THROW(resolver.ResolveHostName(""), QuornelError);
+
+    int calls = 0;
+    int error = -1;
+    lookup.StartLookup("nowhere.invalid", [&](int e, const std::string&) {
+        ++calls;
+        error = e;
+    });
+    for (int i = 0; i < 200 && calls == 0; ++i)
+        lookup.ProcessEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(error, 0);
+}
+
+} // namespace
+} // namespace quornel::status

@@ -1,0 +1,156 @@
+#include "status/FakeA2sServers.h"
+#include "support/CliRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quornel::cli {
+namespace {
+
+using testing::Behaviour;
+using testing::FakeA2sServers;
+using testing::FakeServerSpec;
+using testing::RunCliWith;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The ping of an answer line as "P": it depends on the machine.
+std::string WithoutPing(const std::string& line)
+{
+    const size_t first = line.find('\t');
+    const size_t second = line.find('\t', first + 1);
+    if (second == std::string::npos)
+        return line;
+    return line.substr(0, first) + "\tP" + line.substr(second);
+}
+
+class StatusCli : public ::testing::Test {
+protected:
+    static std::vector<FakeServerSpec> Specs()
+    {
+        testing::a2s::InfoFields hostile;
+        hostile.name = "evil\x1b[31mred\x07";
+        hostile.map = "de\tnuke";
+        hostile.players = 0;
+        hostile.maxPlayers = 12;
+        hostile.bots = 0;
+        return {{Behaviour::Current},   {Behaviour::Silent},     {Behaviour::SplitNewer}, {Behaviour::Challenge},
+                {Behaviour::Current, hostile}, {Behaviour::OlderThenCurrent}, {Behaviour::Garbage}, {Behaviour::SplitOlder},
+                {Behaviour::Flood},     {Behaviour::Late, {}, 50}};
+    }
+
+    std::vector<std::string> AddAll() const
+    {
+        std::vector<std::string> args;
+        for (size_t i = 0; i < servers.size(); ++i) {
+            args.push_back("add");
+            args.push_back(servers.Address(i) + ";row " + std::to_string(i));
+        }
+        return args;
+    }
+    std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) const
+    {
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+
+    FakeA2sServers servers{Specs()};
+};
+
+TEST_F(StatusCli, QueryPrintsOneLineARowInListOrder)
+{
+    const auto r = RunCliWith(With(AddAll(), {"query", "--timeout=300", "--interval=0"}));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), servers.size());
+    const std::string ok = "\tP\t7/32\t1\tde_dust2\tfake server";
+    const std::vector<std::string> expected = {
+        servers.Address(0) + ok,
+        servers.Address(1) + "\tno answer",
+        servers.Address(2) + ok,
+        servers.Address(3) + ok,
+        servers.Address(4) + "\tP\t0/12\t0\tde nuke\tevil [31mred ",
+        servers.Address(5) + ok,
+        servers.Address(6) + "\tno answer",
+        servers.Address(7) + ok,
+        servers.Address(8) + ok,
+        servers.Address(9) + ok,
+    };
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(WithoutPing(lines[i]), expected[i]);
+    const std::string latePing = lines[9].substr(lines[9].find('\t') + 1);
+    EXPECT_GE(std::stoi(latePing), 50);
+}
+
+TEST_F(StatusCli, JsonHasTheKeysOfWhatIsKnown)
+{
+    const auto r = RunCliWith(With(AddAll(), {"add", "0.0.0.0:27015", "query", "--json", "--timeout=300", "--tries=1", "--interval=0"}));
+    EXPECT_EQ(r.code, 0);
+    const auto json = nlohmann::json::parse(r.out);
+    ASSERT_EQ(json.size(), servers.size() + 1);
+    const auto& first = json[0];
+    EXPECT_EQ(first["address"], servers.Address(0));
+    EXPECT_EQ(first["status"], "ok");
+    EXPECT_TRUE(first["ping_ms"].is_number_unsigned());
+    EXPECT_EQ(first["players"], 7);
+    EXPECT_EQ(first["max_players"], 32);
+    EXPECT_EQ(first["bots"], 1);
+    EXPECT_EQ(first["map"], "de_dust2");
+    EXPECT_EQ(first["name"], "fake server");
+    EXPECT_EQ(first["game"], "Counter-Strike");
+    EXPECT_EQ(first["password"], false);
+    EXPECT_EQ(first["vac"], true);
+    EXPECT_EQ(json[1], (nlohmann::json{{"address", servers.Address(1)}, {"status", "no answer"}}));
+    EXPECT_EQ(json.back()["status"], "not queried");
+    EXPECT_EQ(json.back()["reason"], "address 0.0.0.0");
+    EXPECT_FALSE(json.back().contains("ping_ms"));
+}
+
+TEST_F(StatusCli, PruneAndTakeNamesWorkOnTheLastQuery)
+{
+    const auto r = RunCliWith(With(AddAll(), {"add", "0.0.0.0:1;zero", "query", "--timeout=300", "--tries=1", "--interval=0", "prune",
+                                              "add", "127.61.255.1:9;added later", "take-names", "list"}));
+    EXPECT_EQ(r.code, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), servers.size() + 1 + 9); // the query's lines, then the list's
+    const std::vector<std::string> listed(lines.end() - 9, lines.end());
+    std::vector<std::string> expected;
+    for (const size_t i : {0, 2, 3, 4, 5, 7, 8, 9}) {
+        const std::string name = i == 4 ? "evil [31mred " : "fake server";
+        expected.push_back(std::to_string(i + 1) + "\t" + servers.Address(i) + "\t" + name);
+    }
+    expected.push_back("\t127.61.255.1:9\tadded later"); // not in the query: kept, not renamed
+    // Rows keep their line numbers; the added row has none until the next renumbering.
+    EXPECT_EQ(listed.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(listed[i].substr(listed[i].find('\t')), expected[i].substr(expected[i].find('\t'))) << i;
+}
+
+TEST(StatusCliUsage, PruneAndTakeNamesNeedAnEarlierQuery)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"prune"}, {"add", "127.0.0.1", "take-names", "query"}, {"query", "--tries=0"}, {"query", "--parallel=x"},
+             {"query", "--timeout"}, {"query", "--interval=-1"}, {"query", "--json=1"}}) {
+        const auto r = RunCliWith(args);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+    const auto empty = RunCliWith({"query", "prune", "take-names", "count"});
+    EXPECT_EQ(empty.code, 0);
+    EXPECT_EQ(empty.out, "0\n");
+}
+
+} // namespace
+} // namespace quornel::cli
