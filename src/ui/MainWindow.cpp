@@ -76,6 +76,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
 
     CreateControls();
     CreateMenus();
+    CreateStatusCommands();
     PlaceControls();
 
     FormCreateSettings();

@@ -9,6 +9,7 @@
 #include "settings/FormPlacement.h"
 #include "settings/SettingsFile.h"
 
+#include "ui/ServerListModel.h"
 #include "ui/SpeedButton.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QShortcut;
 class QStatusBar;
 
 namespace quornel {
@@ -35,6 +37,7 @@ namespace quornel::ui {
 class Bevel;
 class HintFilter;
 class ServerListModel;
+class StatusController;
 class ServerListView;
 class PasteErrorLogWindow;
 class PredefinedPathsWindow;
@@ -113,6 +116,9 @@ public:
     QAction* copyNamesAction = nullptr;
     QAction* listMenuSeparator = nullptr;
     QAction* renameAction = nullptr;
+    QAction* queryAction = nullptr;
+    QAction* selectSilentAction = nullptr;
+    QAction* takeNamesAction = nullptr;
     PasteErrorLogWindow* ErrorLogWindow = nullptr; // the pasting error log, created hidden after the main window
     PredefinedPathsWindow* PathsWindow = nullptr; // the predefined paths window, null until PredefinedPaths() first runs
     // Where the platform has no system menu to extend, the window commands
@@ -129,6 +135,11 @@ public slots:
     void RenameSelected();
     void SortByColumn(int column);
     void UpdateListMenu();
+    // Server status (MainWindowStatus.cpp): F5 asks every row's server, Esc stops.
+    void QueryServers();
+    void StopQuery();
+    void SelectSilentServers();
+    void TakeServerNames();
     // Window commands (1043 "Stay on Top", 1045 "contact info ..."); other values do nothing.
     void RunWindowCommand(int command);
     void ShowHint(const QString& hint);
@@ -184,6 +195,8 @@ private:
     // TForm1Settings.cpp and TForm1DirMenu.cpp: PredefinedPathsWindow, the placement, directoryMenu.
     void RestorePlacement();
     void FormDestroy();
+    void CreateStatusCommands();
+    void SortByStatus(int column);
     void CreateDirectoryMenu();
     void SyncDirectoryMenu();
     // The load and export buttons' menus end with one item per Steam account.
@@ -191,6 +204,8 @@ private:
     void ExportToSteamAccount(const std::string& account, const std::string& path);
 
     ServerListModel* model_ = nullptr;
+    StatusController* status_ = nullptr;
+    StatusSort statusSort_;
     HintFilter* hints_ = nullptr;
     std::unique_ptr<WidgetControls> controls_;
     QList<QAction*> steamItems_; // the separator first

@@ -78,6 +78,14 @@ void MainWindow::RenameSelected()
 void MainWindow::SortByColumn(int column)
 {
     RunGuarded([this, column] {
+        if (column >= ColumnPing) {
+            SortByStatus(column);
+            return;
+        }
+        if (column == ColumnAddress || column == ColumnName) {
+            statusSort_ = {};
+            model_->SetStatusSort(statusSort_);
+        }
         quornel::SortByColumn(List, Sort, column);
         model_->SortStateChanged();
     });

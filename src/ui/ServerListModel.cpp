@@ -1,9 +1,11 @@
 #include "ui/ServerListModel.h"
 
+#include "status/StatusResults.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 
 #include <limits>
+#include <optional>
 
 namespace quornel::ui {
 
@@ -28,14 +30,38 @@ int ServerListModel::rowCount(const QModelIndex& parent) const
 
 int ServerListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 3;
+    return parent.isValid() ? 0 : results_ ? 6 : 3;
 }
 
 QVariant ServerListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || static_cast<size_t>(index.row()) >= list_.size())
+    if (!index.isValid() || static_cast<size_t>(index.row()) >= list_.size())
         return QVariant();
     const size_t row = static_cast<size_t>(index.row());
+    if (index.column() >= ColumnPing) {
+        if (!results_ || (role != Qt::DisplayRole && role != Qt::ForegroundRole))
+            return QVariant();
+        const std::optional<status::ServerStatus> status = results_->Find(list_.Address(row));
+        if (!status)
+            return QVariant();
+        const bool answered = status->state == status::ServerState::Answered;
+        if (role == Qt::ForegroundRole)
+            return answered ? QVariant() : QVariant(silentColor_);
+        switch (index.column()) {
+        case ColumnPing:
+            return answered ? QString::number(status->pingMs)
+                            : status->state == status::ServerState::NoAnswer ? QStringLiteral("no answer")
+                                                                              : QStringLiteral("not queried");
+        case ColumnPlayers:
+            return answered ? QStringLiteral("%1/%2").arg(status->players).arg(status->maxPlayers) : QString();
+        case ColumnMap:
+            return answered ? ToQt(status->map) : QString();
+        default:
+            return QVariant();
+        }
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
     switch (index.column()) {
     case ColumnLine: {
         const uint32_t line = list_.LineNumber(row);
@@ -62,10 +88,18 @@ QVariant ServerListModel::headerData(int section, Qt::Orientation orientation, i
             return QStringLiteral("Server Address");
         case ColumnName:
             return QStringLiteral("Server Name");
+        case ColumnPing:
+            return QStringLiteral("Ping");
+        case ColumnPlayers:
+            return QStringLiteral("Players");
+        case ColumnMap:
+            return QStringLiteral("Map");
         default:
             return QVariant();
         }
     }
+    if (role == Qt::DecorationRole && statusSort_.column != 0)
+        return section == statusSort_.column ? QVariant(markers_[statusSort_.ascending ? 0 : 1]) : QVariant();
     if (role == Qt::DecorationRole && section == sort_.SortColumn)
         return markers_[sort_.SortAscending ? 0 : 1];
     return QVariant();
@@ -93,6 +127,28 @@ void ServerListModel::ListChanged()
 void ServerListModel::SortStateChanged()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+void ServerListModel::ShowStatus(const status::StatusResults* results, QColor silentColor)
+{
+    silentColor_ = silentColor;
+    if (results_)
+        return;
+    beginInsertColumns(QModelIndex(), ColumnPing, ColumnMap);
+    results_ = results;
+    endInsertColumns();
+}
+
+void ServerListModel::StatusChanged()
+{
+    if (results_ && rowCount() > 0)
+        emit dataChanged(index(0, ColumnPing), index(rowCount() - 1, ColumnMap), {Qt::DisplayRole, Qt::ForegroundRole});
+}
+
+void ServerListModel::SetStatusSort(StatusSort sort)
+{
+    statusSort_ = sort;
+    SortStateChanged();
 }
 
 } // namespace quornel::ui

@@ -96,6 +96,14 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
             ApplyNameColumnWidth();
     });
 
+    // The status columns come in once, after the first query.
+    connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
+        QHeaderView* head = header();
+        head->resizeSection(ColumnPing, std::max(70, HeaderWidthWithMarker(head, ColumnPing)));
+        head->resizeSection(ColumnPlayers, std::max(60, HeaderWidthWithMarker(head, ColumnPlayers)));
+        head->resizeSection(ColumnMap, 100);
+        ApplyNameColumnWidth();
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ServerListView::MirrorSelection);
     connect(model, &ServerListModel::aboutToReset, this, &ServerListView::SaveScroll);
     connect(model, &ServerListModel::wasReset, this, &ServerListView::RestoreFromList);
@@ -104,7 +112,11 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
 void ServerListView::ApplyNameColumnWidth()
 {
     QHeaderView* head = header();
-    const int width = this->width() - head->sectionSize(ColumnLine) - head->sectionSize(ColumnAddress) - kNameColumnMargin;
+    int width = this->width() - kNameColumnMargin;
+    for (int section = 0; section < head->count(); ++section) {
+        if (section != ColumnName)
+            width -= head->sectionSize(section);
+    }
     head->resizeSection(ColumnName, std::max(width, head->minimumSectionSize()));
 }
 

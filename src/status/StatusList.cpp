@@ -1,0 +1,73 @@
+#include "status/StatusList.h"
+
+#include "list/Ordering.h"
+#include "list/ServerList.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+namespace quornel::status {
+
+std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending)
+{
+    std::vector<std::optional<ServerStatus>> statuses(list.size());
+    for (size_t row = 0; row < list.size(); ++row) {
+        std::optional<ServerStatus> status = results.Find(list.Address(row));
+        if (status && status->state == ServerState::Answered)
+            statuses[row] = std::move(status);
+    }
+    std::vector<uint32_t> order(list.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const auto compare = [key](const ServerStatus& a, const ServerStatus& b) {
+        switch (key) {
+        case StatusKey::Ping:
+            return a.pingMs < b.pingMs ? -1 : a.pingMs > b.pingMs ? 1 : 0;
+        case StatusKey::Players:
+            return a.players < b.players ? -1 : a.players > b.players ? 1 : 0;
+        case StatusKey::Map:
+            return CompareNames(a.map, b.map);
+        }
+        return 0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        const std::optional<ServerStatus>& sa = statuses[a];
+        const std::optional<ServerStatus>& sb = statuses[b];
+        if (!sa || !sb)
+            return sa.has_value() && !sb.has_value();
+        const int c = compare(*sa, *sb);
+        return ascending ? c < 0 : c > 0;
+    });
+    return order;
+}
+
+size_t SelectSilentRows(ServerList& list, const StatusResults& results)
+{
+    const ServerList::ChangeScope scope(list);
+    size_t selected = 0;
+    for (size_t row = 0; row < list.size(); ++row) {
+        const std::optional<ServerStatus> status = results.Find(list.Address(row));
+        const bool silent = status && status->state != ServerState::Answered;
+        list.SetSelected(row, silent);
+        selected += silent ? 1 : 0;
+    }
+    return selected;
+}
+
+size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly)
+{
+    const ServerList::ChangeScope scope(list);
+    size_t named = 0;
+    for (size_t row = 0; row < list.size(); ++row) {
+        if (selectedOnly && !list.Selected(row))
+            continue;
+        const std::optional<ServerStatus> status = results.Find(list.Address(row));
+        if (status && status->state == ServerState::Answered) {
+            list.Rename(row, status->name);
+            ++named;
+        }
+    }
+    return named;
+}
+
+} // namespace quornel::status

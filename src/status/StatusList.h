@@ -1,0 +1,31 @@
+#pragma once
+
+#include "status/StatusResults.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace quornel {
+class ServerList;
+}
+
+namespace quornel::status {
+
+enum class StatusKey { Ping, Players, Map };
+
+// The rows in the order of their servers' status, for ServerList::Permute:
+// rows whose server answered first, by ping or players (as numbers) or by map
+// (in the names' order), ascending or descending; then every other row (no
+// answer, not queried, not asked) in its present order.
+std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending);
+
+// Selects exactly the rows whose server gave no answer or was not queried;
+// returns how many.
+size_t SelectSilentRows(ServerList& list, const StatusResults& results);
+
+// Names every row whose server answered by the server's own name (only the
+// selected rows when selectedOnly); returns how many rows were named.
+size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
+
+} // namespace quornel::status

@@ -1,0 +1,147 @@
+#include "ui/MainWindow.h"
+
+#include "status/FakeA2sServers.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeHostLookup.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quornel::ui {
+namespace {
+
+using quornel::testing::Behaviour;
+using quornel::testing::FakeA2sServers;
+using quornel::testing::FakeServerSpec;
+
+FakeServerSpec Answering(const char* name, const char* map, uint8_t players)
+{
+    FakeServerSpec spec;
+    spec.info.name = name;
+    spec.info.map = map;
+    spec.info.players = players;
+    spec.info.maxPlayers = 32;
+    return spec;
+}
+
+// The main window against loopback game servers: two that answer, one silent.
+class StatusWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        servers = std::make_unique<FakeA2sServers>(std::vector<FakeServerSpec>{
+            Answering("Alpha\x07 server", "de_dust2", 7), FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3)});
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        view = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
+        hint = form->findChild<QLabel*>(QStringLiteral("hintLabel"));
+        testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
+                                     {servers->Address(0), "a"}, {servers->Address(1), "b"}, {servers->Address(2), "c"}});
+    }
+
+    QString Cell(int row, int column) const { return view->model()->index(row, column).data().toString(); }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < form->List.size(); ++i)
+            names.emplace_back(form->List.Name(i));
+        return names;
+    }
+    QAction* MenuItem(const char* name) { return form->findChild<QMenu*>("listMenu")->findChild<QAction*>(name); }
+    void OpenListMenu()
+    {
+        QMenu* menu = form->findChild<QMenu*>("listMenu");
+        emit menu->aboutToShow();
+        emit menu->aboutToHide();
+    }
+    bool QueryEnded() const { return hint->text().endsWith(QStringLiteral("servers answered")); }
+
+    std::unique_ptr<FakeA2sServers> servers;
+    testing::FakeDialogs dialogs;
+    testing::FakeHostLookup lookup;
+    testing::NoClipboard clipboard;
+    std::unique_ptr<MainWindow> form;
+    QTreeView* view = nullptr;
+    QLabel* hint = nullptr;
+};
+
+TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
+{
+    ASSERT_EQ(view->model()->columnCount(), 3); // as before any query
+
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    EXPECT_TRUE(hint->text().startsWith(QStringLiteral("querying "))) << hint->text().toStdString();
+    QTest::keyClick(form.get(), Qt::Key_F5); // a second F5 while one runs does nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 10000)) << hint->text().toStdString();
+    EXPECT_EQ(hint->text(), "2 of 3 servers answered");
+    EXPECT_EQ(servers->Requests(0), 1);
+
+    ASSERT_EQ(view->model()->columnCount(), 6);
+    EXPECT_EQ(view->model()->headerData(3, Qt::Horizontal).toString(), "Ping");
+    EXPECT_EQ(view->model()->headerData(4, Qt::Horizontal).toString(), "Players");
+    EXPECT_EQ(view->model()->headerData(5, Qt::Horizontal).toString(), "Map");
+    EXPECT_EQ(Cell(0, 4), "7/32");
+    EXPECT_EQ(Cell(0, 5), "de_dust2");
+    bool isNumber = false;
+    Cell(0, 3).toUInt(&isNumber);
+    EXPECT_TRUE(isNumber) << Cell(0, 3).toStdString();
+    EXPECT_EQ(Cell(1, 3), "no answer");
+    EXPECT_TRUE(view->model()->index(1, 3).data(Qt::ForegroundRole).isValid()); // greyed
+    EXPECT_FALSE(view->model()->index(0, 3).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c"})); // rows did not move
+
+    // Players: numerically, the silent server last either way.
+    view->header()->sectionClicked(4);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"c", "a", "b"}));
+    view->header()->sectionClicked(4);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(Cell(0, 0), "1");
+
+    OpenListMenu();
+    ASSERT_TRUE(MenuItem("selectSilentAction")->isEnabled());
+    MenuItem("selectSilentAction")->trigger();
+    ASSERT_EQ(form->List.SelectedCount(), 1u);
+    EXPECT_TRUE(form->List.Selected(2));
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_EQ(form->List.size(), 2u);
+
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    OpenListMenu();
+    ASSERT_TRUE(MenuItem("takeNamesAction")->isEnabled());
+    MenuItem("takeNamesAction")->trigger();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha  server", "Beta"})); // control characters became spaces
+}
+
+TEST_F(StatusWindowTest, EscStopsAQueryAndTheWindowStaysEditable)
+{
+    // Only the silent server: the query would wait two timeouts for it.
+    {
+        const ServerList::ChangeScope scope(form->List);
+        form->List.SetSelected(0, true);
+        form->List.SetSelected(2, true);
+        form->List.RemoveSelected();
+    }
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    ASSERT_TRUE(hint->text().startsWith(QStringLiteral("querying ")));
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{"10.0.0.1:27015", "added meanwhile"}});
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 1500)) << hint->text().toStdString();
+    EXPECT_EQ(form->List.size(), 2u);
+    EXPECT_EQ(Cell(1, 3), ""); // never asked
+}
+
+} // namespace
+} // namespace quornel::ui
