@@ -2,9 +2,13 @@
 
 #include "common/Errors.h"
 #include "status/StatusList.h"
+#include "ui/ServerListView.h"
 #include "ui/StatusController.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QScreen>
+#include <algorithm>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -20,7 +24,15 @@ void MainWindow::CreateStatusCommands()
 {
     status_ = new StatusController(List, this);
     connect(status_, &StatusController::started, this, [this](int total) {
+        const bool firstQuery = model_->columnCount() == ColumnPing;
         model_->ShowStatus(&status_->Results(), palette().color(QPalette::Disabled, QPalette::Text));
+        if (firstQuery) {
+            // The new columns widen the window rather than squeeze the names.
+            const QHeaderView* head = serverListView->header();
+            const int added = head->sectionSize(ColumnPing) + head->sectionSize(ColumnPlayers) + head->sectionSize(ColumnMap);
+            const int room = screen() ? screen()->availableGeometry().width() - frameGeometry().width() : added;
+            resize(width() + std::clamp(room, 0, added), height());
+        }
         hintLabel->setText(QStringLiteral("querying 0 of %1 servers").arg(total));
     });
     connect(status_, &StatusController::progress, this, [this](int finished, int total) {
