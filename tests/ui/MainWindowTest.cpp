@@ -435,7 +435,12 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
 {
     QMenu* menu = Find<QMenu>("listMenu");
     QAction* rename = form->renameAction;
-    ASSERT_EQ(menu->actions().size(), 5);
+    // The copy items, the rename, then the server status items.
+    ASSERT_EQ(menu->actions().size(), 9);
+    EXPECT_TRUE(menu->actions()[5]->isSeparator());
+    EXPECT_EQ(menu->actions()[6]->text(), "query servers");
+    EXPECT_EQ(menu->actions()[7]->text(), "select servers that did not answer");
+    EXPECT_EQ(menu->actions()[8]->text(), "take names from the servers");
     EXPECT_EQ(menu->actions()[0]->text(), "1- copy all selected (2,3)");
     EXPECT_EQ(menu->actions()[1]->text(), "2- copy selected server ip(s)");
     EXPECT_EQ(menu->actions()[2]->text(), "3- copy selected server name(s)");
