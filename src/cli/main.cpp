@@ -1,11 +1,13 @@
 #include "cli/Cli.h"
+#include "status/AsioHostLookup.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    quornel::SystemHostLookup lookup;
+    // The same resolver as the window's.
+    quornel::status::AsioHostLookup lookup;
     const std::vector<std::string> args(argv + 1, argv + argc);
     return quornel::cli::RunCli(args, std::cin, std::cout, std::cerr, lookup);
 }

@@ -40,4 +40,10 @@ void AsioHostLookup::ProcessEvents()
     impl_->io.run_one_for(std::chrono::milliseconds(50));
 }
 
+void AsioHostLookup::Poll()
+{
+    impl_->io.restart();
+    impl_->io.poll();
+}
+
 } // namespace quornel::status

@@ -17,6 +17,8 @@ public:
 
     void StartLookup(const std::string& host, Completion done) override;
     void ProcessEvents() override;
+    // Delivers the completions that are ready, without waiting.
+    void Poll();
 
 private:
     struct Impl;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "address/HostLookup.h"
+#include "status/AsioHostLookup.h"
 
-#include <QObject>
 #include <QTimer>
 
 namespace quornel::ui {
 
-// Host lookups through QHostInfo. The wait handles the window's events, so
-// the window stays live while a lookup is under way.
+// Host lookups for the window: the system resolver through Asio, with a wait
+// that handles the window's events, so the window stays live meanwhile.
 class QtHostLookup final : public HostLookup {
 public:
-    static constexpr int kWaitSlice = 50; // ms
+    static constexpr int kWaitSlice = 10; // ms between two looks at the resolver
 
     QtHostLookup();
 
@@ -19,7 +19,7 @@ public:
     void ProcessEvents() override;
 
 private:
-    QObject context_; // drops answers that arrive after this object is gone
+    status::AsioHostLookup resolver_;
     QTimer wake_;
 };
 
