@@ -13,18 +13,6 @@ namespace quornel {
 
 namespace {
 
-constexpr std::string_view kDefaultPort = ":27015";
-
-// Step 1 of AddressLine over the whole text at once: line ends are not
-// touched, so every line ends up rewritten as if on its own.
-void RewriteDelimitersInPlace(std::string& text)
-{
-    for (char& c : text) {
-        if (c == ',' || c == '\t')
-            c = ';';
-    }
-}
-
 // At most one line per line end, plus a last line without one.
 size_t MaxLines(std::string_view text)
 {
@@ -148,28 +136,6 @@ void FinishPaste(MainControls& controls, ServerList& list, const SortState& sort
 }
 
 } // namespace
-
-LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch)
-{
-    LiteralAddressLine result;
-    const AddressLineParts parts = SplitAddressLine(rewritten);
-    if (parts.address.empty())
-        return result;
-    if (!IsStrictIPv4(HostText(parts.address))) {
-        result.kind = LiteralAddressLine::Kind::NeedsLookup;
-        return result;
-    }
-    result.kind = LiteralAddressLine::Kind::Pair;
-    result.Name = parts.name;
-    if (parts.address.find(':') != std::string_view::npos) {
-        result.Address = parts.address;
-    } else {
-        scratch.assign(parts.address);
-        scratch.append(kDefaultPort);
-        result.Address = scratch;
-    }
-    return result;
-}
 
 void PasteFromClipboard(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
                     Clipboard& clipboard, Dialogs& dialogs, ErrorLogView& log)
