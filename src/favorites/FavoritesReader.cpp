@@ -1,6 +1,7 @@
 #include "favorites/FavoritesReader.h"
 
 #include "favorites/FileOpenError.h"
+#include "list/MergeBatch.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -65,7 +66,7 @@ void ExtractValue(std::string_view& line, std::string_view key, std::string& val
 
 class FavoritesStateMachine final {
 public:
-    explicit FavoritesStateMachine(ServerList& list) : list_(list) {}
+    explicit FavoritesStateMachine(ServerList& list) : batch_(list) {}
 
     // Takes one trimmed, non-empty line; false once the block has ended.
     bool Feed(std::string_view line)
@@ -98,56 +99,24 @@ public:
         return true;
     }
 
-    // Merges the finished entries still held back, in file order.
-    void Flush()
-    {
-        for (const Finished& entry : finished_)
-            list_.PrefetchAddress(Text(entry.address, entry.addressLength));
-        try {
-            for (const Finished& entry : finished_)
-                list_.MergeOrAppend(Text(entry.address, entry.addressLength), Text(entry.name, entry.nameLength));
-        } catch (...) {
-            // Reading ends at the entry that failed: the later ones are never merged.
-            finished_.clear();
-            texts_.clear();
-            throw;
-        }
-        finished_.clear();
-        texts_.clear();
-    }
+    // Merges the finished entries still held back, in file order. Reading
+    // ends at the entry that failed: the later ones are never merged.
+    void Flush() { batch_.Flush(); }
 
 private:
     enum class State { SeekKey, SeekBlock, InBlock, InEntry };
 
-    // Entries are merged a batch at a time: the index lookups of a batch then
-    // wait for memory together instead of one after another.
-    static constexpr size_t kBatch = 64;
-    struct Finished {
-        size_t address;
-        size_t addressLength;
-        size_t name;
-        size_t nameLength;
-    };
-
     void Finish()
     {
-        finished_.push_back(Finished{texts_.size(), pendingAddress_.size(), texts_.size() + pendingAddress_.size(), pendingName_.size()});
-        texts_.append(pendingAddress_);
-        texts_.append(pendingName_);
+        batch_.Add(pendingAddress_, pendingName_, true, true);
         pendingName_.clear();
         pendingAddress_.clear();
-        if (finished_.size() == kBatch)
-            Flush();
     }
 
-    std::string_view Text(size_t offset, size_t length) const { return std::string_view(texts_).substr(offset, length); }
-
-    ServerList& list_;
     State state_ = State::SeekKey;
     std::string pendingName_;
     std::string pendingAddress_;
-    std::vector<Finished> finished_;
-    std::string texts_;
+    MergeBatch batch_;
 };
 
 // Splits the file into lines by the text-file rules (LF ends a line, other
