@@ -8,11 +8,6 @@ namespace quornel {
 
 namespace {
 
-bool IsTrimmable(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
     std::string out;
@@ -26,15 +21,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 } // namespace
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsTrimmable(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmable(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 void RewriteDelimitersInPlace(std::string& text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "address/HostLookup.h"
+#include "common/Text.h"
 #include "list/ListControls.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
@@ -9,9 +10,6 @@
 #include <string_view>
 
 namespace quornel {
-
-// Characters 0..32 removed from both ends.
-std::string_view Trimmed(std::string_view text);
 
 // The port an address without one gets.
 inline constexpr std::string_view kDefaultPort = ":27015";

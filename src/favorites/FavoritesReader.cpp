@@ -1,5 +1,6 @@
 #include "favorites/FavoritesReader.h"
 
+#include "common/Text.h"
 #include "favorites/FileOpenError.h"
 #include "list/MergeBatch.h"
 
@@ -21,17 +22,6 @@ namespace quornel {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
-
-std::string_view Trim(std::string_view text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 // Where a quoted key starts in line. Lines are short and quotes frequent, so a
 // plain loop beats a library search that restarts at every quote.
@@ -61,7 +51,7 @@ void ExtractValue(std::string_view& line, std::string_view key, std::string& val
     if (close == std::string_view::npos)
         value.clear();
     else
-        value.assign(Trim(line.substr(0, close)));
+        value.assign(Trimmed(line.substr(0, close)));
 }
 
 class FavoritesStateMachine final {
@@ -138,7 +128,7 @@ void ForEachLine(std::FILE* file, size_t blockSize, OnLine&& onLine)
                 raw = raw.substr(0, static_cast<size_t>(static_cast<const char*>(z) - raw.data()));
         }
         // CR counts among the trimmed codes, so only CRs inside the line are left to drop.
-        std::string_view line = Trim(raw);
+        std::string_view line = Trimmed(raw);
         if (line.empty())
             return true;
         if (std::memchr(line.data(), '\r', line.size())) {
