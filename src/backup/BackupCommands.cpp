@@ -3,18 +3,13 @@
 #include "backup/ZipError.h"
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
+#include "platform/Paths.h"
 
 #include <filesystem>
 
 namespace quornel {
 
 namespace {
-
-#ifdef _WIN32
-constexpr char Separator = '\\';
-#else
-constexpr char Separator = '/';
-#endif
 
 const char* const ProposedArchiveName = "FavSvrLst.zip";
 
@@ -54,26 +49,12 @@ ZipErrorHandler ShowIn(Dialogs& dialogs)
 
 } // namespace
 
-std::string FolderOf(const std::string& path)
-{
-#ifdef _WIN32
-    const size_t last = path.find_last_of("\\/");
-#else
-    const size_t last = path.rfind('/');
-#endif
-    if (last == std::string::npos)
-        return "";
-    if (last == 0 || (last == 2 && path[1] == ':'))
-        return path.substr(0, last + 1);
-    return path.substr(0, last);
-}
-
 void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
     const CommandGuard guard;
     if (!guard.entered())
         return;
-    std::string file = dirs.openInitialDir + Separator + FavoritesFileName;
+    std::string file = dirs.openInitialDir + NativeSeparator + FavoritesFileName;
     if (!FileExists(file)) {
         dialogs.Beep(mb::IconWarning);
         if (dialogs.ShowMessageBox(file + "\n\nfile not found! do you want to search yourself?\n", "Error",
@@ -90,7 +71,7 @@ void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDir
         file = *chosen;
     }
     dirs.openInitialDir.clear();
-    rememberDirectory(FolderOf(file));
+    rememberDirectory(FolderOfFile(file));
 
     FileDialogRequest save;
     save.title = "backup <- " + file;
@@ -102,7 +83,7 @@ void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDir
     if (!archive)
         return;
     dirs.saveInitialDir.clear();
-    rememberDirectory(FolderOf(*archive));
+    rememberDirectory(FolderOfFile(*archive));
     PackIntoZip(*archive, file, ShowIn(dialogs));
 }
 
@@ -120,7 +101,7 @@ void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDi
     if (!archive)
         return;
     dirs.openInitialDir.clear();
-    rememberDirectory(FolderOf(*archive));
+    rememberDirectory(FolderOfFile(*archive));
 
     FileDialogRequest save;
     save.title = "restore to directory (not file but only directory name is required)";
@@ -132,7 +113,7 @@ void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDi
     if (!target)
         return;
     dirs.saveInitialDir.clear();
-    const std::string directory = FolderOf(*target);
+    const std::string directory = FolderOfFile(*target);
     rememberDirectory(directory);
     UnpackZip(*archive, directory, ShowIn(dialogs), [&dialogs] { return UnZipCorruptZipHeader(dialogs); });
 }

@@ -12,10 +12,6 @@ using BackupDialogDirs = FileDialogDirs;
 // Records a folder first in the directory history.
 using RememberDirectoryFn = std::function<void(const std::string&)>;
 
-// The folder of a chosen file: the text before the last separator, which stays
-// when it is the root's.
-std::string FolderOf(const std::string& path);
-
 // The backup command: finds ServerBrowser.vdf in the open dialog's starting
 // directory (or lets the user search for it), asks for the archive and packs
 // the file into it. Errors are shown in the ZipError box.

@@ -227,12 +227,5 @@ TEST_F(BackupCommandsTest, ASecondCommandDoesNotStartWhileOneRuns)
     EXPECT_EQ(dialogs.saveRequests.size(), 1u);
 }
 
-TEST(FolderOfTest, KeepsTheRootSeparator)
-{
-    EXPECT_EQ(FolderOf("/home/me/FavSvrLst.zip"), "/home/me");
-    EXPECT_EQ(FolderOf("/FavSvrLst.zip"), "/");
-    EXPECT_EQ(FolderOf("FavSvrLst.zip"), "");
-}
-
 } // namespace
 } // namespace quornel

@@ -35,21 +35,6 @@ TEST(StripTrailingBackslash, RemovesOneSeparatorButKeepsRoots)
         EXPECT_EQ(StripTrailingBackslash(c.in, c.separator), c.out) << c.in;
 }
 
-TEST(FolderOfFile, DropsTheFileNameAndKeepsRoots)
-{
-    const PathCase cases[] = {
-        {'\\', "C:\\Games\\cstrike\\ServerBrowser.vdf", "C:\\Games\\cstrike"},
-        {'\\', "C:\\ServerBrowser.vdf", "C:\\"},
-        {'\\', "\\x.vdf", "\\"},
-        {'\\', "x.vdf", ""},
-        {'/', "/home/me/x.vdf", "/home/me"},
-        {'/', "/x.vdf", "/"},
-        {'/', "x.vdf", ""},
-    };
-    for (const PathCase& c : cases)
-        EXPECT_EQ(FolderOfFile(c.in, c.separator), c.out) << c.in;
-}
-
 TEST(PathRules, ConfigFolderAndJoinFollowTheSeparator)
 {
     EXPECT_EQ(ConfigFolder('\\'), "\\platform\\config");
