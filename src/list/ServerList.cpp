@@ -277,17 +277,21 @@ void ServerList::Append(std::string_view address, std::string_view name, uint64_
         index_[probe.slot] = Fragment(hash) | rows_.size();
 }
 
-bool ServerList::MergeIntoExisting(std::string_view address, std::string_view name)
+void ServerList::MergeInto(Row& row, std::string_view name)
 {
-    const Probe probe = Find(address, HashAddress(address));
-    if (!probe.pos)
-        return false;
-    Row& row = rows_[*probe.pos];
     if (RecordAt(row.record).name.empty()) {
         ChangeScope scope(*this);
         if (!name.empty())
             SetName(row, name);
     }
+}
+
+bool ServerList::MergeIntoExisting(std::string_view address, std::string_view name)
+{
+    const Probe probe = Find(address, HashAddress(address));
+    if (!probe.pos)
+        return false;
+    MergeInto(rows_[*probe.pos], name);
     return true;
 }
 
@@ -303,12 +307,7 @@ bool ServerList::MergeOrAppend(std::string_view address, std::string_view name)
     const uint64_t hash = HashAddress(address);
     const Probe probe = Find(address, hash);
     if (probe.pos) {
-        Row& row = rows_[*probe.pos];
-        if (RecordAt(row.record).name.empty()) {
-            ChangeScope scope(*this);
-            if (!name.empty())
-                SetName(row, name);
-        }
+        MergeInto(rows_[*probe.pos], name);
         return false;
     }
     Append(address, name, hash, probe);

@@ -127,6 +127,8 @@ private:
     Probe Find(std::string_view address, uint64_t hash) const;
     void Append(std::string_view address, std::string_view name, uint64_t hash, const Probe& probe);
     void SetName(Row& row, std::string_view name);
+    // The merge into a row found by its address: fills in the name when it has none.
+    void MergeInto(Row& row, std::string_view name);
     void RebuildIndex();
     void ReserveIndex(size_t rows);
     void CompactIfWasteful();
