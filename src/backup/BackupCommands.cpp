@@ -13,26 +13,21 @@ namespace {
 
 const char* const ProposedArchiveName = "FavSvrLst.zip";
 
-// Both commands share the zip components: one runs at a time.
-bool& CommandRunning()
-{
-    static bool running = false;
-    return running;
-}
-
+// Holds the running flag for the time of one command, unless it was already set.
 class CommandGuard final {
 public:
-    CommandGuard() : entered_(!CommandRunning()) { CommandRunning() = true; }
+    explicit CommandGuard(bool& running) : running_(running), entered_(!running) { running_ = true; }
     ~CommandGuard()
     {
         if (entered_)
-            CommandRunning() = false;
+            running_ = false;
     }
     CommandGuard(const CommandGuard&) = delete;
     CommandGuard& operator=(const CommandGuard&) = delete;
     bool entered() const { return entered_; }
 
 private:
+    bool& running_;
     bool entered_;
 };
 
@@ -49,9 +44,9 @@ ZipErrorHandler ShowIn(Dialogs& dialogs)
 
 } // namespace
 
-void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+void BackupCommands::BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
-    const CommandGuard guard;
+    const CommandGuard guard(running_);
     if (!guard.entered())
         return;
     std::string file = dirs.openInitialDir + NativeSeparator + FavoritesFileName;
@@ -87,9 +82,9 @@ void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDir
     PackIntoZip(*archive, file, ShowIn(dialogs));
 }
 
-void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+void BackupCommands::RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
-    const CommandGuard guard;
+    const CommandGuard guard(running_);
     if (!guard.entered())
         return;
     FileDialogRequest open;
