@@ -23,7 +23,7 @@ size_t MaxLines(std::string_view text)
     return lines;
 }
 
-// Reads the lines, merging as it goes; returns the failed lines (ErrorText).
+// Reads the lines, merging as it goes; returns the lines whose host did not resolve.
 std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver& resolver)
 {
     // A big paste sizes the list once instead of doubling it over and over;
