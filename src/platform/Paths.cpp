@@ -35,4 +35,18 @@ std::string FolderOfFile(const std::string& path, char separator)
     return path.substr(0, last);
 }
 
+std::string StripTrailingBackslash(const std::string& text, char separator)
+{
+    if (text.size() > 1 && text.back() == separator && !IsDriveRoot(text, separator))
+        return text.substr(0, text.size() - 1);
+    return text;
+}
+
+std::string JoinPath(const std::string& directory, const std::string& name, char separator)
+{
+    if (directory.empty() || directory.back() == separator)
+        return directory + name;
+    return directory + separator + name;
+}
+
 } // namespace quornel

@@ -24,4 +24,11 @@ bool IsDriveRoot(std::string_view text, char separator);
 // separating separator; a root ("/", "\\", "C:\\", "C:/") keeps its separator.
 std::string FolderOfFile(const std::string& path, char separator = NativeSeparator);
 
+// Removes one trailing separator, but keeps a drive root and a lone separator.
+// Only the given separator counts: a path typed with the other one keeps it.
+std::string StripTrailingBackslash(const std::string& text, char separator = NativeSeparator);
+
+// directory followed by name, with one separator between them.
+std::string JoinPath(const std::string& directory, const std::string& name, char separator = NativeSeparator);
+
 } // namespace quornel

@@ -43,13 +43,6 @@ bool IsExistingDirectory(const std::string& directory)
     return !directory.empty() && std::filesystem::is_directory(directory, error);
 }
 
-std::string StripTrailingBackslash(const std::string& text, char separator)
-{
-    if (text.size() > 1 && text.back() == separator && !IsDriveRoot(text, separator))
-        return text.substr(0, text.size() - 1);
-    return text;
-}
-
 std::string ConfigFolder(char separator)
 {
     std::string folder;
@@ -58,13 +51,6 @@ std::string ConfigFolder(char separator)
     folder += separator;
     folder += "config";
     return folder;
-}
-
-std::string JoinPath(const std::string& directory, const std::string& name, char separator)
-{
-    if (directory.empty() || directory.back() == separator)
-        return directory + name;
-    return directory + separator + name;
 }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b)

@@ -14,15 +14,9 @@ using DirectoryExistsFn = std::function<bool(const std::string& directory)>;
 
 bool IsExistingDirectory(const std::string& directory);
 
-// Removes one trailing separator, but keeps a drive root and a lone separator.
-std::string StripTrailingBackslash(const std::string& text, char separator = NativeSeparator);
-
 // The game's configuration folder below an install directory:
 // "\\platform\\config" or "/platform/config".
 std::string ConfigFolder(char separator = NativeSeparator);
-
-// directory followed by name, with one separator between them.
-std::string JoinPath(const std::string& directory, const std::string& name, char separator = NativeSeparator);
 
 // Equality ignoring letter case with Unicode case folding of UTF-8 text;
 // text that is not UTF-8 is compared with ASCII letters folded.
