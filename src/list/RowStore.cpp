@@ -14,32 +14,6 @@ namespace quornel {
 
 namespace {
 
-uint64_t HashAddress(std::string_view address)
-{
-    return std::hash<std::string_view>{}(address);
-}
-
-constexpr uint64_t kPositionMask = 0xffffffffu;
-
-uint64_t Fragment(uint64_t hash)
-{
-    return hash & ~kPositionMask;
-}
-
-// The first slot to try: the low half of the hash mapped onto the capacity,
-// which need not be a power of two, so the index can be sized to the rows.
-size_t HomeSlot(uint64_t hash, size_t capacity)
-{
-    if (capacity <= kPositionMask)
-        return static_cast<size_t>(((hash & kPositionMask) * capacity) >> 32);
-    return static_cast<size_t>(hash % capacity);
-}
-
-size_t NextSlot(size_t slot, size_t capacity)
-{
-    return slot + 1 == capacity ? 0 : slot + 1;
-}
-
 // Fresh memory is expensive to touch page by page; transparent huge pages
 // make a big buffer's first touch several times cheaper. Call it before the
 // buffer is written.
@@ -76,30 +50,7 @@ char* PutVarint(char* out, uint64_t value)
     return out;
 }
 
-uint64_t GetVarint(const unsigned char*& in)
-{
-    uint64_t value = *in++;
-    if (value < 0x80)
-        return value;
-    value &= 0x7f;
-    for (int shift = 7;; shift += 7) {
-        const uint64_t byte = *in++;
-        value |= (byte & 0x7f) << shift;
-        if (byte < 0x80)
-            return value;
-    }
-}
-
 } // namespace
-
-RowStore::Texts RowStore::RecordAt(uint64_t offset) const
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(arena_.data() + offset);
-    const uint64_t addressLength = GetVarint(p);
-    const uint64_t nameLength = GetVarint(p);
-    const char* address = reinterpret_cast<const char*>(p);
-    return Texts{std::string_view(address, addressLength), std::string_view(address + addressLength, nameLength)};
-}
 
 size_t RowStore::RecordSize(const Texts& texts)
 {
@@ -153,30 +104,6 @@ void RowStore::SetName(size_t pos, std::string_view name)
     const Texts old = RecordAt(row.record);
     wastedBytes_ += RecordSize(old);
     row.record = StoreRecord(old.address, name);
-}
-
-RowStore::Probe RowStore::Find(std::string_view address) const
-{
-    Probe probe;
-    probe.hash = HashAddress(address);
-    const size_t capacity = index_.size();
-    if (capacity == 0)
-        return probe;
-    for (size_t slot = HomeSlot(probe.hash, capacity);; slot = NextSlot(slot, capacity)) {
-        const uint64_t entry = index_[slot];
-        if (entry == 0) {
-            probe.slot = slot;
-            return probe;
-        }
-        if (Fragment(entry) == Fragment(probe.hash)) {
-            const size_t pos = (entry & kPositionMask) - 1;
-            if (Address(pos) == address) {
-                probe.pos = pos;
-                probe.slot = slot;
-                return probe;
-            }
-        }
-    }
 }
 
 void RowStore::Prefetch([[maybe_unused]] std::string_view address) const

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,31 @@ public:
     std::string_view Name(size_t pos) const { return RecordAt(rows_[pos].record).name; }
 
     // The first row with exactly this address, compared byte by byte.
-    Probe Find(std::string_view address) const;
+    // Inline, so that the memory waits of lookups made one after another
+    // can overlap.
+    Probe Find(std::string_view address) const
+    {
+        Probe probe;
+        probe.hash = HashAddress(address);
+        const size_t capacity = index_.size();
+        if (capacity == 0)
+            return probe;
+        for (size_t slot = HomeSlot(probe.hash, capacity);; slot = NextSlot(slot, capacity)) {
+            const uint64_t entry = index_[slot];
+            if (entry == 0) {
+                probe.slot = slot;
+                return probe;
+            }
+            if (Fragment(entry) == Fragment(probe.hash)) {
+                const size_t pos = (entry & kPositionMask) - 1;
+                if (Address(pos) == address) {
+                    probe.pos = pos;
+                    probe.slot = slot;
+                    return probe;
+                }
+            }
+        }
+    }
     // Starts loading the part of the index that Find will look at for this
     // address. Callers that look up many addresses hint a batch first, so
     // the memory waits overlap.
@@ -71,6 +96,20 @@ public:
     void Reserve(size_t rows, size_t textBytes);
 
 private:
+    static constexpr uint64_t kPositionMask = 0xffffffffu;
+
+    static uint64_t HashAddress(std::string_view address) { return std::hash<std::string_view>{}(address); }
+    static uint64_t Fragment(uint64_t hash) { return hash & ~kPositionMask; }
+    // The first slot to try: the low half of the hash mapped onto the capacity,
+    // which need not be a power of two, so the index can be sized to the rows.
+    static size_t HomeSlot(uint64_t hash, size_t capacity)
+    {
+        if (capacity <= kPositionMask)
+            return static_cast<size_t>(((hash & kPositionMask) * capacity) >> 32);
+        return static_cast<size_t>(hash % capacity);
+    }
+    static size_t NextSlot(size_t slot, size_t capacity) { return slot + 1 == capacity ? 0 : slot + 1; }
+
     // A row's texts are one record in the arena: the address length and the
     // name length as LEB128 numbers, then the address bytes, then the name
     // bytes. A new name writes a new record.
@@ -79,7 +118,28 @@ private:
         std::string_view name;
     };
 
-    Texts RecordAt(uint64_t offset) const;
+    // Inline: every lookup and every sort comparison reads a record.
+    Texts RecordAt(uint64_t offset) const
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(arena_.data() + offset);
+        const uint64_t addressLength = GetVarint(p);
+        const uint64_t nameLength = GetVarint(p);
+        const char* address = reinterpret_cast<const char*>(p);
+        return Texts{std::string_view(address, addressLength), std::string_view(address + addressLength, nameLength)};
+    }
+    static uint64_t GetVarint(const unsigned char*& in)
+    {
+        uint64_t value = *in++;
+        if (value < 0x80)
+            return value;
+        value &= 0x7f;
+        for (int shift = 7;; shift += 7) {
+            const uint64_t byte = *in++;
+            value |= (byte & 0x7f) << shift;
+            if (byte < 0x80)
+                return value;
+        }
+    }
     static size_t RecordSize(const Texts& texts);
     uint64_t StoreRecord(std::string_view address, std::string_view name);
     void ReserveArena(size_t bytes);
