@@ -3,18 +3,10 @@
 #include "common/Errors.h"
 #include "address/Ipv4.h"
 
-#include <algorithm>
 
 namespace quornel {
 
 namespace {
-
-constexpr std::string_view kDefaultPort = ":27015";
-
-bool IsTrimmable(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
 {
@@ -30,19 +22,17 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 } // namespace
 
-std::string_view Trimmed(std::string_view text)
+void RewriteDelimitersInPlace(std::string& text)
 {
-    while (!text.empty() && IsTrimmable(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmable(text.back()))
-        text.remove_suffix(1);
-    return text;
+    for (char& c : text) {
+        if (c == ',' || c == '\t')
+            c = ';';
+    }
 }
 
 std::string RewriteDelimiters(std::string line)
 {
-    std::replace(line.begin(), line.end(), ',', ';');
-    std::replace(line.begin(), line.end(), '\t', ';');
+    RewriteDelimitersInPlace(line);
     return line;
 }
 
@@ -60,6 +50,28 @@ std::string_view HostText(std::string_view address)
     return colon == std::string_view::npos ? address : Trimmed(address.substr(0, colon));
 }
 
+LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch)
+{
+    LiteralAddressLine result;
+    const AddressLineParts parts = SplitAddressLine(rewritten);
+    if (parts.address.empty())
+        return result;
+    if (!IsStrictIPv4(HostText(parts.address))) {
+        result.kind = LiteralAddressLine::Kind::NeedsLookup;
+        return result;
+    }
+    result.kind = LiteralAddressLine::Kind::Pair;
+    result.Name = parts.name;
+    if (parts.address.find(':') != std::string_view::npos) {
+        result.Address = parts.address;
+    } else {
+        scratch.assign(parts.address);
+        scratch.append(kDefaultPort);
+        result.Address = scratch;
+    }
+    return result;
+}
+
 bool NeedsLookup(std::string_view rewritten)
 {
     const AddressLineParts parts = SplitAddressLine(rewritten);
@@ -68,31 +80,28 @@ bool NeedsLookup(std::string_view rewritten)
 
 AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolver)
 {
-    const AddressLineParts parts = SplitAddressLine(rewritten);
     AddressOutcome outcome;
-    if (parts.address.empty())
+    std::string scratch;
+    const LiteralAddressLine literal = ReadLiteralAddressLine(rewritten, scratch);
+    if (literal.kind == LiteralAddressLine::Kind::Nothing)
         return outcome;
-    const bool hasPort = parts.address.find(':') != std::string_view::npos;
-    const std::string_view host = HostText(parts.address);
-    outcome.Name = std::string(parts.name);
-
-    if (IsStrictIPv4(host)) {
+    if (literal.kind == LiteralAddressLine::Kind::Pair) {
         outcome.kind = AddressOutcome::Kind::Pair;
-        outcome.Address = std::string(parts.address);
-        if (!hasPort)
-            outcome.Address += kDefaultPort;
+        outcome.Address = std::string(literal.Address);
+        outcome.Name = std::string(literal.Name);
         return outcome;
     }
 
+    const AddressLineParts parts = SplitAddressLine(rewritten);
+    const bool hasPort = parts.address.find(':') != std::string_view::npos;
+    const std::string_view host = HostText(parts.address);
     const std::string resolved = resolver.ResolveHostName(std::string(host));
     if (resolved.empty()) {
         outcome.kind = AddressOutcome::Kind::FailedLookup;
-        outcome.Name.clear();
         return outcome;
     }
     outcome.kind = AddressOutcome::Kind::Pair;
-    if (outcome.Name.empty())
-        outcome.Name = std::string(host);
+    outcome.Name = parts.name.empty() ? std::string(host) : std::string(parts.name);
     if (!hasPort)
         outcome.Address = resolved + std::string(kDefaultPort);
     else if (host.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "address/HostLookup.h"
+#include "common/Text.h"
 #include "list/ListControls.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
@@ -10,10 +11,13 @@
 
 namespace quornel {
 
-// Characters 0..32 removed from both ends.
-std::string_view Trimmed(std::string_view text);
+// The port an address without one gets.
+inline constexpr std::string_view kDefaultPort = ":27015";
 
-// Step 1 of reading a line: every "," and then every TAB becomes ";".
+// The first stage of reading a line: every "," and every TAB becomes ";".
+// Line ends are not touched, so a whole text rewritten at once reads line by
+// line as if each line had been rewritten on its own.
+void RewriteDelimitersInPlace(std::string& text);
 std::string RewriteDelimiters(std::string line);
 
 // A rewritten line split at its first ";": the address before it and the name
@@ -34,8 +38,20 @@ struct AddressOutcome {
     std::string Name;
 };
 
-// Steps 2 to 6 of reading a line, on a line already rewritten by RewriteDelimiters.
-// Raises when a needed lookup cannot be started.
+// The reading of a rewritten line without any lookup: a line whose host text
+// is a literal dotted address gives the same pair as AddressLine, without
+// copying the texts; any other host needs a lookup.
+struct LiteralAddressLine {
+    enum class Kind { Nothing, Pair, NeedsLookup };
+    Kind kind = Kind::Nothing;
+    std::string_view Address; // into the line, or into the scratch buffer
+    std::string_view Name;    // into the line
+};
+LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch);
+
+// The whole reading of a line already rewritten by RewriteDelimiters: the
+// literal reading, or else the host looked up. Raises when a needed lookup
+// cannot be started.
 AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolver);
 
 // Whether AddressLine would ask the resolver for this rewritten line.

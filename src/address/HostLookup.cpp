@@ -19,11 +19,6 @@ void ThrowInvalidHostName()
     throw QuornelError("DNS lookup: invalid host name.");
 }
 
-void ThrowCannotStartLookup(const std::string& host, int error)
-{
-    throw QuornelError(Format("%s: can't start DNS lookup, error #%d", host.c_str(), error));
-}
-
 std::string HostNameResolver::ResolveHostName(const std::string& host)
 {
     LookupDone = false;

@@ -43,8 +43,6 @@ private:
 
 // The error of a lookup that cannot be started because the host text is empty.
 [[noreturn]] void ThrowInvalidHostName();
-// The error of a lookup that the system refuses to start.
-[[noreturn]] void ThrowCannotStartLookup(const std::string& host, int error);
 
 // Blocking lookup through the system resolver (getaddrinfo), for the command line.
 class SystemHostLookup final : public HostLookup {

@@ -1,6 +1,7 @@
 #include "address/Ipv4.h"
 
 #include <algorithm>
+#include <array>
 
 // Assertions here are part of the check's contract and stay active in every build.
 #define QUORNEL_IP_ASSERT(condition, message)                                                      \
@@ -42,20 +43,68 @@ bool IsDigitsOnly(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+namespace {
+
+// The faults a text can have, in the order the check looks for them.
+enum class Fault { None, Length, Dots, PieceLength, LeadingZero, Symbols, Range };
+using Pieces = std::array<std::string_view, 4>;
+
+// The layout of the text: its length, its dots, then each piece's length and
+// leading zero; on success pieces holds the four pieces.
+Fault LayoutFault(std::string_view text, Pieces& pieces)
+{
+    if (text.size() > 15)
+        return Fault::Length;
+    if (CountChar(text, '.') != 3)
+        return Fault::Dots;
+    size_t start = 0;
+    for (std::string_view& piece : pieces) {
+        const size_t end = std::min(text.find('.', start), text.size());
+        piece = text.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty() || piece.size() > 3)
+            return Fault::PieceLength;
+        if (piece.size() > 1 && piece[0] == '0')
+            return Fault::LeadingZero;
+    }
+    return Fault::None;
+}
+
+// The value of one piece of up to three characters, zero-padded or not.
+Fault ValueFault(std::string_view piece)
+{
+    if (!IsDigitsOnly(piece))
+        return Fault::Symbols;
+    int value = 0;
+    for (const char c : piece)
+        value = value * 10 + (c - '0');
+    return value > 255 ? Fault::Range : Fault::None;
+}
+
+} // namespace
+
 std::string IPStrToTriplets(std::string_view text)
 {
     const std::string t(text);
-    QUORNEL_IP_ASSERT(t.size() <= 15, Format("Illegal length for IPString![%s(%d)]", t.c_str(), static_cast<int>(t.size())));
-    QUORNEL_IP_ASSERT(CountChar(t, '.') == 3, Format("Must include exactly 3 dots! [%s]", t.c_str()));
+    Pieces pieces;
+    switch (LayoutFault(text, pieces)) {
+    case Fault::Length:
+        QUORNEL_IP_ASSERT(false, Format("Illegal length for IPString![%s(%d)]", t.c_str(), static_cast<int>(t.size())));
+        break;
+    case Fault::Dots:
+        QUORNEL_IP_ASSERT(false, Format("Must include exactly 3 dots! [%s]", t.c_str()));
+        break;
+    case Fault::PieceLength:
+        throw PlainError(Format("IPAddress must include 4 pieces of length 1..3. IPAddressString[%s]", t.c_str()));
+    case Fault::LeadingZero:
+        throw PlainError(Format("Leading zero not allowed. IPAddressString[%s]", t.c_str()));
+    default:
+        break;
+    }
     std::string result;
-    for (int n = 1; n <= 4; ++n) {
-        std::string piece = ExtractPiece(t, n, '.');
-        if (piece.empty() || piece.size() > 3)
-            throw PlainError(Format("IPAddress must include 4 pieces of length 1..3. IPAddressString[%s]", t.c_str()));
-        if (piece.size() > 1 && piece[0] == '0')
-            throw PlainError(Format("Leading zero not allowed. IPAddressString[%s]", t.c_str()));
-        piece.insert(0, 3 - piece.size(), '0');
-        result += piece;
+    for (const std::string_view piece : pieces) {
+        result.append(3 - piece.size(), '0');
+        result.append(piece);
     }
     return result;
 }
@@ -65,13 +114,15 @@ void CheckTriplets(std::string_view triplets, std::string_view dotted)
     const std::string t(dotted);
     QUORNEL_IP_ASSERT(triplets.size() == 12,
                       Format("Illegal length for IPString![%s (Length:%d) ]", t.c_str(), static_cast<int>(triplets.size())));
-    for (int n = 1; n <= 4; ++n) {
-        const std::string_view d = triplets.substr(static_cast<size_t>(3 * (n - 1)), 3);
-        if (!IsDigitsOnly(d))
+    for (size_t at = 0; at < 12; at += 3) {
+        switch (ValueFault(triplets.substr(at, 3))) {
+        case Fault::Symbols:
             throw PlainError(Format("%s. IPAddressString[%s]", "IP Address contains illegal symbols", t.c_str()));
-        const int value = (d[0] - '0') * 100 + (d[1] - '0') * 10 + (d[2] - '0');
-        if (value < 0 || value > 255)
+        case Fault::Range:
             throw PlainError(Format("Triplets must be of range 0..255  IPAddressString[%s]", t.c_str()));
+        default:
+            break;
+        }
     }
 }
 
@@ -84,29 +135,11 @@ void ValidateIPAddress(std::string_view text)
 
 bool IsStrictIPv4(std::string_view text)
 {
-    // Same acceptance as ValidateIPAddress, without building messages.
-    if (text.size() > 15)
+    // The checks of ValidateIPAddress, without building the triplets or messages.
+    ipaddr::Pieces pieces;
+    if (ipaddr::LayoutFault(text, pieces) != ipaddr::Fault::None)
         return false;
-    int pieces = 0;
-    size_t start = 0;
-    while (true) {
-        const size_t end = std::min(text.find('.', start), text.size());
-        const std::string_view piece = text.substr(start, end - start);
-        if (piece.empty() || piece.size() > 3 || !ipaddr::IsDigitsOnly(piece))
-            return false;
-        if (piece.size() > 1 && piece[0] == '0')
-            return false;
-        int value = 0;
-        for (const char c : piece)
-            value = value * 10 + (c - '0');
-        if (value > 255)
-            return false;
-        ++pieces;
-        if (end == text.size())
-            break;
-        start = end + 1;
-    }
-    return pieces == 4;
+    return std::all_of(pieces.begin(), pieces.end(), [](std::string_view piece) { return ipaddr::ValueFault(piece) == ipaddr::Fault::None; });
 }
 
 } // namespace quornel

@@ -3,6 +3,7 @@
 #include "backup/ZipError.h"
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
+#include "platform/Paths.h"
 
 #include <filesystem>
 
@@ -10,34 +11,23 @@ namespace quornel {
 
 namespace {
 
-#ifdef _WIN32
-constexpr char Separator = '\\';
-#else
-constexpr char Separator = '/';
-#endif
-
 const char* const ProposedArchiveName = "FavSvrLst.zip";
 
-// Both commands share the zip components: one runs at a time.
-bool& CommandRunning()
-{
-    static bool running = false;
-    return running;
-}
-
+// Holds the running flag for the time of one command, unless it was already set.
 class CommandGuard final {
 public:
-    CommandGuard() : entered_(!CommandRunning()) { CommandRunning() = true; }
+    explicit CommandGuard(bool& running) : running_(running), entered_(!running) { running_ = true; }
     ~CommandGuard()
     {
         if (entered_)
-            CommandRunning() = false;
+            running_ = false;
     }
     CommandGuard(const CommandGuard&) = delete;
     CommandGuard& operator=(const CommandGuard&) = delete;
     bool entered() const { return entered_; }
 
 private:
+    bool& running_;
     bool entered_;
 };
 
@@ -54,26 +44,12 @@ ZipErrorHandler ShowIn(Dialogs& dialogs)
 
 } // namespace
 
-std::string FolderOf(const std::string& path)
+void BackupCommands::BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
-#ifdef _WIN32
-    const size_t last = path.find_last_of("\\/");
-#else
-    const size_t last = path.rfind('/');
-#endif
-    if (last == std::string::npos)
-        return "";
-    if (last == 0 || (last == 2 && path[1] == ':'))
-        return path.substr(0, last + 1);
-    return path.substr(0, last);
-}
-
-void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
-{
-    const CommandGuard guard;
+    const CommandGuard guard(running_);
     if (!guard.entered())
         return;
-    std::string file = dirs.openInitialDir + Separator + FavoritesFileName;
+    std::string file = dirs.openInitialDir + NativeSeparator + FavoritesFileName;
     if (!FileExists(file)) {
         dialogs.Beep(mb::IconWarning);
         if (dialogs.ShowMessageBox(file + "\n\nfile not found! do you want to search yourself?\n", "Error",
@@ -90,7 +66,7 @@ void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDir
         file = *chosen;
     }
     dirs.openInitialDir.clear();
-    rememberDirectory(FolderOf(file));
+    rememberDirectory(FolderOfFile(file));
 
     FileDialogRequest save;
     save.title = "backup <- " + file;
@@ -102,13 +78,13 @@ void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDir
     if (!archive)
         return;
     dirs.saveInitialDir.clear();
-    rememberDirectory(FolderOf(*archive));
+    rememberDirectory(FolderOfFile(*archive));
     PackIntoZip(*archive, file, ShowIn(dialogs));
 }
 
-void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+void BackupCommands::RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
-    const CommandGuard guard;
+    const CommandGuard guard(running_);
     if (!guard.entered())
         return;
     FileDialogRequest open;
@@ -120,7 +96,7 @@ void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDi
     if (!archive)
         return;
     dirs.openInitialDir.clear();
-    rememberDirectory(FolderOf(*archive));
+    rememberDirectory(FolderOfFile(*archive));
 
     FileDialogRequest save;
     save.title = "restore to directory (not file but only directory name is required)";
@@ -132,7 +108,7 @@ void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDi
     if (!target)
         return;
     dirs.saveInitialDir.clear();
-    const std::string directory = FolderOf(*target);
+    const std::string directory = FolderOfFile(*target);
     rememberDirectory(directory);
     UnpackZip(*archive, directory, ShowIn(dialogs), [&dialogs] { return UnZipCorruptZipHeader(dialogs); });
 }

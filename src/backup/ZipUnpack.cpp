@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace quornel {
@@ -86,35 +87,10 @@ bool StaysInside(const std::string& name)
     return true;
 }
 
-// The process's working directory for as long as this lives; libarchive's
-// secure flags judge entry paths relative to it.
-class WorkingDirectory final {
-public:
-    explicit WorkingDirectory(const fs::path& dir, std::error_code& ec)
-    {
-        saved_ = fs::current_path(ec);
-        if (!ec)
-            fs::current_path(dir, ec);
-        entered_ = !ec;
-    }
-    ~WorkingDirectory()
-    {
-        std::error_code ignored;
-        if (entered_)
-            fs::current_path(saved_, ignored);
-    }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    fs::path saved_;
-    bool entered_ = false;
-};
-
 class Unpacker final {
 public:
-    Unpacker(archive* reader, archive* writer, bool recovering, const ZipErrorHandler& onError)
-        : reader_(reader), writer_(writer), recovering_(recovering), onError_(onError)
+    Unpacker(archive* reader, archive* writer, fs::path target, bool recovering, const ZipErrorHandler& onError)
+        : reader_(reader), writer_(writer), target_(std::move(target)), recovering_(recovering), onError_(onError)
     {
     }
 
@@ -198,11 +174,14 @@ private:
         }
 
         archive_entry_set_perm(entry, archive_entry_perm(entry) & 0777);
-        std::string path = name;
-        for (char& c : path) {
+        std::string relative = name;
+        for (char& c : relative) {
             if (c == '\\')
                 c = '/';
         }
+        // The name stays inside (checked above), so joined to the target it
+        // names a place below the target.
+        const std::string path = (target_ / relative).string();
         if (type != AE_IFREG) {
             archive_entry_set_pathname(entry, path.c_str());
             if (Written(archive_write_header(writer_, entry), name))
@@ -262,6 +241,7 @@ private:
 
     archive* reader_;
     archive* writer_;
+    fs::path target_;
     bool recovering_;
     const ZipErrorHandler& onError_;
     std::uint64_t total_ = 0;
@@ -297,17 +277,21 @@ int UnpackZip(const std::string& archivePath, const std::string& directory, cons
         }
     }
 
+    // Entries are written at the target joined with their checked names. The
+    // target is taken without links, so that the writer's refusal to write
+    // through a link applies to what lies below it only.
     std::error_code ec;
-    WorkingDirectory inTarget(directory, ec);
-    if (ec) {
-        onError(FromSystem(directory, "cannot enter the target directory", ec.value()));
+    const fs::path target = fs::canonical(directory, ec);
+    if (ec || !fs::is_directory(target, ec)) {
+        onError(FromSystem(directory, "cannot enter the target directory", ec ? ec.value() : ENOTDIR));
         return 0;
     }
     Writer writer(archive_write_disk_new());
+    // Absolute paths are refused by the name check before the join, not here:
+    // every joined path is absolute.
     archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SAFE_WRITES |
-                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                     ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
-    const int written = Unpacker(reader.get(), writer.get(), recovering, onError).Run();
+                                                     ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+    const int written = Unpacker(reader.get(), writer.get(), target, recovering, onError).Run();
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
         onError(FromArchive(writer.get(), archivePath, "cannot finish the restore"));
     return written;

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "clipboard/MemoryClipboard.h"
 #include "clipboard/Paste.h"
 #include "platform/AtomicFile.h"
 #include "common/Errors.h"
@@ -15,18 +16,6 @@
 namespace quornel::cli {
 
 namespace {
-
-// A clipboard that always holds the given text.
-class TextClipboard final : public Clipboard {
-public:
-    explicit TextClipboard(std::string text) : text_(std::move(text)) {}
-    std::optional<std::string> Text() override { return std::move(text_); }
-    bool HasText() override { return true; }
-    void SetText(const std::string& text) override { text_ = text; }
-
-private:
-    std::string text_;
-};
 
 // Each paste starts the log afresh, so standard error receives exactly the
 // failed lines of that paste.
@@ -91,7 +80,7 @@ void RegisterClipboardOperations(OperationTable& table)
                         "                       lines whose host did not resolve go to standard error",
                {}, 1, {},
                [](Session& s, const Invocation& inv) {
-                   TextClipboard clipboard(inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
+                   MemoryClipboard clipboard(inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
                    NoDialogs dialogs;
                    StandardErrorLog log(s.err);
                    PasteFromClipboard(s.controls, s.list, s.sort, s.resolver, clipboard, dialogs, log);

@@ -3,27 +3,14 @@
 #include "clipboard/ClipboardLines.h"
 #include "clipboard/ErrorLog.h"
 #include "address/AddressLine.h"
-#include "address/Ipv4.h"
+#include "list/MergeBatch.h"
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace quornel {
 
 namespace {
-
-constexpr std::string_view kDefaultPort = ":27015";
-
-// Step 1 of AddressLine over the whole text at once: line ends are not
-// touched, so every line ends up rewritten as if on its own.
-void RewriteDelimitersInPlace(std::string& text)
-{
-    for (char& c : text) {
-        if (c == ',' || c == '\t')
-            c = ';';
-    }
-}
 
 // At most one line per line end, plus a last line without one.
 size_t MaxLines(std::string_view text)
@@ -36,64 +23,7 @@ size_t MaxLines(std::string_view text)
     return lines;
 }
 
-// Literal lines are merged a batch at a time, in order: the index lookups
-// of a batch then wait for memory together instead of one after another.
-class LiteralBatch final {
-public:
-    explicit LiteralBatch(ServerList& list) : list_(list) {}
-
-    // name must stay valid until the next Flush; address is copied when it
-    // lives in a scratch buffer.
-    void Add(std::string_view address, std::string_view name, bool scratchAddress)
-    {
-        Pending pending{address, name, std::string_view::npos};
-        if (scratchAddress) {
-            pending.copy = copies_.size();
-            copies_.append(address);
-        }
-        pending_.push_back(pending);
-        if (pending_.size() == kBatch)
-            Flush();
-    }
-
-    void Flush()
-    {
-        for (const Pending& pending : pending_)
-            list_.PrefetchAddress(AddressOf(pending));
-        try {
-            for (const Pending& pending : pending_)
-                list_.MergeOrAppend(AddressOf(pending), pending.name);
-        } catch (...) {
-            Reset();
-            throw;
-        }
-        Reset();
-    }
-
-private:
-    static constexpr size_t kBatch = 64;
-    struct Pending {
-        std::string_view address;
-        std::string_view name;
-        size_t copy; // offset in copies_, npos when address is in the text
-    };
-
-    std::string_view AddressOf(const Pending& pending) const
-    {
-        return pending.copy == std::string_view::npos ? pending.address : std::string_view(copies_).substr(pending.copy, pending.address.size());
-    }
-    void Reset()
-    {
-        pending_.clear();
-        copies_.clear();
-    }
-
-    ServerList& list_;
-    std::vector<Pending> pending_;
-    std::string copies_;
-};
-
-// Reads the lines, merging as it goes; returns the failed lines (ErrorText).
+// Reads the lines, merging as it goes; returns the lines whose host did not resolve.
 std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver& resolver)
 {
     // A big paste sizes the list once instead of doubling it over and over;
@@ -107,7 +37,8 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
     // One refresh of the views for each run of literal lines; closed before
     // a lookup, whose wait handles user events that may show the list.
     std::optional<ServerList::ChangeScope> scope;
-    LiteralBatch batch(list);
+    // A name points into the text; an address may point into the scratch buffer.
+    MergeBatch batch(list);
     ClipboardLines lines(text);
     for (std::string_view line; lines.Next(line);) {
         const LiteralAddressLine literal = ReadLiteralAddressLine(line, scratch);
@@ -116,7 +47,7 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
         if (literal.kind == LiteralAddressLine::Kind::Pair) {
             if (!scope)
                 scope.emplace(list);
-            batch.Add(literal.Address, literal.Name, literal.Address.data() == scratch.data());
+            batch.Add(literal.Address, literal.Name, literal.Address.data() == scratch.data(), false);
             continue;
         }
         batch.Flush();
@@ -148,28 +79,6 @@ void FinishPaste(MainControls& controls, ServerList& list, const SortState& sort
 }
 
 } // namespace
-
-LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch)
-{
-    LiteralAddressLine result;
-    const AddressLineParts parts = SplitAddressLine(rewritten);
-    if (parts.address.empty())
-        return result;
-    if (!IsStrictIPv4(HostText(parts.address))) {
-        result.kind = LiteralAddressLine::Kind::NeedsLookup;
-        return result;
-    }
-    result.kind = LiteralAddressLine::Kind::Pair;
-    result.Name = parts.name;
-    if (parts.address.find(':') != std::string_view::npos) {
-        result.Address = parts.address;
-    } else {
-        scratch.assign(parts.address);
-        scratch.append(kDefaultPort);
-        result.Address = scratch;
-    }
-    return result;
-}
 
 void PasteFromClipboard(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
                     Clipboard& clipboard, Dialogs& dialogs, ErrorLogView& log)

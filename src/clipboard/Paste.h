@@ -13,16 +13,6 @@
 
 namespace quornel {
 
-// The reading of one rewritten line when its host text is a literal dotted
-// address: the same result as AddressLine, without copying the texts.
-struct LiteralAddressLine {
-    enum class Kind { Nothing, Pair, NeedsLookup };
-    Kind kind = Kind::Nothing;
-    std::string_view Address; // into the line, or into the scratch buffer
-    std::string_view Name;    // into the line
-};
-LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch);
-
 // The paste: every line of the clipboard text read as an address line and
 // merged into the list; lines whose host did not resolve go to the error log
 // at the end. A lookup that cannot be started ends the paste at once (rows of

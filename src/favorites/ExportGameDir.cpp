@@ -1,5 +1,7 @@
 #include "favorites/ExportGameDir.h"
 
+#include "platform/Paths.h"
+
 #include <array>
 
 namespace quornel {
@@ -53,12 +55,7 @@ std::string GameDirForExport(int selectedDirIndex, std::span<const std::string> 
 
 std::string GameDirForExport(int selectedDirIndex, std::span<const std::string> installDirs, std::string_view historyDir)
 {
-#ifdef _WIN32
-    constexpr char kSeparator = '\\';
-#else
-    constexpr char kSeparator = '/';
-#endif
-    return GameDirForExport(selectedDirIndex, installDirs, historyDir, kSeparator);
+    return GameDirForExport(selectedDirIndex, installDirs, historyDir, NativeSeparator);
 }
 
 } // namespace quornel

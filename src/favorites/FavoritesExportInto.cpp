@@ -1,6 +1,6 @@
 #include "favorites/FavoritesExportInto.h"
 
-#include "address/AddressLine.h"
+#include "common/Text.h"
 #include "platform/AtomicFile.h"
 #include "common/Errors.h"
 #include "platform/SteamFiles.h"

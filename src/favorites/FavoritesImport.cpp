@@ -1,6 +1,6 @@
 #include "favorites/FavoritesImport.h"
 
-#include "address/AddressLine.h"
+#include "common/Text.h"
 #include "common/Errors.h"
 #include "list/ListControls.h"
 #include "favorites/FileOpenError.h"

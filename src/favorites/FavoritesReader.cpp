@@ -1,6 +1,8 @@
 #include "favorites/FavoritesReader.h"
 
+#include "common/Text.h"
 #include "favorites/FileOpenError.h"
+#include "list/MergeBatch.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -20,17 +22,6 @@ namespace quornel {
 namespace {
 
 constexpr char kCtrlZ = 0x1A;
-
-std::string_view Trim(std::string_view text)
-{
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 // Where a quoted key starts in line. Lines are short and quotes frequent, so a
 // plain loop beats a library search that restarts at every quote.
@@ -60,12 +51,12 @@ void ExtractValue(std::string_view& line, std::string_view key, std::string& val
     if (close == std::string_view::npos)
         value.clear();
     else
-        value.assign(Trim(line.substr(0, close)));
+        value.assign(Trimmed(line.substr(0, close)));
 }
 
 class FavoritesStateMachine final {
 public:
-    explicit FavoritesStateMachine(ServerList& list) : list_(list) {}
+    explicit FavoritesStateMachine(ServerList& list) : batch_(list) {}
 
     // Takes one trimmed, non-empty line; false once the block has ended.
     bool Feed(std::string_view line)
@@ -98,56 +89,24 @@ public:
         return true;
     }
 
-    // Merges the finished entries still held back, in file order.
-    void Flush()
-    {
-        for (const Finished& entry : finished_)
-            list_.PrefetchAddress(Text(entry.address, entry.addressLength));
-        try {
-            for (const Finished& entry : finished_)
-                list_.MergeOrAppend(Text(entry.address, entry.addressLength), Text(entry.name, entry.nameLength));
-        } catch (...) {
-            // Reading ends at the entry that failed: the later ones are never merged.
-            finished_.clear();
-            texts_.clear();
-            throw;
-        }
-        finished_.clear();
-        texts_.clear();
-    }
+    // Merges the finished entries still held back, in file order. Reading
+    // ends at the entry that failed: the later ones are never merged.
+    void Flush() { batch_.Flush(); }
 
 private:
     enum class State { SeekKey, SeekBlock, InBlock, InEntry };
 
-    // Entries are merged a batch at a time: the index lookups of a batch then
-    // wait for memory together instead of one after another.
-    static constexpr size_t kBatch = 64;
-    struct Finished {
-        size_t address;
-        size_t addressLength;
-        size_t name;
-        size_t nameLength;
-    };
-
     void Finish()
     {
-        finished_.push_back(Finished{texts_.size(), pendingAddress_.size(), texts_.size() + pendingAddress_.size(), pendingName_.size()});
-        texts_.append(pendingAddress_);
-        texts_.append(pendingName_);
+        batch_.Add(pendingAddress_, pendingName_, true, true);
         pendingName_.clear();
         pendingAddress_.clear();
-        if (finished_.size() == kBatch)
-            Flush();
     }
 
-    std::string_view Text(size_t offset, size_t length) const { return std::string_view(texts_).substr(offset, length); }
-
-    ServerList& list_;
     State state_ = State::SeekKey;
     std::string pendingName_;
     std::string pendingAddress_;
-    std::vector<Finished> finished_;
-    std::string texts_;
+    MergeBatch batch_;
 };
 
 // Splits the file into lines by the text-file rules (LF ends a line, other
@@ -169,7 +128,7 @@ void ForEachLine(std::FILE* file, size_t blockSize, OnLine&& onLine)
                 raw = raw.substr(0, static_cast<size_t>(static_cast<const char*>(z) - raw.data()));
         }
         // CR counts among the trimmed codes, so only CRs inside the line are left to drop.
-        std::string_view line = Trim(raw);
+        std::string_view line = Trimmed(raw);
         if (line.empty())
             return true;
         if (std::memchr(line.data(), '\r', line.size())) {

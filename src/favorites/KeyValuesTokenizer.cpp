@@ -1,15 +1,12 @@
 #include "favorites/KeyValuesTokenizer.h"
 
+#include "common/Text.h"
+
 #include <cstring>
 
 namespace quornel {
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
 
 bool IsLineEnd(char c)
 {
@@ -18,7 +15,7 @@ bool IsLineEnd(char c)
 
 bool EndsUnquoted(char c)
 {
-    return IsBlank(c) || c == '"' || c == '{' || c == '}';
+    return IsTrimmable(c) || c == '"' || c == '{' || c == '}';
 }
 
 } // namespace
@@ -33,7 +30,7 @@ KeyValuesTokenizer::KeyValuesTokenizer(std::string_view data, std::deque<std::st
 void KeyValuesTokenizer::SkipBlankAndComments()
 {
     for (;;) {
-        while (pos_ < data_.size() && IsBlank(data_[pos_]))
+        while (pos_ < data_.size() && IsTrimmable(data_[pos_]))
             ++pos_;
         if (data_.compare(pos_, 2, "//") != 0)
             return;

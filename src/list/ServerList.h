@@ -1,5 +1,7 @@
 #pragma once
 
+#include "list/RowStore.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,13 +30,11 @@ struct ServerEntry {
     bool operator==(const ServerEntry&) const = default;
 };
 
-// The rows of the list in display order.
-//
-// Built for lists of a million rows: every text lives in one byte arena and a
-// row is a 16-byte record holding the offset of its texts there, so a row
-// costs no allocation of its own. An open-addressing index from address to
-// row makes MergeIntoExisting O(1) on average. Addresses are unique (compared
-// byte by byte) as long as rows come in through MergeIntoExisting first.
+// The rows of the list in display order, and the list's rules: merging,
+// appending, selection, removal, renaming and line numbers. The rows live in
+// a RowStore, which makes MergeIntoExisting O(1) on average for lists of a
+// million rows. Addresses are unique (compared byte by byte) as long as rows
+// come in through MergeIntoExisting first.
 class ServerList final {
 public:
     ServerList() = default;
@@ -42,8 +42,8 @@ public:
     size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
 
-    std::string_view Address(size_t pos) const;
-    std::string_view Name(size_t pos) const;
+    std::string_view Address(size_t pos) const { return rows_.Address(pos); }
+    std::string_view Name(size_t pos) const { return rows_.Name(pos); }
     uint32_t LineNumber(size_t pos) const { return rows_[pos].line; } // 0 while empty
     std::string Line(size_t pos) const;
     bool Selected(size_t pos) const { return rows_[pos].selected != 0; }
@@ -103,43 +103,11 @@ public:
     };
 
 private:
-    // A row's texts are one record in the arena: the address length and the
-    // name length as LEB128 numbers, then the address bytes, then the name
-    // bytes. A new name writes a new record.
-    struct Row {
-        uint64_t record;
-        uint32_t line;
-        uint32_t selected;
-    };
-    struct Texts {
-        std::string_view address;
-        std::string_view name;
-    };
-    // Where an address is in the index, or the empty slot that would take it.
-    struct Probe {
-        std::optional<size_t> pos;
-        size_t slot = 0;
-    };
+    // The merge into a row found by its address: fills in the name when it has none.
+    void MergeInto(size_t pos, std::string_view name);
+    void Append(std::string_view address, std::string_view name, const RowStore::Probe& probe);
 
-    Texts RecordAt(uint64_t offset) const;
-    static size_t RecordSize(const Texts& texts);
-    uint64_t StoreRecord(std::string_view address, std::string_view name);
-    void ReserveArena(size_t bytes);
-    void ReserveRows(size_t rows);
-    Probe Find(std::string_view address, uint64_t hash) const;
-    void Append(std::string_view address, std::string_view name, uint64_t hash, const Probe& probe);
-    void SetName(Row& row, std::string_view name);
-    void RebuildIndex();
-    void ReserveIndex(size_t rows);
-    void CompactIfWasteful();
-
-    std::vector<Row> rows_;
-    std::string arena_;
-    size_t wastedBytes_ = 0;
-    // Each slot: high 32 bits a hash fragment, low 32 bits the row position + 1 (0 = empty).
-    std::vector<uint64_t> index_;
-    // Set once AppendEntry has added an address that a row already has.
-    bool mayHoldDuplicates_ = false;
+    RowStore rows_;
     ServerListObserver* observer_ = nullptr;
     int changeDepth_ = 0;
 };

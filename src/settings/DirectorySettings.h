@@ -28,7 +28,7 @@ StoredDirectories ReadDirectories(const SettingsFile& file);
 // for an empty history.
 void WriteDirectories(SettingsFile& file, const StoredDirectories& stored);
 
-// FormClose of the main window: stores the menu's directories together with
+// At the main window's close: stores the menu's directories together with
 // the placement saved at the close request in one replacement of the file.
 // When that fails the user is asked "Do you still want to exit?"; returns
 // whether the close goes on (true also without a failure).

@@ -4,7 +4,7 @@
 
 namespace quornel {
 
-// The main window's placement component: restores once when the window is
+// The store of the main window's placement: restores once when the window is
 // first shown, saves at each close request (into memory; CloseSettings writes
 // the file), and on destruction saves and writes it when nothing was saved
 // since the restore.

@@ -10,11 +10,6 @@ namespace quornel {
 
 namespace {
 
-bool IsAsciiLetter(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 char AsciiLower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -48,30 +43,6 @@ bool IsExistingDirectory(const std::string& directory)
     return !directory.empty() && std::filesystem::is_directory(directory, error);
 }
 
-bool IsDriveRoot(std::string_view text, char separator)
-{
-    return separator == '\\' && text.size() == 3 && IsAsciiLetter(text[0]) && text[1] == ':' && text[2] == '\\';
-}
-
-std::string StripTrailingBackslash(const std::string& text, char separator)
-{
-    if (text.size() > 1 && text.back() == separator && !IsDriveRoot(text, separator))
-        return text.substr(0, text.size() - 1);
-    return text;
-}
-
-std::string FolderOfFile(const std::string& path, char separator)
-{
-    const size_t last = path.rfind(separator);
-    if (last == std::string::npos)
-        return {};
-    if (last == 0)
-        return path.substr(0, 1);
-    if (IsDriveRoot(path.substr(0, last + 1), separator))
-        return path.substr(0, last + 1);
-    return path.substr(0, last);
-}
-
 std::string ConfigFolder(char separator)
 {
     std::string folder;
@@ -80,13 +51,6 @@ std::string ConfigFolder(char separator)
     folder += separator;
     folder += "config";
     return folder;
-}
-
-std::string JoinPath(const std::string& directory, const std::string& name, char separator)
-{
-    if (directory.empty() || directory.back() == separator)
-        return directory + name;
-    return directory + separator + name;
 }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b)

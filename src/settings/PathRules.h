@@ -1,18 +1,12 @@
 #pragma once
 
+#include "platform/Paths.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace quornel {
-
-// Every path rule takes the separator: '\\' with drive roots such as "C:\\"
-// on Windows, '/' with the root "/" elsewhere.
-#ifdef _WIN32
-constexpr char NativeSeparator = '\\';
-#else
-constexpr char NativeSeparator = '/';
-#endif
 
 // Answers whether a directory of that name exists; injected so that tests
 // need no real folders.
@@ -20,22 +14,9 @@ using DirectoryExistsFn = std::function<bool(const std::string& directory)>;
 
 bool IsExistingDirectory(const std::string& directory);
 
-// A drive letter, ":" and the separator; only the backslash form has drives.
-bool IsDriveRoot(std::string_view text, char separator);
-
-// Removes one trailing separator, but keeps a drive root and a lone separator.
-std::string StripTrailingBackslash(const std::string& text, char separator = NativeSeparator);
-
-// The folder of a chosen file: the path without its file name and without the
-// separating separator; a root keeps its separator.
-std::string FolderOfFile(const std::string& path, char separator = NativeSeparator);
-
 // The game's configuration folder below an install directory:
 // "\\platform\\config" or "/platform/config".
 std::string ConfigFolder(char separator = NativeSeparator);
-
-// directory followed by name, with one separator between them.
-std::string JoinPath(const std::string& directory, const std::string& name, char separator = NativeSeparator);
 
 // Equality ignoring letter case with Unicode case folding of UTF-8 text;
 // text that is not UTF-8 is compared with ASCII letters folded.

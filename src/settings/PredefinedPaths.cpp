@@ -7,12 +7,12 @@ PredefinedPaths::PredefinedPaths(Dialogs& dialogs, DirectoryExistsFn exists, cha
 {
 }
 
-void PredefinedPaths::FormShow(const InstallDirList& installDirs)
+void PredefinedPaths::ShowInstallDirs(const InstallDirList& installDirs)
 {
     Boxes = installDirs;
 }
 
-bool PredefinedPaths::vg2FolderEditExit(int box)
+bool PredefinedPaths::LeaveBox(int box)
 {
     if (box < 0 || box >= BoxCount)
         return true;
@@ -32,9 +32,9 @@ bool PredefinedPaths::vg2FolderEditExit(int box)
     return true;
 }
 
-bool PredefinedPaths::FormClose(int activeBox, InstallDirList& installDirs)
+bool PredefinedPaths::AcceptClose(int activeBox, InstallDirList& installDirs)
 {
-    if (activeBox != NoBox && !vg2FolderEditExit(activeBox))
+    if (activeBox != NoBox && !LeaveBox(activeBox))
         return false;
     installDirs = Boxes;
     return true;

@@ -8,8 +8,8 @@
 
 namespace quornel {
 
-// The rules of the predefined paths window (PredefinedPathsWindow) without the window: the
-// texts of its three folder boxes, the exit check and the close.
+// The rules of the predefined paths window without the window: the texts of
+// its three folder boxes, the check when the focus leaves a box, and the close.
 class PredefinedPaths final {
 public:
     static constexpr int BoxCount = 3;
@@ -18,21 +18,21 @@ public:
     explicit PredefinedPaths(Dialogs& dialogs, DirectoryExistsFn exists = IsExistingDirectory,
                              char separator = NativeSeparator);
 
-    // vg2FolderEdit1..3: CS, CS:CZ, CS:S (disabled).
+    // The three folder boxes: CS, CS:CZ, CS:S (disabled).
     std::array<std::string, BoxCount> Boxes;
 
-    // FormShow: the boxes take the install directories.
-    void FormShow(const InstallDirList& installDirs);
+    // At each showing of the window the boxes take the install directories.
+    void ShowInstallDirs(const InstallDirList& installDirs);
 
-    // vg2FolderEditExit: an empty text passes; otherwise one trailing
+    // When the focus leaves a box: an empty text passes; otherwise one trailing
     // separator is removed and the rest must name a directory. A failure beeps,
     // shows "directory does not exist!", leaves the text as it was and returns
     // false: the focus stays in the box.
-    bool vg2FolderEditExit(int box);
+    bool LeaveBox(int box);
 
-    // FormClose: checks the active box (NoBox: none), then the install
+    // At the close: checks the active box (NoBox: none), then the install
     // directories take the three texts. false: the close is refused.
-    bool FormClose(int activeBox, InstallDirList& installDirs);
+    bool AcceptClose(int activeBox, InstallDirList& installDirs);
 
 private:
     Dialogs& dialogs_;

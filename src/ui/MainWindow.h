@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backup/BackupCommands.h"
 #include "common/Dialogs.h"
 #include "address/HostLookup.h"
 #include "list/ListControls.h"
@@ -77,6 +78,7 @@ public:
     DirectoryMenu DirMenu;
     // The starting directories of OpenDialog and SaveDialog.
     FileDialogDirs DialogDirs;
+    BackupCommands Backups; // one backup or restore at a time
     std::string IniFileName;
     std::unique_ptr<SettingsFile> IniFile;
     // Cleared when a stored position is restored, so that the first show does not centre.

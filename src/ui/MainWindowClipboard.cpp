@@ -2,6 +2,7 @@
 
 #include "clipboard/Clipboard.h"
 #include "clipboard/CopyText.h"
+#include "clipboard/MemoryClipboard.h"
 #include "clipboard/Paste.h"
 #include "common/Errors.h"
 #include "ui/QtText.h"
@@ -19,21 +20,6 @@
 // The clipboard commands, the error log window and the drops onto the list.
 
 namespace quornel::ui {
-
-namespace {
-
-// Dropped text, read by the paste as if it were on the clipboard.
-class DroppedText final : public Clipboard {
-public:
-    explicit DroppedText(std::string text) : text_(std::move(text)) {}
-    std::optional<std::string> Text() override { return text_; }
-    void SetText(const std::string&) override { throw QuornelError("Cannot open clipboard"); }
-
-private:
-    std::string text_;
-};
-
-} // namespace
 
 void MainWindow::CreateClipboardWindow()
 {
@@ -101,7 +87,7 @@ void MainWindow::PasteDroppedText(const QString& text)
         return;
     }
     RunGuarded([this, &text] {
-        DroppedText dropped(FromQt(text));
+        MemoryClipboard dropped(FromQt(text));
         HostNameResolver resolver(Lookup);
         quornel::PasteFromClipboard(Controls(), List, Sort, resolver, dropped, UserDialogs, *ErrorLogWindow);
     });

@@ -73,16 +73,16 @@ void MainWindow::ExportFavorites()
 
 void MainWindow::BackupFavorites()
 {
-    // The backup logic refuses to start while a backup or restore runs.
+    // Backups starts nothing while a backup or restore runs.
     RunGuarded([this] {
-        quornel::BackupFavorites(UserDialogs, DialogDirs, [this](const std::string& dir) { RememberDirectory(dir); });
+        Backups.BackupFavorites(UserDialogs, DialogDirs, [this](const std::string& dir) { RememberDirectory(dir); });
     });
 }
 
 void MainWindow::RestoreFavorites()
 {
     RunGuarded([this] {
-        quornel::RestoreFavorites(UserDialogs, DialogDirs, [this](const std::string& dir) { RememberDirectory(dir); });
+        Backups.RestoreFavorites(UserDialogs, DialogDirs, [this](const std::string& dir) { RememberDirectory(dir); });
     });
 }
 

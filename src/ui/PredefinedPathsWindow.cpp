@@ -100,7 +100,7 @@ void PredefinedPathsWindow::showEvent(QShowEvent* event)
 
 void PredefinedPathsWindow::FormShow()
 {
-    paths_.FormShow(installDirs_);
+    paths_.ShowInstallDirs(installDirs_);
     for (int i = 0; i < PredefinedPaths::BoxCount; ++i)
         boxes_[static_cast<size_t>(i)]->setText(ToQt(paths_.Boxes[static_cast<size_t>(i)]));
     boxes_[static_cast<size_t>(activeBox_)]->setFocus(Qt::OtherFocusReason);
@@ -125,7 +125,7 @@ bool PredefinedPathsWindow::vg2FolderEditExit(int box)
 {
     checking_ = true;
     BoxesToPaths();
-    const bool passed = paths_.vg2FolderEditExit(box);
+    const bool passed = paths_.LeaveBox(box);
     FolderEdit* edit = boxes_[static_cast<size_t>(box)];
     if (passed)
         edit->setText(ToQt(paths_.Boxes[static_cast<size_t>(box)]));
@@ -152,7 +152,7 @@ void PredefinedPathsWindow::closeEvent(QCloseEvent* event)
     BoxesToPaths();
     const int active = activeBox_;
     checking_ = true;
-    const bool passed = paths_.FormClose(active, installDirs_);
+    const bool passed = paths_.AcceptClose(active, installDirs_);
     checking_ = false;
     if (!passed) {
         boxes_[static_cast<size_t>(active)]->setFocus(Qt::OtherFocusReason);

@@ -33,6 +33,7 @@ protected:
         return [this](const std::string& dir) { remembered.push_back(dir); };
     }
 
+    BackupCommands commands;
     FakeDialogs dialogs;
     BackupDialogDirs dirs;
     std::vector<std::string> remembered;
@@ -43,7 +44,7 @@ TEST_F(BackupCommandsTest, BackupOfTheFileAtThePresetPlaceAsksOnlyForTheArchive)
 {
     dirs = {config, "/preset/save"};
     dialogs.saveFiles.push_back(archive);
-    BackupFavorites(dialogs, dirs, Remember());
+    commands.BackupFavorites(dialogs, dirs, Remember());
 
     EXPECT_THAT(dialogs.beeps, IsEmpty());
     EXPECT_THAT(dialogs.openRequests, IsEmpty());
@@ -69,7 +70,7 @@ TEST_F(BackupCommandsTest, MissingFileAskedAboutWithTheWarningSound)
     // No ends the command before any dialog or history change.
     dirs = {missing, "/preset/save"};
     dialogs.answers.push_back(DialogAnswer::No);
-    BackupFavorites(dialogs, dirs, Remember());
+    commands.BackupFavorites(dialogs, dirs, Remember());
     EXPECT_THAT(dialogs.beeps, ElementsAre(mb::IconWarning));
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, question);
@@ -82,7 +83,7 @@ TEST_F(BackupCommandsTest, MissingFileAskedAboutWithTheWarningSound)
     // Yes opens the search; cancelling it changes nothing either.
     dialogs.answers.push_back(DialogAnswer::Yes);
     dialogs.openFiles.push_back(std::nullopt);
-    BackupFavorites(dialogs, dirs, Remember());
+    commands.BackupFavorites(dialogs, dirs, Remember());
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].title, "backup \"ServerBrowser.vdf\" file...");
     EXPECT_EQ(dialogs.openRequests[0].fileName, "ServerBrowser.vdf");
@@ -95,7 +96,7 @@ TEST_F(BackupCommandsTest, MissingFileAskedAboutWithTheWarningSound)
     dialogs.answers.push_back(DialogAnswer::Yes);
     dialogs.openFiles.push_back(favorites);
     dialogs.saveFiles.push_back(std::nullopt);
-    BackupFavorites(dialogs, dirs, Remember());
+    commands.BackupFavorites(dialogs, dirs, Remember());
     EXPECT_EQ(dialogs.saveRequests.at(0).title, "backup <- " + favorites);
     EXPECT_EQ(dirs.openInitialDir, "");
     EXPECT_EQ(dirs.saveInitialDir, "/preset/save");
@@ -106,7 +107,7 @@ TEST_F(BackupCommandsTest, MissingFileAskedAboutWithTheWarningSound)
 TEST_F(BackupCommandsTest, AnEmptyPresetLooksAtTheRoot)
 {
     dialogs.answers.push_back(DialogAnswer::No);
-    BackupFavorites(dialogs, dirs, Remember());
+    commands.BackupFavorites(dialogs, dirs, Remember());
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "/ServerBrowser.vdf\n\nfile not found! do you want to search yourself?\n");
 }
@@ -115,7 +116,7 @@ TEST_F(BackupCommandsTest, PackingErrorsAreShownInTheErrorBox)
 {
     dirs.openInitialDir = config;
     dialogs.saveFiles.push_back(backups); // a folder where the archive should go
-    BackupFavorites(dialogs, dirs, Remember());
+    commands.BackupFavorites(dialogs, dirs, Remember());
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
     EXPECT_EQ(dialogs.messageBoxes[0].text.rfind("File : " + backups + "\rError# : ", 0), 0u);
@@ -125,7 +126,7 @@ TEST_F(BackupCommandsTest, RestoreUnpacksIntoTheFolderOfTheChosenName)
 {
     dirs.openInitialDir = config;
     dialogs.saveFiles.push_back(archive);
-    BackupFavorites(dialogs, dirs, Remember());
+    commands.BackupFavorites(dialogs, dirs, Remember());
     remembered.clear();
 
     const std::string target = (dir / "target").string();
@@ -133,7 +134,7 @@ TEST_F(BackupCommandsTest, RestoreUnpacksIntoTheFolderOfTheChosenName)
     dirs = {"/preset/open", "/preset/save"};
     dialogs.openFiles.push_back(archive);
     dialogs.saveFiles.push_back(target + "/typed name.vdf");
-    RestoreFavorites(dialogs, dirs, Remember());
+    commands.RestoreFavorites(dialogs, dirs, Remember());
 
     const FileDialogRequest& open = dialogs.openRequests.at(0);
     EXPECT_EQ(open.title, "restore \"ServerBrowser.vdf\" file...");
@@ -161,13 +162,13 @@ TEST_F(BackupCommandsTest, RestoreCancelledOrDeclinedWritesNothing)
 
     dirs = {"/preset/open", "/preset/save"};
     dialogs.openFiles.push_back(std::nullopt);
-    RestoreFavorites(dialogs, dirs, Remember());
+    commands.RestoreFavorites(dialogs, dirs, Remember());
     EXPECT_THAT(remembered, IsEmpty());
     EXPECT_EQ(dirs.openInitialDir, "/preset/open");
 
     dialogs.openFiles.push_back(archive);
     dialogs.saveFiles.push_back(std::nullopt);
-    RestoreFavorites(dialogs, dirs, Remember());
+    commands.RestoreFavorites(dialogs, dirs, Remember());
     EXPECT_THAT(remembered, ElementsAre(backups));
     EXPECT_EQ(dirs.openInitialDir, "");
     EXPECT_EQ(dirs.saveInitialDir, "/preset/save");
@@ -178,7 +179,7 @@ TEST_F(BackupCommandsTest, RestoreCancelledOrDeclinedWritesNothing)
     dialogs.openFiles.push_back(archive);
     dialogs.saveFiles.push_back(target + "/ServerBrowser.vdf");
     dialogs.answers.push_back(DialogAnswer::No);
-    RestoreFavorites(dialogs, dirs, Remember());
+    commands.RestoreFavorites(dialogs, dirs, Remember());
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "Header error... (missing or corrupt)\r\rContinue?");
     EXPECT_THAT(Tree(target), IsEmpty());
@@ -214,24 +215,18 @@ private:
 TEST_F(BackupCommandsTest, ASecondCommandDoesNotStartWhileOneRuns)
 {
     BackupDialogDirs nestedDirs{config, ""};
-    ReenteringDialogs reentering(dialogs, [&] { BackupFavorites(dialogs, nestedDirs, Remember()); });
+    ReenteringDialogs reentering(dialogs, [&] { commands.BackupFavorites(dialogs, nestedDirs, Remember()); });
     dialogs.openFiles.push_back(std::nullopt);
-    RestoreFavorites(reentering, dirs, Remember());
+    commands.RestoreFavorites(reentering, dirs, Remember());
     EXPECT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_THAT(dialogs.saveRequests, IsEmpty());
     EXPECT_THAT(remembered, IsEmpty());
     EXPECT_EQ(nestedDirs.openInitialDir, config);
+    EXPECT_FALSE(commands.Running());
 
     dialogs.saveFiles.push_back(std::nullopt);
-    BackupFavorites(dialogs, nestedDirs, Remember());
+    commands.BackupFavorites(dialogs, nestedDirs, Remember());
     EXPECT_EQ(dialogs.saveRequests.size(), 1u);
-}
-
-TEST(FolderOfTest, KeepsTheRootSeparator)
-{
-    EXPECT_EQ(FolderOf("/home/me/FavSvrLst.zip"), "/home/me");
-    EXPECT_EQ(FolderOf("/FavSvrLst.zip"), "/");
-    EXPECT_EQ(FolderOf("FavSvrLst.zip"), "");
 }
 
 } // namespace

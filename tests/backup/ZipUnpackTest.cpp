@@ -224,6 +224,24 @@ TEST_F(ZipUnpackTest, NeverWritesThroughALink)
     EXPECT_THAT(Tree(dir / "outside"), IsEmpty());
 }
 
+// The restore writes below the target without entering it, whether the target
+// is named through a link or relative to the working directory.
+TEST_F(ZipUnpackTest, LeavesTheWorkingDirectoryAloneWhateverTheTargetsForm)
+{
+    WriteBytes(archive, ZipBytes({{"ServerBrowser.vdf", "favourites"}}));
+    const fs::path before = fs::current_path();
+    const fs::path linked = dir / "linked";
+    fs::create_directory_symlink(target, linked);
+    EXPECT_EQ(UnpackZip(archive, linked, errors.Handler(), No), 1);
+    EXPECT_EQ(fs::current_path(), before);
+
+    fs::remove(target / "ServerBrowser.vdf");
+    EXPECT_EQ(UnpackZip(archive, fs::relative(target, before), errors.Handler(), No), 1);
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_THAT(errors.Files(), IsEmpty());
+    EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
+}
+
 TEST_F(ZipUnpackTest, RefusesTheEntryThatWouldTakeTheRestorePastTheLimit)
 {
     // zeros.bin inflates to 257 MiB; in bomb-lying.zip its headers claim 100 bytes.

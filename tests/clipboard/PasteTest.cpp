@@ -1,4 +1,5 @@
 #include "clipboard/Paste.h"
+#include "clipboard/MemoryClipboard.h"
 #include "ClipboardFakes.h"
 #include "address/AddressLine.h"
 #include "support/FakeDialogs.h"
@@ -145,6 +146,21 @@ TEST_F(PasteTest, ClipboardWithoutTextOnlyBeeps)
     EXPECT_FALSE(list.LinesAreSequential()); // no renumbering
     EXPECT_EQ(controls.CountText(), " addr # : 0"); // no busy state left, so nothing was updated
     EXPECT_EQ(log.shown, 0);
+}
+
+// A drop or the command line's input is pasted from a clipboard in memory,
+// whose one read hands the text over.
+TEST_F(PasteTest, MemoryClipboardIsPastedOnceAndThenEmpty)
+{
+    MemoryClipboard memory("1.2.3.4\r\n5.6.7.8:9;named");
+    PasteFromClipboard(controls, list, sort, resolver, memory, dialogs, log);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.Address(0), "1.2.3.4:27015");
+    EXPECT_EQ(list.Name(1), "named");
+    EXPECT_FALSE(memory.HasText());
+    EXPECT_EQ(memory.Text(), std::nullopt);
+    memory.SetText("x");
+    EXPECT_EQ(memory.Text(), "x");
 }
 
 TEST_F(PasteTest, EmptyTextStillRenumbersAndLeavesTheEntryBoxAlone)

@@ -153,7 +153,7 @@ TEST(DirectoryMenu, PromoteMovesDirectoriesButNotCaptions)
     EXPECT_EQ(menu.Items()[6].caption, "Dir 2");
 }
 
-TEST(DirectoryMenu, PopupMenuItemClickHandsTheDirectoryToTheTaggedDialog)
+TEST(DirectoryMenu, ChosenItemHandsTheDirectoryToTheTaggedDialog)
 {
     const std::set<std::string> existing = {"C:\\CS\\platform\\config", "C:\\platform\\config",
                                             "/opt/cs/platform/config"};

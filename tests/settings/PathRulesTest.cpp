@@ -5,58 +5,10 @@
 namespace quornel {
 namespace {
 
-struct PathCase {
-    char separator;
-    const char* in;
-    const char* out;
-};
-
-TEST(StripTrailingBackslash, RemovesOneSeparatorButKeepsRoots)
-{
-    const PathCase cases[] = {
-        {'\\', "", ""},
-        {'\\', "\\", "\\"},
-        {'\\', "C:\\Games\\", "C:\\Games"},
-        {'\\', "C:\\Games\\\\", "C:\\Games\\"},
-        {'\\', "C:\\Games", "C:\\Games"},
-        {'\\', "C:\\", "C:\\"},
-        {'\\', "z:\\", "z:\\"},
-        {'\\', "1:\\", "1:"},     // not a drive letter
-        {'\\', "CC:\\", "CC:"},
-        {'\\', "\\\\server\\share\\", "\\\\server\\share"},
-        {'\\', "C:/Games/", "C:/Games/"}, // only the given separator counts
-        {'/', "/", "/"},
-        {'/', "//", "/"},
-        {'/', "/home/me/", "/home/me"},
-        {'/', "/home/me//", "/home/me/"},
-        {'/', "C:/", "C:"}, // no drives in this form
-    };
-    for (const PathCase& c : cases)
-        EXPECT_EQ(StripTrailingBackslash(c.in, c.separator), c.out) << c.in;
-}
-
-TEST(FolderOfFile, DropsTheFileNameAndKeepsRoots)
-{
-    const PathCase cases[] = {
-        {'\\', "C:\\Games\\cstrike\\ServerBrowser.vdf", "C:\\Games\\cstrike"},
-        {'\\', "C:\\ServerBrowser.vdf", "C:\\"},
-        {'\\', "\\x.vdf", "\\"},
-        {'\\', "x.vdf", ""},
-        {'/', "/home/me/x.vdf", "/home/me"},
-        {'/', "/x.vdf", "/"},
-        {'/', "x.vdf", ""},
-    };
-    for (const PathCase& c : cases)
-        EXPECT_EQ(FolderOfFile(c.in, c.separator), c.out) << c.in;
-}
-
-TEST(PathRules, ConfigFolderAndJoinFollowTheSeparator)
+TEST(PathRules, ConfigFolderFollowsTheSeparator)
 {
     EXPECT_EQ(ConfigFolder('\\'), "\\platform\\config");
     EXPECT_EQ(ConfigFolder('/'), "/platform/config");
-    EXPECT_EQ(JoinPath("C:\\Quornel", "Quornel.ini", '\\'), "C:\\Quornel\\Quornel.ini");
-    EXPECT_EQ(JoinPath("C:\\", "Quornel.ini", '\\'), "C:\\Quornel.ini");
-    EXPECT_EQ(JoinPath("/", "Quornel.ini", '/'), "/Quornel.ini");
 }
 
 TEST(SameTextIgnoringCase, FoldsLettersOnly)

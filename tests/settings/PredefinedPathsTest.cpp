@@ -41,10 +41,10 @@ TEST_F(PredefinedPathsTest, ExitCheck)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         FakeDialogs fresh;
-        PredefinedPaths form(fresh, exists, c.separator);
-        form.Boxes[1] = c.text;
-        EXPECT_EQ(form.vg2FolderEditExit(1), c.accepted);
-        EXPECT_EQ(form.Boxes[1], c.after);
+        PredefinedPaths paths(fresh, exists, c.separator);
+        paths.Boxes[1] = c.text;
+        EXPECT_EQ(paths.LeaveBox(1), c.accepted);
+        EXPECT_EQ(paths.Boxes[1], c.after);
         if (c.accepted) {
             EXPECT_TRUE(fresh.messageBoxes.empty());
             EXPECT_TRUE(fresh.beeps.empty());
@@ -60,21 +60,21 @@ TEST_F(PredefinedPathsTest, ExitCheck)
 
 TEST_F(PredefinedPathsTest, CloseChecksOnlyTheActiveBoxThenTakesAllTexts)
 {
-    PredefinedPaths form(dialogs, exists, '\\');
+    PredefinedPaths paths(dialogs, exists, '\\');
     InstallDirList installDirs = {"C:\\Gone", "D:\\CZ", ""};
-    form.FormShow(installDirs);
-    EXPECT_EQ(form.Boxes, installDirs);
+    paths.ShowInstallDirs(installDirs);
+    EXPECT_EQ(paths.Boxes, installDirs);
 
     // The stored CS directory no longer exists and its box has the focus.
-    EXPECT_FALSE(form.FormClose(0, installDirs));
+    EXPECT_FALSE(paths.AcceptClose(0, installDirs));
     EXPECT_EQ(installDirs, (InstallDirList{"C:\\Gone", "D:\\CZ", ""}));
 
-    form.Boxes[1] = "D:\\CZ\\";
-    EXPECT_TRUE(form.FormClose(1, installDirs)); // the box that never had the focus goes unchecked
+    paths.Boxes[1] = "D:\\CZ\\";
+    EXPECT_TRUE(paths.AcceptClose(1, installDirs)); // the box that never had the focus goes unchecked
     EXPECT_EQ(installDirs, (InstallDirList{"C:\\Gone", "D:\\CZ", ""}));
 
-    form.Boxes = {"", "C:\\Games\\CS\\", ""};
-    EXPECT_TRUE(form.FormClose(PredefinedPaths::NoBox, installDirs));
+    paths.Boxes = {"", "C:\\Games\\CS\\", ""};
+    EXPECT_TRUE(paths.AcceptClose(PredefinedPaths::NoBox, installDirs));
     EXPECT_EQ(installDirs, (InstallDirList{"", "C:\\Games\\CS\\", ""}));
     EXPECT_EQ(dialogs.messageBoxes.size(), 1u);
 }
@@ -83,11 +83,11 @@ TEST_F(PredefinedPathsTest, ClosedWindowUpdatesTheFixedMenuItems)
 {
     DirectoryMenu menu('\\');
     menu.Load({{"C:\\Games\\CS", "D:\\CZ", ""}, {"E:\\h"}});
-    PredefinedPaths form(dialogs, exists, '\\');
-    form.FormShow(menu.InstallDirs);
-    form.Boxes[0] = "";
-    form.Boxes[1] = "C:\\Games\\CS\\";
-    ASSERT_TRUE(form.FormClose(1, menu.InstallDirs));
+    PredefinedPaths paths(dialogs, exists, '\\');
+    paths.ShowInstallDirs(menu.InstallDirs);
+    paths.Boxes[0] = "";
+    paths.Boxes[1] = "C:\\Games\\CS\\";
+    ASSERT_TRUE(paths.AcceptClose(1, menu.InstallDirs));
     menu.ApplyInstallDirs();
     EXPECT_FALSE(menu.Items()[0].enabled);
     EXPECT_EQ(menu.Items()[1].directory, "C:\\Games\\CS");

@@ -16,7 +16,7 @@ constexpr unsigned QuestionFlags = 0x114;
 
 class SettingsFileTest : public testing::TempSettingsTest {
 protected:
-    // Start-up, then a close request and FormClose as the main window runs them.
+    // Start-up, then a close request and the close as the main window runs them.
     bool StartAndClose(DirectoryMenu& menu, FakeDialogs& dialogs, const std::function<void()>& whileRunning = {})
     {
         SettingsFile file(path);

@@ -82,7 +82,7 @@ TEST_F(WindowPlacementTest, DestroyWritesOnlyWhenNothingWasSavedSinceTheRestore)
     placement.Restore(screen, current);
     placement.SaveAtCloseRequest(current, screen);
     placement.SaveAtDestroy(current, screen);
-    EXPECT_FALSE(std::filesystem::exists(path)); // the close request's save is written by FormClose
+    EXPECT_FALSE(std::filesystem::exists(path)); // the close request's save is written at the close
 }
 
 TEST_F(WindowPlacementTest, FailedWriteAtDestroyReportsUnableToWrite)

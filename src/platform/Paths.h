@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quornel {
+
+// Every path rule takes the separator: '\\' with drive roots such as "C:\\"
+// on Windows, '/' with the root "/" elsewhere.
+#ifdef _WIN32
+constexpr char NativeSeparator = '\\';
+#else
+constexpr char NativeSeparator = '/';
+#endif
+
+// Whether c separates a path's pieces: the separator itself, and with the
+// backslash form also '/', which Windows takes as well.
+bool IsPathSeparator(char c, char separator);
+
+// A drive letter, ":" and the separator; only the backslash form has drives.
+bool IsDriveRoot(std::string_view text, char separator);
+
+// The folder of a chosen file: the path without its file name and without the
+// separating separator; a root ("/", "\\", "C:\\", "C:/") keeps its separator.
+std::string FolderOfFile(const std::string& path, char separator = NativeSeparator);
+
+// Removes one trailing separator, but keeps a drive root and a lone separator.
+// Only the given separator counts: a path typed with the other one keeps it.
+std::string StripTrailingBackslash(const std::string& text, char separator = NativeSeparator);
+
+// directory followed by name, with one separator between them.
+std::string JoinPath(const std::string& directory, const std::string& name, char separator = NativeSeparator);
+
+} // namespace quornel
