@@ -106,6 +106,14 @@ void RowStore::SetName(size_t pos, std::string_view name)
     row.record = StoreRecord(old.address, name);
 }
 
+void RowStore::Rename(size_t pos, std::string_view name)
+{
+    // Room first, so that the address does not move while it is copied.
+    ReserveArena(arena_.size() + RenamedSize(pos, name));
+    SetName(pos, name);
+    CompactIfWasteful();
+}
+
 void RowStore::Prefetch([[maybe_unused]] std::string_view address) const
 {
 #if defined(__GNUC__) || defined(__clang__)

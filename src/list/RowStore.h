@@ -83,6 +83,8 @@ public:
     // for its address just before. The address may already be in the store.
     void Append(std::string_view address, std::string_view name, const Probe& probe);
     void SetName(size_t pos, std::string_view name);
+    // SetName with room made first and the arena compacted when wasteful.
+    void Rename(size_t pos, std::string_view name);
     // Gives every row for which pick(row) holds this name.
     template <typename Pick>
     void RenameWhere(Pick pick, std::string_view name);

@@ -147,11 +147,7 @@ void ServerList::RenameSelected(std::string_view name)
 void ServerList::Rename(size_t pos, std::string_view name)
 {
     ChangeScope scope(*this);
-    Row& row = rows_[pos];
-    // Room first, so that the address does not move while it is copied.
-    ReserveArena(arena_.size() + RecordSize(Texts{RecordAt(row.record).address, name}));
-    SetName(row, name);
-    CompactIfWasteful();
+    rows_.Rename(pos, name);
 }
 
 bool ServerList::LinesAreSequential() const
