@@ -204,26 +204,15 @@ const KeyValuesNode* FirstBlockChild(const KeyValues& document, const KeyValuesN
     return nullptr;
 }
 
-// Pre-order, without recursion, as the import looks for it.
+// The block the import reads first.
 const KeyValuesNode* FirstFavoritesBlock(const KeyValues& document)
 {
-    std::vector<KeyValues::ChildIterator> stack{document.Children(document.Root()).begin()};
-    const KeyValues::ChildIterator end = document.Children(document.Root()).end();
-    while (!stack.empty()) {
-        KeyValues::ChildIterator& it = stack.back();
-        if (it == end) {
-            stack.pop_back();
-            continue;
-        }
-        const KeyValuesNode& node = *it;
-        ++it;
-        if (!node.IsBlock)
-            continue;
-        if (EqualsIgnoringCase(node.Key, "favorites"))
-            return &node;
-        stack.push_back(document.Children(node).begin());
-    }
-    return nullptr;
+    const KeyValuesNode* found = nullptr;
+    ForEachBlockNamed(document, "favorites", [&found](const KeyValuesNode& block) {
+        found = &block;
+        return false;
+    });
+    return found;
 }
 
 // The style of the block's entries, learnt from its first old entry.

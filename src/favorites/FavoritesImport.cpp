@@ -26,26 +26,12 @@ void TakeServers(const KeyValues& document, const KeyValuesNode& block, std::vec
     }
 }
 
-// Pre-order, without recursion: a deep file must not exhaust the stack.
 void CollectBlocks(const KeyValues& document, std::string_view key, std::vector<ImportedServer>& servers)
 {
-    std::vector<KeyValues::ChildIterator> stack{document.Children(document.Root()).begin()};
-    const KeyValues::ChildIterator end = document.Children(document.Root()).end();
-    while (!stack.empty()) {
-        KeyValues::ChildIterator& it = stack.back();
-        if (it == end) {
-            stack.pop_back();
-            continue;
-        }
-        const KeyValuesNode& node = *it;
-        ++it;
-        if (!node.IsBlock)
-            continue;
-        if (EqualsIgnoringCase(node.Key, key))
-            TakeServers(document, node, servers);
-        else
-            stack.push_back(document.Children(node).begin());
-    }
+    ForEachBlockNamed(document, key, [&](const KeyValuesNode& block) {
+        TakeServers(document, block, servers);
+        return true;
+    });
 }
 
 struct FileCloser {

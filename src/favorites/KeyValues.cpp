@@ -52,6 +52,27 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
+void ForEachBlockNamed(const KeyValues& document, std::string_view key, const std::function<bool(const KeyValuesNode&)>& visit)
+{
+    std::vector<KeyValues::ChildIterator> stack{document.Children(document.Root()).begin()};
+    const KeyValues::ChildIterator end = document.Children(document.Root()).end();
+    while (!stack.empty()) {
+        KeyValues::ChildIterator& it = stack.back();
+        if (it == end) {
+            stack.pop_back();
+            continue;
+        }
+        const KeyValuesNode& node = *it;
+        ++it;
+        if (!node.IsBlock)
+            continue;
+        if (!EqualsIgnoringCase(node.Key, key))
+            stack.push_back(document.Children(node).begin());
+        else if (!visit(node))
+            return;
+    }
+}
+
 KeyValues KeyValues::Parse(std::string_view text)
 {
     return Parse(std::vector<char>(text.begin(), text.end()));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,5 +124,10 @@ private:
 
 // Equality ignoring ASCII letter case, byte by byte.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// The blocks whose key is this one in any letter case, in file order at any
+// depth; a found block is not searched further. visit returns false to stop.
+// Without recursion: a deep file must not exhaust the stack.
+void ForEachBlockNamed(const KeyValues& document, std::string_view key, const std::function<bool(const KeyValuesNode&)>& visit);
 
 } // namespace quornel
