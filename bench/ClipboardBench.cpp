@@ -7,7 +7,7 @@
 #include "clipboard/Paste.h"
 #include "common/Dialogs.h"
 #include "address/HostLookup.h"
-#include "list/ListControls.h"
+#include "list/EditSession.h"
 #include "list/ServerList.h"
 
 #include <benchmark/benchmark.h>
@@ -76,13 +76,11 @@ struct PasteRig {
     HostNameResolver resolver{lookup};
     SilentDialogs dialogs;
     NullLog log;
-    SortState sort;
 
-    void Paste(const std::string& text, ServerList& list)
+    void Paste(const std::string& text, EditSession& session)
     {
         FixedClipboard clipboard(text);
-        HeadlessControls controls;
-        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
     }
 };
 
@@ -93,9 +91,9 @@ void BM_PasteLiteralLines(benchmark::State& state)
     PasteRig rig;
     for (auto _ : state) {
         bench::StartCold(state);
-        ServerList list;
-        rig.Paste(text, list);
-        benchmark::DoNotOptimize(list.size());
+        EditSession session;
+        rig.Paste(text, session);
+        benchmark::DoNotOptimize(session.List().size());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
     state.SetComplexityN(state.range(0));
@@ -106,8 +104,9 @@ BENCHMARK(BM_PasteLiteralLines)->RangeMultiplier(10)->Range(1000, 1000000)->Unit
 void BM_FormatCopyText(benchmark::State& state)
 {
     PasteRig rig;
-    ServerList list;
-    rig.Paste(LiteralLines(state.range(0)), list);
+    EditSession session;
+    rig.Paste(LiteralLines(state.range(0)), session);
+    ServerList& list = session.List();
     list.SelectAll();
     for (auto _ : state) {
         bench::StartCold(state);

@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     quornel::testing::NoClipboard clipboard;
     quornel::ui::MainWindow form(dialogs, lookup, clipboard);
     form.show();
-    quornel::MergeFavoritesFile(argv[1], form.List, form.Sort, form.Controls());
+    quornel::MergeFavoritesFile(argv[1], form.Session());
+    form.ShowListState();
 
     auto* hint = form.findChild<QLabel*>(QStringLiteral("hintLabel"));
     std::vector<qint64> gaps;
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     const qint64 median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     const auto over50 = std::count_if(gaps.begin(), gaps.end(), [](qint64 g) { return g > 50; });
     std::printf("servers %zu, query %.1f s, %s; event loop gaps: longest %lld ms (at %.1f s), median %lld ms, over 50 ms: %ld\n",
-                form.List.size(), static_cast<double>(wall.elapsed()) / 1000, qPrintable(result), static_cast<long long>(longest),
+                form.Session().List().size(), static_cast<double>(wall.elapsed()) / 1000, qPrintable(result), static_cast<long long>(longest),
                 static_cast<double>(longestAt) / 1000, static_cast<long long>(median), static_cast<long>(over50));
     return 0;
 }

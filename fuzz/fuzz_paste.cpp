@@ -62,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string_view> lines = SplitClipboardLines(text);
     FUZZ_CHECK(lines == ModelLines(text));
 
-    HeadlessControls controls;
-    ServerList list;
+    EditSession session;
+    ServerList& list = session.List();
     // A row that a pasted line may merge into.
     list.AppendEntry("1.2.3.4:27015", "");
-    SortState sort;
+    SortState& sort = session.Sort();
     sort.SortColumn = static_cast<int>(size % 3);
     sort.SortAscending = size % 2 == 0;
     fuzz::ScriptedLookup lookup;
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     testing::FakeDialogs dialogs;
     MemoryLog log;
     try {
-        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
     } catch (const QuornelError& e) {
         FUZZ_CHECK(std::string_view(e.what()) == "DNS lookup: invalid host name.");
     }
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(addresses.insert(list.Address(i)).second);
         FUZZ_CHECK(list.LineNumber(i) == i + 1);
     }
-    FUZZ_CHECK(controls.IsEnabled(MainControls::Control::Add) && !controls.EntryBusy() && !controls.BusyCursor());
+    FUZZ_CHECK(!session.Busy() && !session.State().Busy);
     FUZZ_CHECK(log.shown <= 1 && (log.shown == 1) == !log.text.empty());
     FUZZ_CHECK(dialogs.messageBoxes.empty() && dialogs.beeps.empty());
     return 0;

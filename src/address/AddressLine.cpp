@@ -111,32 +111,26 @@ AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolve
     return outcome;
 }
 
-void AddTypedLine(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver)
+AddResult AddTypedLine(EditSession& session, std::string_view typed, HostNameResolver& resolver)
 {
-    struct LeaveOnExit {
-        MainControls& controls;
-        ServerList& list;
-        ~LeaveOnExit()
-        {
-            LeaveBusyState(controls, list.size());
-            controls.FocusEntryAndSelectAll();
-            controls.SetBusyCursor(false);
+    AddResult result;
+    result.EntryText = RewriteDelimiters(std::string(typed));
+    EditSession::BusyScope busy(session);
+    try {
+        const AddressOutcome outcome = AddressLine(result.EntryText, resolver);
+        if (outcome.kind == AddressOutcome::Kind::FailedLookup)
+            throw QuornelError("host lookup failed !");
+        ServerList& list = session.List();
+        if (outcome.kind == AddressOutcome::Kind::Pair && !list.MergeIntoExisting(outcome.Address, outcome.Name)) {
+            ServerList::ChangeScope scope(list);
+            list.AppendEntry(outcome.Address, outcome.Name);
+            session.RenumberLines();
+            result.RowsAdded = 1;
         }
-    } leave{controls, list};
-
-    EnterBusyState(controls);
-    const std::string rewritten = RewriteDelimiters(controls.EntryText());
-    controls.SetEntryText(rewritten);
-    const AddressOutcome outcome = AddressLine(rewritten, resolver);
-    if (outcome.kind == AddressOutcome::Kind::Nothing)
-        return;
-    if (outcome.kind == AddressOutcome::Kind::FailedLookup)
-        throw QuornelError("host lookup failed !");
-    if (!list.MergeIntoExisting(outcome.Address, outcome.Name)) {
-        ServerList::ChangeScope scope(list);
-        list.AppendEntry(outcome.Address, outcome.Name);
-        RenumberLines(list, sort);
+    } catch (const QuornelError&) {
+        result.Failure = std::current_exception();
     }
+    return result;
 }
 
 } // namespace quornel

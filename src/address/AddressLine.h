@@ -2,10 +2,10 @@
 
 #include "address/HostLookup.h"
 #include "common/Text.h"
-#include "list/ListControls.h"
-#include "list/Ordering.h"
-#include "list/ServerList.h"
+#include "list/EditSession.h"
 
+#include <cstddef>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -57,8 +57,17 @@ AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolve
 // Whether AddressLine would ask the resolver for this rewritten line.
 bool NeedsLookup(std::string_view rewritten);
 
-// The add action: busy state, rewrite of the entry text, merge or append,
-// renumbering; raises "host lookup failed !" when the host did not resolve.
-void AddTypedLine(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver);
+// What the add command did with the typed line.
+struct AddResult {
+    std::string EntryText; // the line as rewritten: what the entry box keeps
+    size_t RowsAdded = 0;  // 0 when the line was empty or merged into a row
+    // The failure to report once the entry text is shown ("host lookup
+    // failed !" when the host did not resolve); empty when none.
+    std::exception_ptr Failure;
+};
+
+// The add command: rewrites the typed line, looks its host up (busy
+// meanwhile), then merges or appends the row and renumbers.
+AddResult AddTypedLine(EditSession& session, std::string_view typed, HostNameResolver& resolver);
 
 } // namespace quornel

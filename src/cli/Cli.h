@@ -2,9 +2,7 @@
 
 #include "address/AddressLine.h"
 #include "address/HostLookup.h"
-#include "list/ListControls.h"
-#include "list/Ordering.h"
-#include "list/ServerList.h"
+#include "list/EditSession.h"
 #include "status/StatusResults.h"
 
 #include <functional>
@@ -27,9 +25,7 @@ struct Session {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
-    ServerList list;
-    SortState sort;
-    HeadlessControls controls;
+    EditSession editing;
     HostNameResolver resolver;
     // The statuses of the run's last query, by address.
     std::optional<status::StatusResults> lastQuery;

@@ -83,7 +83,7 @@ void RegisterClipboardOperations(OperationTable& table)
                    MemoryClipboard clipboard(inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
                    NoDialogs dialogs;
                    StandardErrorLog log(s.err);
-                   PasteFromClipboard(s.controls, s.list, s.sort, s.resolver, clipboard, dialogs, log);
+                   PasteFromClipboard(s.editing, s.resolver, clipboard, dialogs, log);
                }});
 }
 

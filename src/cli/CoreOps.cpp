@@ -24,12 +24,13 @@ void RegisterCoreOperations(OperationTable& table)
                [](Session&, const Invocation& inv) { ValidateIPAddress(inv.args[0]); }});
     table.Add({"add", "add LINE             adds LINE as if typed into the entry box and Enter pressed", {}, 1, {},
                [](Session& s, const Invocation& inv) {
-                   s.controls.SetEntryText(inv.args[0]);
-                   AddTypedLine(s.controls, s.list, s.sort, s.resolver);
+                   const AddResult result = AddTypedLine(s.editing, inv.args[0], s.resolver);
+                   if (result.Failure)
+                       std::rethrow_exception(result.Failure);
                }});
     table.Add({"sort", "sort address|name    a click on that column's header (again: reverses)", {}, 1, {},
                [](Session& s, const Invocation& inv) {
-                   SortByColumn(s.list, s.sort, inv.args[0] == "address" ? ColumnAddress : ColumnName);
+                   s.editing.SortByColumn(inv.args[0] == "address" ? ColumnAddress : ColumnName);
                },
                [](const Invocation& inv) {
                    return inv.args[0] == "address" || inv.args[0] == "name" ? std::string()
@@ -41,8 +42,8 @@ void RegisterCoreOperations(OperationTable& table)
                [](Session& s, const Invocation& inv) {
                    const CopyForm form = FormFromWord(inv.args);
                    std::string text;
-                   for (size_t pos = 0; pos < s.list.size(); ++pos) {
-                       AppendRowText(text, s.list.Address(pos), s.list.Name(pos), form);
+                   for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
+                       AppendRowText(text, s.editing.List().Address(pos), s.editing.List().Name(pos), form);
                        text.push_back('\n');
                    }
                    s.out << text;
@@ -50,18 +51,18 @@ void RegisterCoreOperations(OperationTable& table)
     table.Add({"list", "list                 every row: line number, TAB, address, TAB, name", {}, 0, {},
                [](Session& s, const Invocation&) {
                    std::string text;
-                   for (size_t pos = 0; pos < s.list.size(); ++pos) {
-                       text += s.list.Line(pos);
+                   for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
+                       text += s.editing.List().Line(pos);
                        text.push_back('\t');
-                       text.append(s.list.Address(pos));
+                       text.append(s.editing.List().Address(pos));
                        text.push_back('\t');
-                       text.append(s.list.Name(pos));
+                       text.append(s.editing.List().Name(pos));
                        text.push_back('\n');
                    }
                    s.out << text;
                }});
     table.Add({"count", "count                the number of rows", {}, 0, {},
-               [](Session& s, const Invocation&) { s.out << s.list.size() << "\n"; }});
+               [](Session& s, const Invocation&) { s.out << s.editing.List().size() << "\n"; }});
 }
 
 } // namespace quornel::cli

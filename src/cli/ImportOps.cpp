@@ -15,7 +15,7 @@ void RegisterImportOperations(OperationTable& table)
                {{"history", false}}, 1, {},
                [](Session& s, const Invocation& inv) {
                    const std::string& path = inv.args[0];
-                   const FavoritesImportResult result = ImportFavoritesFile(path, s.list, s.sort, s.controls, inv.Has("history"));
+                   const FavoritesImportResult result = ImportFavoritesFile(path, s.editing, inv.Has("history"));
                    if (result.Fault)
                        s.err << "quornel-cli: " << path << ": " << result.Fault->Describe() << "\n";
                }});

@@ -1,6 +1,5 @@
 #include "cli/Cli.h"
 
-#include "list/ListCommands.h"
 #include "status/StatusQuery.h"
 
 #include <nlohmann/json.hpp>
@@ -119,24 +118,24 @@ void Query(Session& s, const Invocation& inv)
     options.intervalMs = *NumberValue(inv, kNumberOptions[3]);
 
     status::StatusQuery query(options);
-    for (size_t pos = 0; pos < s.list.size(); ++pos)
-        query.Add(s.list.Address(pos));
+    for (size_t pos = 0; pos < s.editing.List().size(); ++pos)
+        query.Add(s.editing.List().Address(pos));
     s.lastQuery.emplace();
-    s.lastQuery->Reserve(s.list.size());
+    s.lastQuery->Reserve(s.editing.List().size());
     ResultCollector collector(*s.lastQuery);
     query.Run(collector);
 
     if (inv.Has("json")) {
         auto rows = nlohmann::ordered_json::array();
-        for (size_t pos = 0; pos < s.list.size(); ++pos)
-            rows.push_back(JsonRow(s.list.Address(pos), s.lastQuery->Find(s.list.Address(pos)).value_or(ServerStatus{})));
+        for (size_t pos = 0; pos < s.editing.List().size(); ++pos)
+            rows.push_back(JsonRow(s.editing.List().Address(pos), s.lastQuery->Find(s.editing.List().Address(pos)).value_or(ServerStatus{})));
         // Server texts are bytes; what is not UTF-8 becomes U+FFFD in JSON.
         s.out << rows.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
         return;
     }
     std::string text;
-    for (size_t pos = 0; pos < s.list.size(); ++pos) {
-        PrintLine(text, s.list.Address(pos), s.lastQuery->Find(s.list.Address(pos)).value_or(ServerStatus{}));
+    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
+        PrintLine(text, s.editing.List().Address(pos), s.lastQuery->Find(s.editing.List().Address(pos)).value_or(ServerStatus{}));
         if (text.size() >= (1u << 16)) {
             s.out << text;
             text.clear();
@@ -153,23 +152,23 @@ bool Dead(const std::optional<ServerStatus>& st)
 void Prune(Session& s)
 {
     bool any = false;
-    for (size_t pos = 0; pos < s.list.size(); ++pos) {
-        const bool dead = Dead(s.lastQuery->Find(s.list.Address(pos)));
-        s.list.SetSelected(pos, dead);
+    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
+        const bool dead = Dead(s.lastQuery->Find(s.editing.List().Address(pos)));
+        s.editing.List().SetSelected(pos, dead);
         any = any || dead;
     }
     if (any)
-        RemoveSelected(s.list, s.controls);
-    s.list.SelectAll(false);
+        s.editing.RemoveSelected();
+    s.editing.List().SelectAll(false);
 }
 
 void TakeNames(Session& s)
 {
-    ServerList::ChangeScope scope(s.list);
-    for (size_t pos = 0; pos < s.list.size(); ++pos) {
-        const auto st = s.lastQuery->Find(s.list.Address(pos));
+    ServerList::ChangeScope scope(s.editing.List());
+    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
+        const auto st = s.lastQuery->Find(s.editing.List().Address(pos));
         if (st && st->state == ServerState::Answered)
-            s.list.Rename(pos, st->name);
+            s.editing.List().Rename(pos, st->name);
     }
 }
 

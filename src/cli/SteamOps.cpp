@@ -16,7 +16,7 @@ void RegisterSteamOperations(OperationTable& table)
                               "                       layout); refused while the Steam that owns FILE runs, unless --force",
                {{"force", false}}, 1, {},
                [](Session& s, const Invocation& inv) {
-                   ExportFavoritesInto(inv.args[0], s.list, SystemSteamProcessCheck(), inv.Has("force"));
+                   ExportFavoritesInto(inv.args[0], s.editing.List(), SystemSteamProcessCheck(), inv.Has("force"));
                }});
     table.Add({"steam-files", "steam-files [--steam-dir=DIR]\n"
                               "                       prints ACCOUNT<TAB>PATH for every Steam account found, PATH being its favourites\n"

@@ -71,36 +71,39 @@ void ShowFailures(ErrorLogView& log, const std::string& errorText)
     log.MoveCaretToEnd();
 }
 
-void FinishPaste(MainControls& controls, ServerList& list, const SortState& sort)
-{
-    LeaveBusyState(controls, list.size());
-    RenumberLines(list, sort);
-    controls.SetBusyCursor(false);
-}
-
 } // namespace
 
-void PasteFromClipboard(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
-                    Clipboard& clipboard, Dialogs& dialogs, ErrorLogView& log)
+PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver, Clipboard& clipboard, Dialogs& dialogs,
+                               ErrorLogView& log)
 {
+    PasteResult result;
     if (!clipboard.HasText()) {
         dialogs.Beep(mb::IconWarning);
-        return;
+        return result;
     }
-    EnterBusyState(controls);
-    try {
-        std::string text = clipboard.Text().value_or(std::string());
-        if (const size_t nul = text.find('\0'); nul != std::string::npos)
-            text.resize(nul);
-        RewriteDelimitersInPlace(text);
-        const std::string errorText = PasteLines(text, list, resolver);
-        if (!errorText.empty())
-            ShowFailures(log, errorText);
-    } catch (...) {
-        FinishPaste(controls, list, sort);
-        throw;
+    result.Pasted = true;
+    ServerList& list = session.List();
+    const size_t before = list.size();
+    {
+        EditSession::BusyScope busy(session);
+        try {
+            std::string text = clipboard.Text().value_or(std::string());
+            if (const size_t nul = text.find('\0'); nul != std::string::npos)
+                text.resize(nul);
+            RewriteDelimitersInPlace(text);
+            const std::string errorText = PasteLines(text, list, resolver);
+            if (!errorText.empty()) {
+                ShowFailures(log, errorText);
+                result.FailedLines = static_cast<size_t>(std::count(errorText.begin(), errorText.end(), '\n'));
+            }
+        } catch (...) {
+            session.RenumberLines();
+            throw;
+        }
     }
-    FinishPaste(controls, list, sort);
+    session.RenumberLines();
+    result.RowsAdded = list.size() - before;
+    return result;
 }
 
 } // namespace quornel

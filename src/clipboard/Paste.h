@@ -4,21 +4,27 @@
 #include "clipboard/ErrorLogView.h"
 #include "common/Dialogs.h"
 #include "address/HostLookup.h"
-#include "list/ListControls.h"
-#include "list/Ordering.h"
-#include "list/ServerList.h"
+#include "list/EditSession.h"
+
+#include <cstddef>
 
 #include <string>
 #include <string_view>
 
 namespace quornel {
 
+struct PasteResult {
+    bool Pasted = false;    // false: the clipboard held no text (a beep)
+    size_t RowsAdded = 0;
+    size_t FailedLines = 0; // lines whose host did not resolve, now in the error log
+};
+
 // The paste: every line of the clipboard text read as an address line and
 // merged into the list; lines whose host did not resolve go to the error log
 // at the end. A lookup that cannot be started ends the paste at once (rows of
 // earlier lines stay, the collected failures are dropped) and its error is
 // raised after the busy state has been left and the list renumbered.
-void PasteFromClipboard(MainControls& controls, ServerList& list, const SortState& sort, HostNameResolver& resolver,
-                    Clipboard& clipboard, Dialogs& dialogs, ErrorLogView& log);
+PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver, Clipboard& clipboard, Dialogs& dialogs,
+                               ErrorLogView& log);
 
 } // namespace quornel

@@ -2,7 +2,6 @@
 
 #include "common/Text.h"
 #include "common/Errors.h"
-#include "list/ListControls.h"
 #include "favorites/FileOpenError.h"
 
 #include <cerrno>
@@ -91,13 +90,10 @@ FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, c
     return result;
 }
 
-FavoritesImportResult ImportFavoritesFile(const std::string& path, ServerList& list, const SortState& sort, MainControls& controls,
-                                          bool withHistory)
+FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory)
 {
     const KeyValues document = KeyValues::Parse(ReadWholeFile(path));
-    const FavoritesImportResult result = ImportFavorites(list, sort, document, withHistory);
-    UpdateListControls(controls, list.size());
-    return result;
+    return ImportFavorites(session.List(), session.Sort(), document, withHistory);
 }
 
 std::string ImportStatusText(const FavoritesImportResult& result, std::string_view path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list/ListControls.h"
+#include "list/EditSession.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 #include "favorites/KeyValues.h"
@@ -38,11 +38,9 @@ std::vector<ImportedServer> ExtractFavorites(const KeyValues& document, bool wit
 // once.
 FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, const KeyValues& document, bool withHistory);
 
-// A dropped file: reads it, imports it and refreshes the controls. A file that
-// cannot be read raises FileOpenError (the load's error) before the list or
-// the controls are touched.
-FavoritesImportResult ImportFavoritesFile(const std::string& path, ServerList& list, const SortState& sort, MainControls& controls,
-                                          bool withHistory);
+// A dropped file: reads it and imports it. A file that cannot be read raises
+// FileOpenError (the load's error) before the list is touched.
+FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory);
 
 // The status panel text after an import, e.g.
 // "imported 17 servers from ServerBrowser.vdf, 3 already in the list".

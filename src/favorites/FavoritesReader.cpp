@@ -226,12 +226,6 @@ void ReserveFor(ServerList& list, uint64_t fileSize)
     list.Reserve(list.size() + static_cast<size_t>(fileSize / kBytesPerEntry), static_cast<size_t>(fileSize / kTextShare));
 }
 
-void RefreshAfterLoad(ServerList& list, const SortState& sort, MainControls& controls)
-{
-    UpdateListControls(controls, list.size());
-    RenumberLines(list, sort);
-}
-
 } // namespace
 
 void ReadFavoritesFile(const std::string& path, ServerList& list, size_t blockSize)
@@ -254,17 +248,19 @@ void ReadFavoritesFile(const std::string& path, ServerList& list, size_t blockSi
     machine.Flush();
 }
 
-void MergeFavoritesFile(const std::string& path, ServerList& list, const SortState& sort, MainControls& controls)
+size_t MergeFavoritesFile(const std::string& path, EditSession& session)
 {
+    const size_t before = session.List().size();
     try {
-        ReadFavoritesFile(path, list);
+        ReadFavoritesFile(path, session.List());
     } catch (const FileOpenError&) {
         throw;
     } catch (...) {
-        RefreshAfterLoad(list, sort, controls);
+        session.RenumberLines();
         throw;
     }
-    RefreshAfterLoad(list, sort, controls);
+    session.RenumberLines();
+    return session.List().size() - before;
 }
 
 } // namespace quornel

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "list/ListControls.h"
-#include "list/Ordering.h"
+#include "list/EditSession.h"
 #include "list/ServerList.h"
 
 #include <cstddef>
@@ -19,9 +18,9 @@ inline constexpr size_t kFavoritesReadBlock = size_t{1} << 20;
 // bounded by anything but memory.
 void ReadFavoritesFile(const std::string& path, ServerList& list, size_t blockSize = kFavoritesReadBlock);
 
-// The load command once its file is chosen: reads the file, then refreshes the
-// controls and renumbers the list, also when reading raised. A file that
-// cannot be opened leaves list and controls untouched (FileOpenError).
-void MergeFavoritesFile(const std::string& path, ServerList& list, const SortState& sort, MainControls& controls);
+// The load command once its file is chosen: reads the file, then renumbers
+// the list, also when reading raised. A file that cannot be opened leaves the
+// list untouched (FileOpenError). Returns the number of rows added.
+size_t MergeFavoritesFile(const std::string& path, EditSession& session);
 
 } // namespace quornel

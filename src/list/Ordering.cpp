@@ -520,15 +520,16 @@ bool ApplyColumnClick(SortState& state, int column)
     return true;
 }
 
-void SortByColumn(ServerList& list, SortState& state, int column)
+bool SortByColumn(ServerList& list, SortState& state, int column)
 {
     if (!ApplyColumnClick(state, column))
-        return;
+        return false;
     ServerList::ChangeScope scope(list);
     ResortList(list, state);
     // RenumberLines would sort the sorted rows again to no effect.
     if (!list.LinesAreSequential())
         list.NumberLines();
+    return true;
 }
 
 void ResortList(ServerList& list, const SortState& state)

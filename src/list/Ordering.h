@@ -19,8 +19,8 @@ struct SortState {
 // The header-click rule. Returns false when nothing happens (the "line" column).
 bool ApplyColumnClick(SortState& state, int column);
 
-// Header click: the rule, then ResortList and RenumberLines.
-void SortByColumn(ServerList& list, SortState& state, int column);
+// Header click: the rule, then ResortList and RenumberLines. False when nothing happened.
+bool SortByColumn(ServerList& list, SortState& state, int column);
 
 // Negative when the first row belongs before the second, positive after, 0 equivalent.
 int CompareRows(const SortState& state, std::string_view addressA, std::string_view nameA,

@@ -9,9 +9,10 @@
 #include "ui/ServerListModel.h"
 #include "ui/ServerListView.h"
 #include "ui/SpeedButton.h"
-#include "ui/WidgetControls.h"
+#include "ui/QtText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -93,6 +94,8 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
 
 MainWindow::~MainWindow()
 {
+    session_.SetBusyListener(nullptr);
+    SetBusyCursor(false);
     FormDestroy();
     // The hint filter, the view and the model go before the widgets and the
     // list they use.
@@ -155,8 +158,8 @@ void MainWindow::CreateControls()
     clipboardSeparator->setObjectName(QStringLiteral("clipboardSeparator"));
     fileSeparator->setObjectName(QStringLiteral("fileSeparator"));
 
-    model_ = new ServerListModel(List, Sort, this);
-    serverListView = new ServerListView(List, model_, this);
+    model_ = new ServerListModel(session_.List(), session_.Sort(), this);
+    serverListView = new ServerListView(session_.List(), model_, this);
     serverListView->setObjectName(QStringLiteral("serverListView"));
     SetHint(serverListView, QStringLiteral("right click for popup menu"), false);
     connect(serverListView, &ServerListView::deletePressed, this, &MainWindow::RemoveSelected);
@@ -184,8 +187,9 @@ void MainWindow::CreateControls()
     setTabOrder(addressEdit, serverListView);
     addressEdit->setFocus(Qt::OtherFocusReason);
 
-    controls_ = std::make_unique<WidgetControls>(
-        addressEdit, countLabel, std::array<QToolButton*, 7>{addButton, removeButton, clearButton, copyButton, pasteButton, loadButton, exportButton});
+    entryPalette_ = addressEdit->palette();
+    session_.SetBusyListener(this);
+    ShowListState();
 }
 
 void MainWindow::CreateMenus()
@@ -328,14 +332,42 @@ void MainWindow::OpenDirectoryMenu(SpeedButton* button, bool left)
     directoryMenu->popup(button->mapToGlobal(QPoint(-1, button->height())));
 }
 
-bool MainWindow::Busy() const
+void MainWindow::ShowListState()
 {
-    return !addButton->isEnabled();
+    const ListState state = session_.State();
+    countLabel->setText(ToQt(state.CountText));
+    for (SpeedButton* button : {addButton, pasteButton, loadButton})
+        button->setEnabled(!state.Busy);
+    for (SpeedButton* button : {removeButton, clearButton, exportButton, copyButton})
+        button->setEnabled(!state.Busy && state.HasRows);
+    // A busy entry box takes the button face as its background.
+    if (state.Busy) {
+        QPalette palette = entryPalette_;
+        const QColor face = palette.color(QPalette::Active, QPalette::Button);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Base, face);
+        addressEdit->setPalette(palette);
+    } else {
+        addressEdit->setPalette(entryPalette_);
+    }
+    addressEdit->setEnabled(!state.Busy);
 }
 
-MainControls& MainWindow::Controls()
+void MainWindow::BusyChanged(bool busy)
 {
-    return *controls_;
+    SetBusyCursor(busy);
+    ShowListState();
+}
+
+void MainWindow::SetBusyCursor(bool busy)
+{
+    if (busy == busyCursor_)
+        return;
+    busyCursor_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 } // namespace quornel::ui

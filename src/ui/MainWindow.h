@@ -3,7 +3,7 @@
 #include "backup/BackupCommands.h"
 #include "common/Dialogs.h"
 #include "address/HostLookup.h"
-#include "list/ListControls.h"
+#include "list/EditSession.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 #include "settings/DirectoryMenu.h"
@@ -14,6 +14,7 @@
 #include "ui/SpeedButton.h"
 
 #include <QAction>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -42,13 +43,15 @@ class StatusController;
 class ServerListView;
 class PasteErrorLogWindow;
 class PredefinedPathsWindow;
-class WidgetControls;
 
 // The main window. Its handlers keep the names of the user's operations; the
 // actions of the clipboard, file and settings commands live in their own
 // MainWindow*.cpp files.
-class MainWindow final : public QWidget {
+class MainWindow final : public QWidget, private BusyListener {
     Q_OBJECT
+    // First, so that it outlives everything that shows it.
+    EditSession session_;
+
 public:
     static constexpr const char* kTitle = "Quornel v1.6";
     static constexpr const char* kCaption = "Quornel v1.6 - coded by  ][ Moltrix ][";
@@ -62,9 +65,12 @@ public:
     // default error display; an AbortError shows nothing.
     void RunGuarded(const std::function<void()>& operation);
 
-    // True while an add or a paste waits (the add button is disabled only then).
-    bool Busy() const;
-    MainControls& Controls();
+    // True while an add or a paste waits for lookups.
+    bool Busy() const { return session_.Busy(); }
+    EditSession& Session() { return session_; }
+    // Shows the session's count and turns the commands on or off to match;
+    // every guarded operation ends with it.
+    void ShowListState();
     // The predefined paths window (PathsWindow), created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();
 
@@ -72,7 +78,6 @@ public:
     bool StayOnTop = false;
     const QString StayOnTopCaption = QStringLiteral("Stay on Top");
     const QString ContactInfoCaption = QStringLiteral("contact info ...");
-    SortState Sort;
     SpeedButton* DropDownSource = nullptr;
     // directoryMenu's model; it holds SelectedDirIndex and InstallDirs.
     DirectoryMenu DirMenu;
@@ -86,7 +91,6 @@ public:
     // The window placement kept in IniFile: restored at the first show, saved at close.
     std::unique_ptr<quornel::FormPlacement> Placement;
 
-    quornel::ServerList List;
     Dialogs& UserDialogs;
     HostLookup& Lookup;
     Clipboard& SystemClipboard;
@@ -192,6 +196,8 @@ private:
     void PlaceControls();
     void OpenDirectoryMenu(SpeedButton* button, bool left);
     void ShowDefaultError(const std::string& message);
+    void BusyChanged(bool busy) override;
+    void SetBusyCursor(bool busy);
     // TForm1Clipboard.cpp: PasteErrorLogWindow and the list's drops.
     void CreateClipboardWindow();
     // TForm1Settings.cpp and TForm1DirMenu.cpp: PredefinedPathsWindow, the placement, directoryMenu.
@@ -209,7 +215,8 @@ private:
     StatusController* status_ = nullptr;
     StatusSort statusSort_;
     HintFilter* hints_ = nullptr;
-    std::unique_ptr<WidgetControls> controls_;
+    QPalette entryPalette_;
+    bool busyCursor_ = false;
     QList<QAction*> steamItems_; // the separator first
     bool shown_ = false;
     bool closePending_ = false;

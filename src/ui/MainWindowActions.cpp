@@ -2,18 +2,19 @@
 
 #include "address/AddressLine.h"
 #include "common/Errors.h"
-#include "list/ListCommands.h"
 #include "ui/Platform.h"
 #include "ui/QtText.h"
 #include "ui/ServerListModel.h"
 #include "ui/SpeedButton.h"
-#include "ui/WidgetControls.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace quornel::ui {
 
@@ -29,14 +30,18 @@ const char* const kContactInfo =
 
 void MainWindow::RunGuarded(const std::function<void()>& operation)
 {
+    std::optional<std::string> failure;
     try {
         operation();
     } catch (const AbortError&) {
     } catch (const std::exception& error) {
-        ShowDefaultError(error.what());
+        failure = error.what();
     } catch (...) {
-        ShowDefaultError("unknown error");
+        failure = "unknown error";
     }
+    ShowListState();
+    if (failure)
+        ShowDefaultError(*failure);
     if (closePending_ && !Busy()) {
         closePending_ = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -56,23 +61,29 @@ void MainWindow::AddTypedLine()
 {
     RunGuarded([this] {
         HostNameResolver resolver(Lookup);
-        quornel::AddTypedLine(*controls_, List, Sort, resolver);
+        const AddResult result = quornel::AddTypedLine(session_, FromQt(addressEdit->text()), resolver);
+        addressEdit->setText(ToQt(result.EntryText));
+        ShowListState();
+        addressEdit->setFocus(Qt::OtherFocusReason);
+        addressEdit->selectAll();
+        if (result.Failure)
+            std::rethrow_exception(result.Failure);
     });
 }
 
 void MainWindow::RemoveSelected()
 {
-    RunGuarded([this] { quornel::RemoveSelected(List, *controls_); });
+    RunGuarded([this] { session_.RemoveSelected(); });
 }
 
 void MainWindow::ClearList()
 {
-    RunGuarded([this] { quornel::ClearList(List, *controls_, UserDialogs); });
+    RunGuarded([this] { session_.ClearList(UserDialogs); });
 }
 
 void MainWindow::RenameSelected()
 {
-    RunGuarded([this] { quornel::RenameSelected(List, UserDialogs); });
+    RunGuarded([this] { session_.RenameSelected(UserDialogs); });
 }
 
 void MainWindow::SortByColumn(int column)
@@ -86,8 +97,8 @@ void MainWindow::SortByColumn(int column)
             statusSort_ = {};
             model_->SetStatusSort(statusSort_);
         }
-        quornel::SortByColumn(List, Sort, column);
-        model_->SortStateChanged();
+        if (session_.SortByColumn(column))
+            model_->SortStateChanged();
     });
 }
 

@@ -32,7 +32,7 @@ void MainWindow::CreateClipboardWindow()
 
 void MainWindow::CopyToClipboard()
 {
-    RunGuarded([this] { CopySelectedRows(List, CopyForm::WholeRows, SystemClipboard, UserDialogs); });
+    RunGuarded([this] { CopySelectedRows(session_.List(), CopyForm::WholeRows, SystemClipboard, UserDialogs); });
 }
 
 void MainWindow::CopyWholeRows()
@@ -43,14 +43,14 @@ void MainWindow::CopyWholeRows()
 void MainWindow::CopyColumn(QAction* item)
 {
     const int tag = item ? item->data().toInt() : 0;
-    RunGuarded([this, tag] { CopySelectedRows(List, CopyFormForTag(tag), SystemClipboard, UserDialogs); });
+    RunGuarded([this, tag] { CopySelectedRows(session_.List(), CopyFormForTag(tag), SystemClipboard, UserDialogs); });
 }
 
 void MainWindow::PasteFromClipboard()
 {
     RunGuarded([this] {
         HostNameResolver resolver(Lookup);
-        quornel::PasteFromClipboard(Controls(), List, Sort, resolver, SystemClipboard, UserDialogs, *ErrorLogWindow);
+        quornel::PasteFromClipboard(session_, resolver, SystemClipboard, UserDialogs, *ErrorLogWindow);
     });
 }
 
@@ -70,7 +70,7 @@ void MainWindow::ImportDroppedFiles(const QStringList& paths)
         const std::string file = FromQt(path);
         RunGuarded([this, &file] {
             try {
-                const FavoritesImportResult result = ImportFavoritesFile(file, List, Sort, Controls(), false);
+                const FavoritesImportResult result = ImportFavoritesFile(file, session_, false);
                 hintLabel->setText(ToQt(ImportStatusText(result, file)));
             } catch (const FileOpenError& error) {
                 UserDialogs.Beep(mb::IconError);
@@ -89,7 +89,7 @@ void MainWindow::PasteDroppedText(const QString& text)
     RunGuarded([this, &text] {
         MemoryClipboard dropped(FromQt(text));
         HostNameResolver resolver(Lookup);
-        quornel::PasteFromClipboard(Controls(), List, Sort, resolver, dropped, UserDialogs, *ErrorLogWindow);
+        quornel::PasteFromClipboard(session_, resolver, dropped, UserDialogs, *ErrorLogWindow);
     });
 }
 

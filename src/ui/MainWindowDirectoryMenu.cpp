@@ -139,11 +139,11 @@ void MainWindow::SyncSteamItems()
 void MainWindow::ExportToSteamAccount(const std::string& account, const std::string& path)
 {
     RunGuarded([&] {
-        const std::string question = Format("write %zu servers into the Steam favourites of account %s?", List.size(), account.c_str());
+        const std::string question = Format("write %zu servers into the Steam favourites of account %s?", session_.List().size(), account.c_str());
         if (UserDialogs.ShowMessageBox(question, "Confirm", mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
             return;
         const SystemSteamProcessCheck steam;
-        const ExportIntoResult result = ExportFavoritesInto(path, List, steam, false);
+        const ExportIntoResult result = ExportFavoritesInto(path, session_.List(), steam, false);
         hintLabel->setText(ToQt(ExportIntoStatusText(result, path)));
     });
 }

@@ -37,7 +37,7 @@ void MainWindow::LoadFavorites()
         DialogDirs.openInitialDir.clear();
         RememberDirectory(FolderOfFile(*path));
         try {
-            MergeFavoritesFile(*path, List, Sort, Controls());
+            MergeFavoritesFile(*path, session_);
         } catch (const FileOpenError& error) {
             UserDialogs.Beep(mb::IconError);
             UserDialogs.ShowMessageBox(error.what(), "Error", mb::IconError | mb::Ok);
@@ -67,7 +67,7 @@ void MainWindow::ExportFavorites()
         DialogDirs.saveInitialDir.clear();
         // Recorded before writing, so a failed write still leaves the folder in the history.
         RememberDirectory(FolderOfFile(*path));
-        WriteFavoritesFile(*path, List, GameDirForExport(index, DirMenu.InstallDirs, menuDir));
+        WriteFavoritesFile(*path, session_.List(), GameDirForExport(index, DirMenu.InstallDirs, menuDir));
     });
 }
 

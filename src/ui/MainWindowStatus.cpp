@@ -22,7 +22,7 @@ namespace quornel::ui {
 
 void MainWindow::CreateStatusCommands()
 {
-    status_ = new StatusController(List, this);
+    status_ = new StatusController(session_.List(), this);
     connect(status_, &StatusController::started, this, [this](int total) {
         const bool firstQuery = model_->columnCount() == ColumnPing;
         model_->ShowStatus(&status_->Results(), palette().color(QPalette::Disabled, QPalette::Text));
@@ -71,9 +71,9 @@ void MainWindow::CreateStatusCommands()
     connect(selectSilentAction, &QAction::triggered, this, &MainWindow::SelectSilentServers);
     connect(takeNamesAction, &QAction::triggered, this, &MainWindow::TakeServerNames);
     connect(listMenu, &QMenu::aboutToShow, this, [this] {
-        queryAction->setEnabled(!List.empty() && !status_->Running());
-        selectSilentAction->setEnabled(status_->HasResults() && !List.empty());
-        takeNamesAction->setEnabled(status_->HasResults() && List.SelectedCount() > 0);
+        queryAction->setEnabled(!session_.List().empty() && !status_->Running());
+        selectSilentAction->setEnabled(status_->HasResults() && !session_.List().empty());
+        takeNamesAction->setEnabled(status_->HasResults() && session_.List().SelectedCount() > 0);
     });
 }
 
@@ -89,12 +89,12 @@ void MainWindow::StopQuery()
 
 void MainWindow::SelectSilentServers()
 {
-    RunGuarded([this] { status::SelectSilentRows(List, status_->Results()); });
+    RunGuarded([this] { status::SelectSilentRows(session_.List(), status_->Results()); });
 }
 
 void MainWindow::TakeServerNames()
 {
-    RunGuarded([this] { status::TakeServerNames(List, status_->Results(), true); });
+    RunGuarded([this] { status::TakeServerNames(session_.List(), status_->Results(), true); });
 }
 
 void MainWindow::SortByStatus(int column)
@@ -107,14 +107,15 @@ void MainWindow::SortByStatus(int column)
     const status::StatusKey key = column == ColumnPing      ? status::StatusKey::Ping
                                   : column == ColumnPlayers ? status::StatusKey::Players
                                                             : status::StatusKey::Map;
-    const std::vector<uint32_t> order = status::StatusOrder(List, status_->Results(), key, statusSort_.ascending);
+    const std::vector<uint32_t> order = status::StatusOrder(session_.List(), status_->Results(), key, statusSort_.ascending);
     {
         // The rows keep this order until the user sorts again: rows added
         // later go to the end.
-        const ServerList::ChangeScope scope(List);
-        List.Permute(order);
-        Sort = SortState{};
-        List.NumberLines();
+        ServerList& list = session_.List();
+        const ServerList::ChangeScope scope(list);
+        list.Permute(order);
+        session_.Sort() = SortState{};
+        list.NumberLines();
     }
     model_->SetStatusSort(statusSort_);
 }

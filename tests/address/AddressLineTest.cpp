@@ -80,33 +80,34 @@ TEST_F(AddressLineTest, EmptyHostBeforeAColonCannotBeLookedUp)
 
 class AddClickTest : public AddressLineTest {
 protected:
+    // Runs the add command as the window does: the rewritten line goes back
+    // into the entry box, then a failure is raised.
     void Add(const std::string& text)
     {
-        controls.SetEntryText(text);
-        AddTypedLine(controls, list, sort, resolver);
+        AddResult result = AddTypedLine(session, text, resolver);
+        entryText = result.EntryText;
+        if (result.Failure)
+            std::rethrow_exception(result.Failure);
     }
     void ExpectIdle()
     {
-        using C = MainControls::Control;
-        EXPECT_FALSE(controls.EntryBusy());
-        EXPECT_TRUE(controls.EntryFocused());
-        EXPECT_FALSE(controls.BusyCursor());
-        for (const C c : {C::Add, C::Paste, C::Load})
-            EXPECT_TRUE(controls.IsEnabled(c));
+        EXPECT_FALSE(session.Busy());
+        EXPECT_FALSE(session.State().Busy);
     }
-    HeadlessControls controls;
-    ServerList list;
-    SortState sort;
+    EditSession session;
+    ServerList& list = session.List();
+    SortState& sort = session.Sort();
+    std::string entryText;
 };
 
 TEST_F(AddClickTest, RewritesTheEntryAndAppendsOrMerges)
 {
     Add("1.2.3.4,my server");
-    EXPECT_EQ(controls.EntryText(), "1.2.3.4;my server");
+    EXPECT_EQ(entryText, "1.2.3.4;my server");
     Add("5.6.7.8\t");
-    EXPECT_EQ(controls.EntryText(), "5.6.7.8;");
+    EXPECT_EQ(entryText, "5.6.7.8;");
     EXPECT_EQ(list.Entries(), (std::vector<ServerEntry>{{"1", "1.2.3.4:27015", "my server"}, {"2", "5.6.7.8:27015", ""}}));
-    EXPECT_EQ(controls.CountText(), " addr # : 2");
+    EXPECT_EQ(session.State().CountText, " addr # : 2");
 
     // A duplicate fills an empty name and does not renumber.
     list.SetSelected(0, true);
@@ -124,7 +125,7 @@ TEST_F(AddClickTest, FailedLookupRaisesAndLeavesTheBusyState)
     } catch (const QuornelError& e) {
         EXPECT_STREQ(e.what(), "host lookup failed !");
     }
-    EXPECT_EQ(controls.EntryText(), "nowhere.invalid; x");
+    EXPECT_EQ(entryText, "nowhere.invalid; x");
     EXPECT_TRUE(list.empty());
     ExpectIdle();
     EXPECT_THROW(Add(":1"), QuornelError);
@@ -135,16 +136,14 @@ TEST_F(AddClickTest, FailedLookupRaisesAndLeavesTheBusyState)
 
 TEST_F(AddClickTest, BusyWhileWaitingAndTheListStaysLive)
 {
-    using C = MainControls::Control;
     list.AppendEntry("9.9.9.9:1", "Zed");
     list.NumberLines();
-    UpdateListControls(controls, list.size());
     bool sawBusy = false;
     lookup.onWait = [&] {
-        sawBusy = controls.EntryBusy() && !controls.IsEnabled(C::Add) && !controls.IsEnabled(C::Remove) && controls.BusyCursor();
+        sawBusy = session.Busy() && session.State() == ListState{" addr # : 1", false, true};
         // A header click during the wait re-sorts at once.
         if (sort.SortColumn == 0)
-            SortByColumn(list, sort, ColumnName);
+            session.SortByColumn(ColumnName);
     };
     Add("game.example ; Alpha");
     EXPECT_TRUE(sawBusy);

@@ -48,7 +48,8 @@ TEST(CopyFormForTag, MenuItems)
 
 TEST(CopyAndPaste, WholeRowsPasteBackIntoTheSameRows)
 {
-    ServerList list;
+    EditSession session;
+    ServerList& list = session.List();
     list.AppendEntry("1.2.3.4:27015", "first; server");
     list.AppendEntry("5.6.7.8:27016", "");
     list.AppendEntry("9.9.9.9:0", "x");
@@ -61,13 +62,11 @@ TEST(CopyAndPaste, WholeRowsPasteBackIntoTheSameRows)
     testing::FakeHostLookup lookup;
     HostNameResolver resolver(lookup);
     testing::FakeErrorLog log;
-    HeadlessControls controls;
-    SortState sort;
-    ServerList fresh;
-    PasteFromClipboard(controls, fresh, sort, resolver, clipboard, dialogs, log);
-    PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
+    EditSession fresh;
+    PasteFromClipboard(fresh, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(session, resolver, clipboard, dialogs, log);
     list.SelectAll(false);
-    EXPECT_EQ(fresh.Entries(), list.Entries());
+    EXPECT_EQ(fresh.List().Entries(), list.Entries());
     EXPECT_EQ(list.size(), 3u);
     EXPECT_TRUE(lookup.started.empty());
     EXPECT_EQ(log.shown, 0);

@@ -13,8 +13,6 @@
 namespace quornel {
 namespace {
 
-using Control = MainControls::Control;
-
 struct Row {
     std::string address, name;
     bool operator==(const Row&) const = default;
@@ -32,7 +30,7 @@ protected:
     void Paste(const std::string& text)
     {
         clipboard.text = text;
-        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
     }
 
     std::vector<Row> Rows() const
@@ -56,18 +54,13 @@ protected:
 
     void ExpectIdleControls() const
     {
-        for (const Control c : {Control::Add, Control::Paste, Control::Load})
-            EXPECT_TRUE(controls.IsEnabled(c));
-        EXPECT_EQ(controls.IsEnabled(Control::Copy), !list.empty());
-        EXPECT_FALSE(controls.EntryBusy());
-        EXPECT_FALSE(controls.BusyCursor());
-        EXPECT_EQ(controls.CountText(), " addr # : " + std::to_string(list.size()));
+        EXPECT_FALSE(session.Busy());
+        EXPECT_EQ(session.State(), (ListState{" addr # : " + std::to_string(list.size()), !list.empty(), false}));
         EXPECT_TRUE(list.LinesAreSequential());
     }
 
-    ServerList list;
-    SortState sort;
-    HeadlessControls controls;
+    EditSession session;
+    ServerList& list = session.List();
     testing::FakeHostLookup lookup;
     HostNameResolver resolver{lookup};
     testing::FakeClipboard clipboard;
@@ -138,13 +131,12 @@ TEST_F(PasteTest, LiteralReadingAgreesWithAddressLine)
 TEST_F(PasteTest, ClipboardWithoutTextOnlyBeeps)
 {
     ListWithGap();
-    controls.SetEntryText("typed");
     clipboard.text.reset();
-    PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
+    const PasteResult result = PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+    EXPECT_FALSE(result.Pasted);
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
     EXPECT_EQ(clipboard.reads, 0);
     EXPECT_FALSE(list.LinesAreSequential()); // no renumbering
-    EXPECT_EQ(controls.CountText(), " addr # : 0"); // no busy state left, so nothing was updated
     EXPECT_EQ(log.shown, 0);
 }
 
@@ -153,7 +145,7 @@ TEST_F(PasteTest, ClipboardWithoutTextOnlyBeeps)
 TEST_F(PasteTest, MemoryClipboardIsPastedOnceAndThenEmpty)
 {
     MemoryClipboard memory("1.2.3.4\r\n5.6.7.8:9;named");
-    PasteFromClipboard(controls, list, sort, resolver, memory, dialogs, log);
+    PasteFromClipboard(session, resolver, memory, dialogs, log);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(list.Address(0), "1.2.3.4:27015");
     EXPECT_EQ(list.Name(1), "named");
@@ -163,16 +155,13 @@ TEST_F(PasteTest, MemoryClipboardIsPastedOnceAndThenEmpty)
     EXPECT_EQ(memory.Text(), "x");
 }
 
-TEST_F(PasteTest, EmptyTextStillRenumbersAndLeavesTheEntryBoxAlone)
+TEST_F(PasteTest, EmptyTextStillRenumbers)
 {
     ListWithGap();
-    controls.SetEntryText("typed, text");
     Paste("");
     EXPECT_TRUE(dialogs.beeps.empty());
     EXPECT_EQ(list.Line(1), "2");
     ExpectIdleControls();
-    EXPECT_EQ(controls.EntryText(), "typed, text");
-    EXPECT_FALSE(controls.EntryFocused());
 }
 
 TEST_F(PasteTest, UnstartableLookupEndsThePasteAndKeepsEarlierRows)
@@ -181,7 +170,7 @@ TEST_F(PasteTest, UnstartableLookupEndsThePasteAndKeepsEarlierRows)
     log.text = "old\r\n";
     clipboard.text = "1.2.3.4\nbad.invalid\n:27015 ; x\n5.6.7.8\n";
     try {
-        PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
         FAIL() << "no error";
     } catch (const QuornelError& e) {
         EXPECT_STREQ(e.what(), "DNS lookup: invalid host name.");
@@ -198,7 +187,7 @@ TEST_F(PasteTest, ClipboardThatCannotBeOpenedStillEndsTheBusyState)
     ListWithGap();
     clipboard.text = "1.2.3.4";
     clipboard.locked = true;
-    EXPECT_THROW(PasteFromClipboard(controls, list, sort, resolver, clipboard, dialogs, log), QuornelError);
+    EXPECT_THROW(PasteFromClipboard(session, resolver, clipboard, dialogs, log), QuornelError);
     EXPECT_EQ(list.size(), 2u);
     ExpectIdleControls();
 }
@@ -241,10 +230,8 @@ TEST_F(PasteTest, BusyDuringLookupsWithNoChangeLeftOpen)
     lookup.onWait = [&] {
         waited = true;
         EXPECT_FALSE(counter.open);
-        EXPECT_FALSE(controls.IsEnabled(Control::Add));
-        EXPECT_FALSE(controls.IsEnabled(Control::Paste));
-        EXPECT_TRUE(controls.EntryBusy());
-        EXPECT_TRUE(controls.BusyCursor());
+        EXPECT_TRUE(session.Busy());
+        EXPECT_TRUE(session.State().Busy);
         if (list.SelectedCount() == 1 && list.Name(0) == "removed while waiting")
             list.RemoveSelected(); // the Del key still works during the wait
     };
@@ -265,7 +252,7 @@ TEST_F(PasteTest, BusyDuringLookupsWithNoChangeLeftOpen)
 
 TEST_F(PasteTest, SortedListIsResortedAndNumbered)
 {
-    sort.SortColumn = ColumnAddress;
+    session.Sort().SortColumn = ColumnAddress;
     Paste("9.0.0.1;b\n10.0.0.2;a\n1.0.0.3;c");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"1.0.0.3:27015", "c"}, {"9.0.0.1:27015", "b"}, {"10.0.0.2:27015", "a"}}));
     EXPECT_EQ(list.Line(2), "3");

@@ -1,7 +1,6 @@
 #include "favorites/FavoritesImport.h"
 
 #include "platform/AtomicFile.h"
-#include "list/ListControls.h"
 #include "support/CountingObserver.h"
 #include "favorites/FavoritesWriter.h"
 #include "favorites/FileOpenError.h"
@@ -61,14 +60,14 @@ TEST(FavoritesImport, EveryLayoutInTheWildImportsItsServers)
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.withHistory ? " with history" : ""));
-        ServerList list;
-        HeadlessControls controls;
-        const FavoritesImportResult result = ImportFavoritesFile(kImportData + c.file, list, SortState{}, controls, c.withHistory);
+        EditSession session;
+        const ServerList& list = session.List();
+        const FavoritesImportResult result = ImportFavoritesFile(kImportData + c.file, session, c.withHistory);
         EXPECT_EQ(Rows(list), c.rows);
         EXPECT_EQ(result.Added, c.added);
         EXPECT_EQ(result.AlreadyInList, c.already);
         EXPECT_EQ(result.Fault ? result.Fault->Describe() : "", c.fault);
-        EXPECT_EQ(controls.CountText(), " addr # : " + std::to_string(c.rows.size()));
+        EXPECT_EQ(session.State().CountText, " addr # : " + std::to_string(c.rows.size()));
     }
 }
 
@@ -136,9 +135,9 @@ TEST(FavoritesImport, WhatTheExportWritesImportsIntoTheSameRows)
             WriteFavoritesFile(path.string(), exported, "czero");
         else
             std::ofstream(path, std::ios::binary) << ExportLayout(rows);
-        ServerList list;
-        HeadlessControls controls;
-        const FavoritesImportResult result = ImportFavoritesFile(path.string(), list, SortState{}, controls, false);
+        EditSession session;
+        const ServerList& list = session.List();
+        const FavoritesImportResult result = ImportFavoritesFile(path.string(), session, false);
         std::filesystem::remove(path);
 
         EXPECT_FALSE(result.Fault);
@@ -161,11 +160,11 @@ TEST(FavoritesImport, AnUnreadableFileRaisesTheLoadsErrorAndTouchesNothing)
         int error;
     } cases[] = {{kImportData + "no such file.vdf", ENOENT}, {folder.string(), EISDIR}};
     for (const auto& c : cases) {
-        ServerList list;
+        EditSession session;
+        ServerList& list = session.List();
         list.AppendEntry("1.1.1.1:1", "kept");
-        HeadlessControls controls;
         try {
-            ImportFavoritesFile(c.path, list, SortState{}, controls, true);
+            ImportFavoritesFile(c.path, session, true);
             ADD_FAILURE() << c.path << " was read";
         } catch (const FileOpenError& e) {
             EXPECT_EQ(e.error(), c.error);
@@ -173,7 +172,6 @@ TEST(FavoritesImport, AnUnreadableFileRaisesTheLoadsErrorAndTouchesNothing)
         }
         EXPECT_EQ(list.size(), 1u);
         EXPECT_EQ(list.Line(0), "");
-        EXPECT_EQ(controls.CountText(), " addr # : 0");
     }
     std::filesystem::remove(folder);
 }

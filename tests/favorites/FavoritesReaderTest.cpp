@@ -114,28 +114,25 @@ protected:
     {
         TempDirTest::SetUp();
         AppendRows(list, {{"9.9.9.9:9", "Z"}, {"0.0.0.1:1", "A"}});
-        controls.SetCountText("stale");
     }
-    ServerList list;
-    HeadlessControls controls;
+    EditSession session;
+    ServerList& list = session.List();
 };
 
-TEST_F(LoadFavoritesTest, RefreshesTheControlsAndSortsTheNewRowsIn)
+TEST_F(LoadFavoritesTest, SortsTheNewRowsIn)
 {
-    const SortState byName{ColumnName, true};
-    MergeFavoritesFile((kData / "lf_line_ends.vdf").string(), list, byName, controls);
+    session.Sort() = SortState{ColumnName, true};
+    EXPECT_EQ(MergeFavoritesFile((kData / "lf_line_ends.vdf").string(), session), 2u);
     EXPECT_EQ(RowsOf(list), (Rows{{"0.0.0.1:1", "A"}, {"1.1.1.1:1", "A"}, {"2.2.2.2:2", "B"}, {"9.9.9.9:9", "Z"}}));
     EXPECT_EQ(list.Line(3), "4");
-    EXPECT_EQ(controls.CountText(), " addr # : 4");
-    EXPECT_TRUE(controls.IsEnabled(MainControls::Control::Export));
+    EXPECT_EQ(session.State(), (ListState{" addr # : 4", true, false}));
 }
 
-TEST_F(LoadFavoritesTest, AFileThatCannotBeOpenedLeavesListNumbersAndControlsAlone)
+TEST_F(LoadFavoritesTest, AFileThatCannotBeOpenedLeavesListAndNumbersAlone)
 {
-    EXPECT_THROW(MergeFavoritesFile((dir / "missing.vdf").string(), list, SortState{}, controls), FileOpenError);
+    EXPECT_THROW(MergeFavoritesFile((dir / "missing.vdf").string(), session), FileOpenError);
     EXPECT_EQ(RowsOf(list), (Rows{{"9.9.9.9:9", "Z"}, {"0.0.0.1:1", "A"}}));
     EXPECT_EQ(list.Line(0), "");
-    EXPECT_EQ(controls.CountText(), "stale");
 }
 
 class ThrowingObserver final : public ServerListObserver {
@@ -148,10 +145,10 @@ TEST_F(LoadFavoritesTest, AnErrorWhileReadingStillRefreshesTheList)
 {
     ThrowingObserver observer;
     list.SetObserver(&observer);
-    EXPECT_THROW(MergeFavoritesFile((kData / "lf_line_ends.vdf").string(), list, SortState{}, controls), QuornelError);
+    EXPECT_THROW(MergeFavoritesFile((kData / "lf_line_ends.vdf").string(), session), QuornelError);
     list.SetObserver(nullptr);
     EXPECT_EQ(list.Line(1), "2");
-    EXPECT_EQ(controls.CountText(), " addr # : 2");
+    EXPECT_EQ(session.State().CountText, " addr # : 2");
 }
 
 } // namespace

@@ -162,16 +162,16 @@ TEST_F(WriteFavoritesFileTest, WhatTheExportWritesLoadsBackAsTheSameRows)
     AppendRows(written, rows);
     WriteFavoritesFile(target.string(), written, "cstrike");
 
-    ServerList loaded;
-    HeadlessControls controls;
-    MergeFavoritesFile(target.string(), loaded, SortState{}, controls);
+    EditSession session;
+    const ServerList& loaded = session.List();
+    MergeFavoritesFile(target.string(), session);
     Rows expected = rows;
     expected[1].second = "CS Server";
     EXPECT_EQ(RowsOf(loaded), expected);
     for (size_t pos = 0; pos < loaded.size(); ++pos)
         EXPECT_EQ(loaded.Line(pos), std::to_string(pos + 1));
 
-    MergeFavoritesFile(target.string(), loaded, SortState{}, controls);
+    EXPECT_EQ(MergeFavoritesFile(target.string(), session), 0u);
     EXPECT_EQ(RowsOf(loaded), expected);
 }
 

@@ -1,4 +1,4 @@
-#include "list/ListControls.h"
+#include "list/EditSession.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 #include "support/CountingObserver.h"
@@ -173,28 +173,29 @@ TEST(ServerList, ReportsNestedChangesOnce)
     EXPECT_EQ(observer.changed, 1);
 }
 
-TEST(UpdateListControls, FollowsTheRowCountUnlessAddIsDisabled)
+// The window turns its commands off while busy and follows State() otherwise.
+TEST(EditSessionState, FollowsTheRowCountAndFreezesWhileBusy)
 {
-    EXPECT_EQ(UpdateListControlsRule(true, 0), (ListControlsState{" addr # : 0", false}));
-    EXPECT_EQ(UpdateListControlsRule(true, 12), (ListControlsState{" addr # : 12", true}));
-    EXPECT_EQ(UpdateListControlsRule(false, 12), std::nullopt);
-
-    HeadlessControls controls;
-    using C = MainControls::Control;
-    UpdateListControls(controls, 3);
-    for (const C c : {C::Remove, C::Clear, C::Export, C::Copy})
-        EXPECT_TRUE(controls.IsEnabled(c));
-    EnterBusyState(controls);
-    UpdateListControls(controls, 0);
-    EXPECT_EQ(controls.CountText(), " addr # : 3"); // stale while busy
-    EXPECT_FALSE(controls.IsEnabled(C::Remove));
-    LeaveBusyState(controls, 0);
-    EXPECT_EQ(controls.CountText(), " addr # : 0");
-    for (const C c : {C::Add, C::Paste, C::Load})
-        EXPECT_TRUE(controls.IsEnabled(c));
-    for (const C c : {C::Remove, C::Clear, C::Export, C::Copy})
-        EXPECT_FALSE(controls.IsEnabled(c));
-    EXPECT_FALSE(controls.EntryBusy());
+    struct Recorder final : BusyListener {
+        std::vector<bool> calls;
+        void BusyChanged(bool busy) override { calls.push_back(busy); }
+    } recorder;
+    EditSession session;
+    session.SetBusyListener(&recorder);
+    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
+    for (const char* address : {"1.1.1.1:1", "2.2.2.2:2", "3.3.3.3:3"})
+        session.List().AppendEntry(address, "");
+    EXPECT_EQ(session.State(), (ListState{" addr # : 3", true, false}));
+    {
+        EditSession::BusyScope outer(session);
+        EditSession::BusyScope inner(session); // nested waits are one busy time
+        session.List().Clear();
+        EXPECT_TRUE(session.Busy());
+        EXPECT_EQ(session.State(), (ListState{" addr # : 3", false, true})); // stale while busy
+    }
+    EXPECT_FALSE(session.Busy());
+    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
+    EXPECT_EQ(recorder.calls, (std::vector<bool>{true, false}));
 }
 
 } // namespace

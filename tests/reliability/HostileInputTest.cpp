@@ -37,9 +37,9 @@ TEST_F(HostileInputTest, AHundredMegabyteSingleLineFile)
     ReadFavoritesFile(file.string(), loaded);
     EXPECT_TRUE(loaded.empty());
 
-    ServerList imported;
-    HeadlessControls controls;
-    const FavoritesImportResult result = ImportFavoritesFile(file.string(), imported, SortState{}, controls, false);
+    EditSession session;
+    const ServerList& imported = session.List();
+    const FavoritesImportResult result = ImportFavoritesFile(file.string(), session, false);
     EXPECT_EQ(result.Added, 1u);
     ASSERT_EQ(imported.size(), 1u);
     EXPECT_EQ(imported.Address(0), "1.2.3.4:27015");
@@ -48,8 +48,8 @@ TEST_F(HostileInputTest, AHundredMegabyteSingleLineFile)
 
 TEST_F(HostileInputTest, AHundredMegabyteSingleLineOnTheClipboard)
 {
-    HeadlessControls controls;
-    ServerList list;
+    EditSession session;
+    const ServerList& list = session.List();
     FakeHostLookup lookup;
     HostNameResolver resolver(lookup);
     FakeClipboard clipboard;
@@ -57,16 +57,16 @@ TEST_F(HostileInputTest, AHundredMegabyteSingleLineOnTheClipboard)
     FakeErrorLog log;
 
     clipboard.text = "1.2.3.4:27015;" + std::string(HundredMB, 'n');
-    PasteFromClipboard(controls, list, SortState{}, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(session, resolver, clipboard, dialogs, log);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.Name(0).size(), HundredMB);
 
     // A host name that long fails its lookup and goes to the log whole.
     clipboard.text = std::string(HundredMB, 'h');
-    PasteFromClipboard(controls, list, SortState{}, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(session, resolver, clipboard, dialogs, log);
     EXPECT_EQ(list.size(), 1u);
     EXPECT_EQ(log.text.size(), HundredMB + 2);
-    EXPECT_TRUE(controls.IsEnabled(MainControls::Control::Paste));
+    EXPECT_FALSE(session.Busy());
 }
 
 TEST_F(HostileInputTest, FilesOfNulBytes)
@@ -74,12 +74,12 @@ TEST_F(HostileInputTest, FilesOfNulBytes)
     const fs::path file = dir / "nul";
     WriteBytes(file, std::string(size_t{1} << 20, '\0'));
 
-    ServerList list;
+    EditSession session;
+    ServerList& list = session.List();
     ReadFavoritesFile(file.string(), list);
     EXPECT_TRUE(list.empty());
 
-    HeadlessControls controls;
-    const FavoritesImportResult result = ImportFavoritesFile(file.string(), list, SortState{}, controls, true);
+    const FavoritesImportResult result = ImportFavoritesFile(file.string(), session, true);
     EXPECT_EQ(result.Added, 0u);
     EXPECT_TRUE(list.empty());
 

@@ -70,15 +70,15 @@ protected:
     Rows ListRows() const
     {
         Rows out;
-        for (size_t i = 0; i < form->List.size(); ++i)
-            out.emplace_back(form->List.Address(i), form->List.Name(i));
+        for (size_t i = 0; i < form->Session().List().size(); ++i)
+            out.emplace_back(form->Session().List().Address(i), form->Session().List().Name(i));
         return out;
     }
     std::vector<std::string> Lines() const
     {
         std::vector<std::string> out;
-        for (size_t i = 0; i < form->List.size(); ++i)
-            out.push_back(form->List.Line(i));
+        for (size_t i = 0; i < form->Session().List().size(); ++i)
+            out.push_back(form->Session().List().Line(i));
         return out;
     }
     static std::vector<std::string> Numbered(size_t count)
@@ -136,8 +136,8 @@ TEST_F(ClipboardWindowTest, PastesFromTheSystemClipboard)
 {
     {
         // A row left unnumbered, as after other edits: the paste numbers it.
-        ServerList::ChangeScope scope(form->List);
-        form->List.AppendEntry("1.2.3.4:27015", "");
+        ServerList::ChangeScope scope(form->Session().List());
+        form->Session().List().AppendEntry("1.2.3.4:27015", "");
     }
     form->addressEdit->setText(QStringLiteral("typed, not touched"));
 
@@ -164,7 +164,7 @@ TEST_F(ClipboardWindowTest, ClipboardWithoutTextOnlyBeeps)
     QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
 
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
-    EXPECT_TRUE(form->List.empty());
+    EXPECT_TRUE(form->Session().List().empty());
     EXPECT_TRUE(Idle());
 }
 
@@ -283,7 +283,7 @@ TEST_F(ClipboardWindowTest, CopiesSelectedRowsInTheThreeForms)
         EXPECT_EQ(QApplication::clipboard()->text(), c.expected) << c.how;
     }
     EXPECT_TRUE(dialogs.beeps.empty());
-    EXPECT_EQ(form->List.SelectedCount(), 3u);
+    EXPECT_EQ(form->Session().List().SelectedCount(), 3u);
 
     // The whole-row form pastes back into the same rows.
     const Rows before = ListRows();
@@ -344,7 +344,7 @@ TEST_F(DropTest, DroppedFilesAreImportedInOrder)
     std::unique_ptr<QMimeData> data(Files({modern, missing, broken}));
     Drop(data.get());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->List.size() == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Session().List().size() == 3; }));
     EXPECT_EQ(ListRows(), (Rows{{"1.1.1.1:27015", "one"}, {"2.2.2.2:27015", "two"}, {"3.3.3.3:1", "three"}}));
     EXPECT_EQ(Lines(), Numbered(3));
     EXPECT_EQ(form->countLabel->text(), " addr # : 3");
@@ -363,7 +363,7 @@ TEST_F(DropTest, DroppedFilesAreImportedInOrder)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return form->hintLabel->text() == "imported 0 servers from ServerBrowser.vdf, 2 already in the list";
     }));
-    EXPECT_EQ(form->List.size(), 3u);
+    EXPECT_EQ(form->Session().List().size(), 3u);
 }
 
 TEST_F(DropTest, DroppedTextIsPasted)

@@ -108,17 +108,17 @@ protected:
     void ClearList()
     {
         {
-            ServerList::ChangeScope scope(form->List);
-            form->List.Clear();
+            ServerList::ChangeScope scope(form->Session().List());
+            form->Session().List().Clear();
         }
-        UpdateListControls(form->Controls(), 0);
+        form->ShowListState();
     }
 
     std::vector<ServerEntry> Rows() const
     {
         std::vector<ServerEntry> out;
-        for (size_t i = 0; i < form->List.size(); ++i)
-            out.push_back(form->List.Entry(i));
+        for (size_t i = 0; i < form->Session().List().size(); ++i)
+            out.push_back(form->Session().List().Entry(i));
         return out;
     }
 
@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     EXPECT_TRUE(SameRequest(dialogs.saveRequests[0], {"export list as \"ServerBrowser.vdf\" file...", "ServerBrowser.vdf", 1,
                                                       "vdf", Path(config)}));
     const std::string written = ReadBytes(file);
-    EXPECT_EQ(written, ComposeFavoritesFile(form->List, "czero"));
+    EXPECT_EQ(written, ComposeFavoritesFile(form->Session().List(), "czero"));
     EXPECT_NE(written.find("\t\t\t\"name\"\t\t\"CS Server\"\r\n"), std::string::npos);
     EXPECT_EQ(form->DialogDirs.saveInitialDir, "");
     EXPECT_EQ(History(), (std::vector<std::string>{Path(config)}));
@@ -214,9 +214,10 @@ TEST_F(FileCommandsTest, FileThatCannotBeOpenedBeepsShowsTheSystemTextAndLeavesT
 {
     // One row not yet numbered: a refresh after the failed open would number it.
     {
-        ServerList::ChangeScope scope(form->List);
-        form->List.AppendEntry("1.1.1.1:1", "kept");
+        ServerList::ChangeScope scope(form->Session().List());
+        form->Session().List().AppendEntry("1.1.1.1:1", "kept");
     }
+    form->ShowListState();
     const std::vector<ServerEntry> before = Rows();
     const QString countBefore = countPanel->text();
     dialogs.openFiles = {Path(dir / "missing.vdf")};
@@ -263,7 +264,7 @@ TEST_F(FileCommandsTest, FailedExportKeepsWhatWasThereAndShowsTheError)
     EXPECT_TRUE(fs::is_directory(folder));
     EXPECT_EQ(ReadBytes(folder / "inside"), "x");
     EXPECT_EQ(History(), (std::vector<std::string>{Path(dir / "taken"), Path(dir)}));
-    EXPECT_EQ(form->List.size(), 1u);
+    EXPECT_EQ(form->Session().List().size(), 1u);
 }
 
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing)
@@ -366,7 +367,7 @@ TEST_F(FileCommandsTest, SteamAccountsInTheLoadAndExportMenusWriteAndReadTheirFa
     item = openMenuOf("loadButton");
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->List.size() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Session().List().size() == 2; }, 5000));
     EXPECT_EQ(Rows(), exported);
 }
 
@@ -378,7 +379,7 @@ TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
     fs::create_directory(archives);
     const fs::path file = config / "ServerBrowser.vdf";
     Fill({{"10.0.0.5:27015", "alpha"}, {"1.2.3.4:27016", "beta"}});
-    const std::string original = ComposeFavoritesFile(form->List, "cstrike");
+    const std::string original = ComposeFavoritesFile(form->Session().List(), "cstrike");
     WriteBytes(file, original);
     const fs::path archive = archives / "FavSvrLst.zip";
 

@@ -95,11 +95,11 @@ protected:
     }
     void FillNumbered(int count)
     {
-        ServerList::ChangeScope scope(form->List);
+        ServerList::ChangeScope scope(form->Session().List());
         for (int i = 1; i <= count; ++i)
-            form->List.AppendEntry("10.0.0." + std::to_string(i) + ":27015", "n" + std::to_string(i));
-        RenumberLines(form->List, form->Sort);
-        UpdateListControls(form->Controls(), form->List.size());
+            form->Session().List().AppendEntry("10.0.0." + std::to_string(i) + ":27015", "n" + std::to_string(i));
+        RenumberLines(form->Session().List(), form->Session().Sort());
+        form->ShowListState();
     }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -117,19 +117,19 @@ protected:
     std::vector<std::string> Column(int column) const
     {
         std::vector<std::string> out;
-        for (size_t i = 0; i < form->List.size(); ++i) {
+        for (size_t i = 0; i < form->Session().List().size(); ++i) {
             if (column == 0)
-                out.push_back(form->List.Line(i));
+                out.push_back(form->Session().List().Line(i));
             else
-                out.emplace_back(column == 1 ? form->List.Address(i) : form->List.Name(i));
+                out.emplace_back(column == 1 ? form->Session().List().Address(i) : form->Session().List().Name(i));
         }
         return out;
     }
     std::vector<size_t> SelectedRows() const
     {
         std::vector<size_t> out;
-        for (size_t i = 0; i < form->List.size(); ++i) {
-            if (form->List.Selected(i))
+        for (size_t i = 0; i < form->Session().List().size(); ++i) {
+            if (form->Session().List().Selected(i))
                 out.push_back(i);
         }
         return out;
@@ -263,7 +263,7 @@ TEST_F(WindowTest, TabGoesFromTheEntryToTheList)
 TEST_F(WindowTest, EnterInTheEntryAddsTheRow)
 {
     Type("1.2.3.4:27016 , my server");
-    EXPECT_EQ(form->List.Entries(), (std::vector<ServerEntry>{{"1", "1.2.3.4:27016", "my server", false}}));
+    EXPECT_EQ(form->Session().List().Entries(), (std::vector<ServerEntry>{{"1", "1.2.3.4:27016", "my server", false}}));
     EXPECT_EQ(list->model()->rowCount(), 1);
     EXPECT_EQ(list->model()->index(0, 2).data().toString(), "my server");
     EXPECT_EQ(entry->text(), "1.2.3.4:27016 ; my server");
@@ -274,7 +274,7 @@ TEST_F(WindowTest, EnterInTheEntryAddsTheRow)
 
     // Enter on an empty line: nothing added, nothing reported.
     Type("");
-    EXPECT_EQ(form->List.size(), 1u);
+    EXPECT_EQ(form->Session().List().size(), 1u);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 
     // The add button does the same as Enter.
@@ -311,7 +311,7 @@ TEST_F(WindowTest, LookupWaitKeepsTheListLiveInTheBusyState)
         EXPECT_EQ(Column(1), (std::vector<std::string>{"2.2.2.2:2"}));
         EXPECT_EQ(countPanel->text(), " addr # : 2");
         ClickHeader(1);
-        EXPECT_EQ(form->Sort.SortColumn, 1);
+        EXPECT_EQ(form->Session().Sort().SortColumn, 1);
     };
     Type("game.example");
     EXPECT_TRUE(checked);
@@ -333,7 +333,7 @@ TEST_F(WindowTest, FailedLookupShowsTheErrorBoxAndTheWindowGoesOn)
     EXPECT_EQ(dialogs.messageBoxes[0].text, "host lookup failed !");
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "Quornel v1.6");
     EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::IconError);
-    EXPECT_TRUE(form->List.empty());
+    EXPECT_TRUE(form->Session().List().empty());
     EXPECT_TRUE(entry->isEnabled());
     EXPECT_TRUE(Button("addButton")->isEnabled());
     EXPECT_EQ(entry->selectedText(), "nohost.example ; x");
@@ -386,11 +386,11 @@ TEST_F(WindowTest, RemoveButtonAndDeleteKeyRemoveTheSelectedRows)
     EXPECT_EQ(countPanel->text(), " addr # : 3");
 
     for (const Qt::KeyboardModifiers shifts : {Qt::ShiftModifier, Qt::ControlModifier, Qt::NoModifier}) {
-        const size_t before = form->List.size();
+        const size_t before = form->Session().List().size();
         QTest::keyClick(list, Qt::Key_Delete, shifts);
-        EXPECT_EQ(form->List.size(), before - 1) << shifts.toInt();
+        EXPECT_EQ(form->Session().List().size(), before - 1) << shifts.toInt();
     }
-    EXPECT_TRUE(form->List.empty());
+    EXPECT_TRUE(form->Session().List().empty());
     EXPECT_EQ(countPanel->text(), " addr # : 0");
     EXPECT_TRUE(ListButtonsEnabled(false));
 
@@ -417,7 +417,7 @@ TEST_F(WindowTest, ClearAsksFirst)
     FillNumbered(2);
     dialogs.answers = {DialogAnswer::No};
     QTest::mouseClick(Button("clearButton"), Qt::LeftButton);
-    EXPECT_EQ(form->List.size(), 2u);
+    EXPECT_EQ(form->Session().List().size(), 2u);
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "are you sure?");
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "deleting all list...");
@@ -425,7 +425,7 @@ TEST_F(WindowTest, ClearAsksFirst)
 
     dialogs.answers = {DialogAnswer::Yes};
     QTest::mouseClick(Button("clearButton"), Qt::LeftButton);
-    EXPECT_TRUE(form->List.empty());
+    EXPECT_TRUE(form->Session().List().empty());
     EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_EQ(countPanel->text(), " addr # : 0");
     EXPECT_TRUE(ListButtonsEnabled(false));
@@ -510,7 +510,7 @@ TEST_F(WindowTest, RemoveButtonRepeatsWhileHeldOverIt)
     FillNumbered(30);
     ClickRow(0);
     QToolButton* sub = Button("removeButton");
-    const auto removed = [&] { return 30 - static_cast<int>(form->List.size()); };
+    const auto removed = [&] { return 30 - static_cast<int>(form->Session().List().size()); };
 
     QElapsedTimer clock;
     clock.start();

@@ -113,7 +113,7 @@ TEST(MillionRows, WindowStepsAreTimed)
     StepTimer steps;
 
     steps.Run("show the empty window", [&] { form.show(); ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)); }, view->viewport());
-    steps.Run("load the file", [&] { MergeFavoritesFile(path, form.List, form.Sort, form.Controls()); }, view->viewport());
+    steps.Run("load the file", [&] { MergeFavoritesFile(path, form.Session()); form.ShowListState(); }, view->viewport());
     ASSERT_EQ(static_cast<size_t>(model->rowCount()), n);
 
     steps.Run("scroll to the end", [&] { view->scrollToBottom(); }, view->viewport());
@@ -125,29 +125,29 @@ TEST(MillionRows, WindowStepsAreTimed)
     }, view->viewport());
 
     steps.Run("Ctrl+A", [&] { QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier); }, view->viewport());
-    EXPECT_EQ(form.List.SelectedCount(), n);
+    EXPECT_EQ(form.Session().List().SelectedCount(), n);
 
     const auto clickHeader = [&](int column) {
         const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
     steps.Run("header click: sort by address", [&] { clickHeader(ColumnAddress); }, view->viewport());
-    EXPECT_EQ(form.Sort.SortColumn, ColumnAddress);
+    EXPECT_EQ(form.Session().Sort().SortColumn, ColumnAddress);
     steps.Run("header click again: reverse", [&] { clickHeader(ColumnAddress); }, view->viewport());
     steps.Run("header click: sort by name", [&] { clickHeader(ColumnName); }, view->viewport());
-    EXPECT_EQ(form.Sort.SortColumn, ColumnName);
+    EXPECT_EQ(form.Session().Sort().SortColumn, ColumnName);
 
     steps.Run("click the first row", [&] {
         view->scrollToTop();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(model->index(0, 1)).center());
     }, view->viewport());
-    EXPECT_EQ(form.List.SelectedCount(), 1u);
+    EXPECT_EQ(form.Session().List().SelectedCount(), 1u);
     // What a Shift+click on the middle row does after scrolling there.
     steps.Run("select the first half", [&] {
         view->selectionModel()->select(QItemSelection(model->index(0, 0), model->index(static_cast<int>(n / 2) - 1, 2)),
                                        QItemSelectionModel::ClearAndSelect);
     }, view->viewport());
-    EXPECT_EQ(form.List.SelectedCount(), n / 2);
+    EXPECT_EQ(form.Session().List().SelectedCount(), n / 2);
     steps.Run("Delete: remove the selected half", [&] { QTest::keyClick(view, Qt::Key_Delete); }, view->viewport());
     EXPECT_EQ(static_cast<size_t>(model->rowCount()), n - n / 2);
 

@@ -56,8 +56,8 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (size_t i = 0; i < form->List.size(); ++i)
-            names.emplace_back(form->List.Name(i));
+        for (size_t i = 0; i < form->Session().List().size(); ++i)
+            names.emplace_back(form->Session().List().Name(i));
         return names;
     }
     QAction* MenuItem(const char* name) { return form->findChild<QMenu*>("listMenu")->findChild<QAction*>(name); }
@@ -113,10 +113,10 @@ TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
     OpenListMenu();
     ASSERT_TRUE(MenuItem("selectSilentAction")->isEnabled());
     MenuItem("selectSilentAction")->trigger();
-    ASSERT_EQ(form->List.SelectedCount(), 1u);
-    EXPECT_TRUE(form->List.Selected(2));
+    ASSERT_EQ(form->Session().List().SelectedCount(), 1u);
+    EXPECT_TRUE(form->Session().List().Selected(2));
     QTest::keyClick(view, Qt::Key_Delete);
-    ASSERT_EQ(form->List.size(), 2u);
+    ASSERT_EQ(form->Session().List().size(), 2u);
 
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     OpenListMenu();
@@ -129,17 +129,17 @@ TEST_F(StatusWindowTest, EscStopsAQueryAndTheWindowStaysEditable)
 {
     // Only the silent server: the query would wait two timeouts for it.
     {
-        const ServerList::ChangeScope scope(form->List);
-        form->List.SetSelected(0, true);
-        form->List.SetSelected(2, true);
-        form->List.RemoveSelected();
+        const ServerList::ChangeScope scope(form->Session().List());
+        form->Session().List().SetSelected(0, true);
+        form->Session().List().SetSelected(2, true);
+        form->Session().List().RemoveSelected();
     }
     QTest::keyClick(form.get(), Qt::Key_F5);
     ASSERT_TRUE(hint->text().startsWith(QStringLiteral("querying ")));
     testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{"10.0.0.1:27015", "added meanwhile"}});
     QTest::keyClick(form.get(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 1500)) << hint->text().toStdString();
-    EXPECT_EQ(form->List.size(), 2u);
+    EXPECT_EQ(form->Session().List().size(), 2u);
     EXPECT_EQ(Cell(1, 3), ""); // never asked
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clipboard/Clipboard.h"
-#include "list/ListControls.h"
 #include "list/Ordering.h"
 #include "ui/MainWindow.h"
 
@@ -22,12 +21,12 @@ template <typename Rows>
 void FillList(ui::MainWindow& form, const Rows& rows)
 {
     {
-        ServerList::ChangeScope scope(form.List);
+        ServerList::ChangeScope scope(form.Session().List());
         for (const auto& [address, name] : rows)
-            form.List.AppendEntry(address, name);
-        RenumberLines(form.List, form.Sort);
+            form.Session().List().AppendEntry(address, name);
+        RenumberLines(form.Session().List(), form.Session().Sort());
     }
-    UpdateListControls(form.Controls(), form.List.size());
+    form.ShowListState();
 }
 
 } // namespace quornel::testing

@@ -1,4 +1,4 @@
-#include "list/ListCommands.h"
+#include "list/EditSession.h"
 
 #include "support/FakeDialogs.h"
 
@@ -8,16 +8,14 @@ namespace quornel {
 namespace {
 
 using testing::FakeDialogs;
-using C = MainControls::Control;
 
-class ListCommandsTest : public ::testing::Test {
+class EditSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (const char* address : {"1.1.1.1:1", "2.2.2.2:2", "3.3.3.3:3", "4.4.4.4:4", "5.5.5.5:5"})
             list.AppendEntry(address, std::string("n") + address[0]);
         list.NumberLines();
-        UpdateListControls(controls, list.size());
     }
 
     std::vector<std::string> Addresses() const
@@ -28,49 +26,46 @@ protected:
         return out;
     }
 
-    ServerList list;
-    HeadlessControls controls;
+    EditSession session;
+    ServerList& list = session.List();
     FakeDialogs dialogs;
 };
 
-TEST_F(ListCommandsTest, SubRemovesSelectedKeepsLinesAndRefreshesControls)
+TEST_F(EditSessionTest, SubRemovesSelectedKeepsLinesAndRefreshesControls)
 {
     list.SetSelected(1, true);
     list.SetSelected(2, true);
-    RemoveSelected(list, controls);
+    EXPECT_EQ(session.RemoveSelected(), 2u);
     EXPECT_EQ(Addresses(), (std::vector<std::string>{"1.1.1.1:1", "4.4.4.4:4", "5.5.5.5:5"}));
     EXPECT_EQ(list.Line(1), "4");
     EXPECT_TRUE(list.Selected(1));
     EXPECT_EQ(list.SelectedCount(), 1u);
-    EXPECT_EQ(controls.CountText(), " addr # : 3");
+    EXPECT_EQ(session.State(), (ListState{" addr # : 3", true, false}));
 
     list.SelectAll();
-    RemoveSelected(list, controls);
+    session.RemoveSelected();
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(controls.CountText(), " addr # : 0");
-    for (const C c : {C::Remove, C::Clear, C::Export, C::Copy})
-        EXPECT_FALSE(controls.IsEnabled(c));
+    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
 }
 
-TEST_F(ListCommandsTest, SubWhileBusyLeavesTheStaleCount)
+TEST_F(EditSessionTest, SubWhileBusyLeavesTheStaleCount)
 {
     list.SetSelected(0, true);
-    EnterBusyState(controls);
-    RemoveSelected(list, controls);
+    EditSession::BusyScope busy(session);
+    session.RemoveSelected();
     EXPECT_EQ(list.size(), 4u);
-    EXPECT_EQ(controls.CountText(), " addr # : 5");
+    EXPECT_EQ(session.State(), (ListState{" addr # : 5", false, true}));
 }
 
-TEST_F(ListCommandsTest, ClearAsksWithNoAsDefaultAndOnlyYesClears)
+TEST_F(EditSessionTest, ClearAsksWithNoAsDefaultAndOnlyYesClears)
 {
     dialogs.answers = {DialogAnswer::No, DialogAnswer::Cancel, DialogAnswer::Yes};
-    ClearList(list, controls, dialogs);
-    ClearList(list, controls, dialogs);
+    EXPECT_FALSE(session.ClearList(dialogs));
+    EXPECT_FALSE(session.ClearList(dialogs));
     EXPECT_EQ(list.size(), 5u);
-    ClearList(list, controls, dialogs);
+    EXPECT_TRUE(session.ClearList(dialogs));
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(controls.CountText(), " addr # : 0");
-    EXPECT_FALSE(controls.IsEnabled(C::Clear));
+    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
 
     ASSERT_EQ(dialogs.messageBoxes.size(), 3u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "are you sure?");
@@ -78,19 +73,19 @@ TEST_F(ListCommandsTest, ClearAsksWithNoAsDefaultAndOnlyYesClears)
     EXPECT_EQ(dialogs.messageBoxes[0].flags, 0x124u);
 }
 
-TEST_F(ListCommandsTest, RenameWithNothingSelectedOnlyBeeps)
+TEST_F(EditSessionTest, RenameWithNothingSelectedOnlyBeeps)
 {
-    RenameSelected(list, dialogs);
+    session.RenameSelected(dialogs);
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning}));
     EXPECT_TRUE(dialogs.messageBoxes.empty());
     EXPECT_TRUE(dialogs.inputCalls.empty());
 }
 
-TEST_F(ListCommandsTest, RenameOneRowAsksNoQuestionAndPresetsItsName)
+TEST_F(EditSessionTest, RenameOneRowAsksNoQuestionAndPresetsItsName)
 {
     list.SetSelected(3, true);
     dialogs.inputs = {std::string("  new name ")};
-    RenameSelected(list, dialogs);
+    session.RenameSelected(dialogs);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
     ASSERT_EQ(dialogs.inputCalls.size(), 1u);
     EXPECT_EQ(dialogs.inputCalls[0].caption, "changing server name...");
@@ -101,13 +96,13 @@ TEST_F(ListCommandsTest, RenameOneRowAsksNoQuestionAndPresetsItsName)
     EXPECT_EQ(list.Name(2), "n3");
 }
 
-TEST_F(ListCommandsTest, RenameSeveralRowsAsksMultiEditFirst)
+TEST_F(EditSessionTest, RenameSeveralRowsAsksMultiEditFirst)
 {
     list.SetSelected(1, true);
     list.SetSelected(4, true);
 
     dialogs.answers = {DialogAnswer::No};
-    RenameSelected(list, dialogs);
+    session.RenameSelected(dialogs);
     EXPECT_TRUE(dialogs.inputCalls.empty());
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "multi edit?");
@@ -117,7 +112,7 @@ TEST_F(ListCommandsTest, RenameSeveralRowsAsksMultiEditFirst)
     // OK with an empty line clears the names of every selected row, nothing else.
     dialogs.answers = {DialogAnswer::Yes};
     dialogs.inputs = {std::string()};
-    RenameSelected(list, dialogs);
+    session.RenameSelected(dialogs);
     EXPECT_EQ(dialogs.inputCalls.at(0).initial, "n2");
     EXPECT_EQ(list.Name(1), "");
     EXPECT_EQ(list.Name(4), "");
@@ -126,11 +121,11 @@ TEST_F(ListCommandsTest, RenameSeveralRowsAsksMultiEditFirst)
     EXPECT_EQ(list.SelectedCount(), 2u);
 }
 
-TEST_F(ListCommandsTest, RenameCancelledChangesNothing)
+TEST_F(EditSessionTest, RenameCancelledChangesNothing)
 {
     list.SetSelected(0, true);
     dialogs.inputs = {std::nullopt};
-    RenameSelected(list, dialogs);
+    session.RenameSelected(dialogs);
     EXPECT_EQ(list.Name(0), "n1");
 }
 

@@ -1,0 +1,86 @@
+#include "list/EditSession.h"
+
+#include <optional>
+
+namespace quornel {
+
+namespace {
+
+std::string CountText(size_t rows)
+{
+    return " addr # : " + std::to_string(rows);
+}
+
+} // namespace
+
+ListState EditSession::State() const
+{
+    if (Busy())
+        return ListState{busyCount_, false, true};
+    return ListState{CountText(list_.size()), !list_.empty(), false};
+}
+
+EditSession::BusyScope::BusyScope(EditSession& session) : session_(session)
+{
+    if (session_.busyDepth_++ > 0)
+        return;
+    session_.busyCount_ = CountText(session_.list_.size());
+    if (session_.listener_)
+        session_.listener_->BusyChanged(true);
+}
+
+EditSession::BusyScope::~BusyScope()
+{
+    if (--session_.busyDepth_ > 0)
+        return;
+    if (session_.listener_)
+        session_.listener_->BusyChanged(false);
+}
+
+size_t EditSession::RemoveSelected()
+{
+    return list_.RemoveSelected();
+}
+
+bool EditSession::ClearList(Dialogs& dialogs)
+{
+    const DialogAnswer answer =
+        dialogs.ShowMessageBox("are you sure?", "deleting all list...", mb::YesNo | mb::IconQuestion | mb::DefaultButton2);
+    // Only an explicit Yes clears: a box closed some other way keeps the list.
+    if (answer != DialogAnswer::Yes)
+        return false;
+    list_.Clear();
+    return true;
+}
+
+bool EditSession::RenameSelected(Dialogs& dialogs)
+{
+    const std::optional<size_t> first = list_.FirstSelected();
+    if (!first) {
+        dialogs.Beep(mb::IconWarning);
+        return false;
+    }
+    if (list_.SelectedCount() >= 2) {
+        const DialogAnswer answer = dialogs.ShowMessageBox("multi edit?", "Confirm", mb::YesNo | mb::IconQuestion);
+        if (answer == DialogAnswer::No || answer == DialogAnswer::Cancel)
+            return false;
+    }
+    const std::string proposal(list_.Name(*first));
+    const std::optional<std::string> name = dialogs.InputText("changing server name...", "new server name :", proposal, 255);
+    if (!name)
+        return false;
+    list_.RenameSelected(*name);
+    return true;
+}
+
+bool EditSession::SortByColumn(int column)
+{
+    return quornel::SortByColumn(list_, sort_, column);
+}
+
+void EditSession::RenumberLines()
+{
+    quornel::RenumberLines(list_, sort_);
+}
+
+} // namespace quornel

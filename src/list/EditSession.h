@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/Dialogs.h"
+#include "list/Ordering.h"
+#include "list/ServerList.h"
+
+#include <cstddef>
+#include <string>
+
+namespace quornel {
+
+// What the window shows of the list beside the rows: the count, and whether
+// the commands that need rows (remove, clear, copy, export) can run.
+struct ListState {
+    std::string CountText; // " addr # : N"
+    bool HasRows = false;
+    // An add or a paste is waiting for host lookups: every list command is off.
+    bool Busy = false;
+
+    bool operator==(const ListState&) const = default;
+};
+
+// Told when the session starts and stops waiting, so that a window can turn
+// its commands off and show a busy cursor meanwhile.
+class BusyListener {
+public:
+    virtual ~BusyListener() = default;
+    virtual void BusyChanged(bool busy) = 0;
+};
+
+// One editing session: the list, its sort order, and whether a command is
+// waiting for lookups. The window and quornel-cli hold one each and run the
+// same commands on it; the commands return what happened and leave the
+// showing of it to the caller.
+class EditSession final {
+public:
+    EditSession() = default;
+    EditSession(const EditSession&) = delete;
+    EditSession& operator=(const EditSession&) = delete;
+
+    ServerList& List() { return list_; }
+    const ServerList& List() const { return list_; }
+    SortState& Sort() { return sort_; }
+    const SortState& Sort() const { return sort_; }
+
+    bool Busy() const { return busyDepth_ > 0; }
+    void SetBusyListener(BusyListener* listener) { listener_ = listener; }
+    // While busy the count stays what it was when the wait began.
+    ListState State() const;
+
+    // Marks the session busy for its lifetime; scopes nest.
+    class BusyScope final {
+    public:
+        explicit BusyScope(EditSession& session);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        EditSession& session_;
+    };
+
+    // Removes the selected rows; the row that took the first one's place (or
+    // the last row) becomes selected. Returns the number of rows removed.
+    size_t RemoveSelected();
+    // Empties the list after the "are you sure?" question (No is the
+    // default). True when the list was emptied.
+    bool ClearList(Dialogs& dialogs);
+    // Gives every selected row one new name, asked for in an input dialog;
+    // asks "multi edit?" first when several rows are selected. Beeps when
+    // none is. True when the rows were renamed.
+    bool RenameSelected(Dialogs& dialogs);
+    // A click on a column header. False when the order did not change.
+    bool SortByColumn(int column);
+    // Re-sorts and numbers the rows after rows came in.
+    void RenumberLines();
+
+private:
+    ServerList list_;
+    SortState sort_;
+    BusyListener* listener_ = nullptr;
+    int busyDepth_ = 0;
+    std::string busyCount_;
+};
+
+} // namespace quornel
