@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/Bevel.h"
+#include "ui/DirectoryMenuController.h"
 #include "ui/HintFilter.h"
 #include "ui/HintStyle.h"
 #include "ui/Hints.h"
@@ -89,7 +90,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
 
     // Start-up order: the main window, then the error log window; the
     // predefined paths window waits for its first use.
-    CreateClipboardWindow();
+    CreateClipboardCommands();
 }
 
 MainWindow::~MainWindow()
@@ -144,12 +145,7 @@ void MainWindow::CreateControls()
     connect(removeButton, &QToolButton::clicked, this, &MainWindow::RemoveSelected);
     connect(removeButton, &SpeedButton::repeated, this, &MainWindow::RemoveSelected);
     connect(clearButton, &QToolButton::clicked, this, &MainWindow::ClearList);
-    connect(copyButton, &QToolButton::clicked, this, &MainWindow::CopyToClipboard);
-    connect(pasteButton, &QToolButton::clicked, this, &MainWindow::PasteFromClipboard);
-    connect(errorLogButton, &QToolButton::clicked, this, &MainWindow::ShowErrorLog);
     connect(installDirsButton, &QToolButton::clicked, this, &MainWindow::ShowPredefinedPaths);
-    for (SpeedButton* b : {loadButton, exportButton, backupButton, restoreButton})
-        connect(b, &SpeedButton::dropDownPressed, this, [this, b](bool left) { OpenDirectoryMenu(b, left); });
 
     editSeparator = new Bevel(this);
     clipboardSeparator = new Bevel(this);
@@ -196,9 +192,8 @@ void MainWindow::CreateMenus()
 {
     hints_ = new HintFilter([this](const QString& hint) { ShowHint(hint); }, this);
 
-    directoryMenu = new QMenu(this);
-    directoryMenu->setObjectName(QStringLiteral("directoryMenu"));
-    hints_->WatchMenu(directoryMenu);
+    CreateControllers();
+    hints_->WatchMenu(directories_->Menu());
 
     listMenu = new QMenu(serverListView);
     listMenu->setObjectName(QStringLiteral("listMenu"));
@@ -215,9 +210,6 @@ void MainWindow::CreateMenus()
     listMenuSeparator->setObjectName(QStringLiteral("listMenuSeparator"));
     renameAction = item("renameAction", "change server name(s)", 0);
     connect(listMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
-    connect(copyWholeAction, &QAction::triggered, this, &MainWindow::CopyWholeRows);
-    connect(copyAddressesAction, &QAction::triggered, this, [this] { CopyColumn(copyAddressesAction); });
-    connect(copyNamesAction, &QAction::triggered, this, [this] { CopyColumn(copyNamesAction); });
     connect(renameAction, &QAction::triggered, this, &MainWindow::RenameSelected);
     hints_->WatchMenu(listMenu);
 
@@ -322,14 +314,6 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
     if (const int command = SystemMenuCommand(eventType, message))
         RunWindowCommand(command);
     return QWidget::nativeEvent(eventType, message, result);
-}
-
-void MainWindow::OpenDirectoryMenu(SpeedButton* button, bool left)
-{
-    RunGuarded([&] { PrepareDirectoryMenu(button); });
-    if (!left || !button->isEnabled() || directoryMenu->isEmpty())
-        return;
-    directoryMenu->popup(button->mapToGlobal(QPoint(-1, button->height())));
 }
 
 void MainWindow::ShowListState()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backup/BackupCommands.h"
 #include "common/Dialogs.h"
 #include "address/HostLookup.h"
 #include "list/EditSession.h"
@@ -42,6 +41,9 @@ class ServerListModel;
 class StatusController;
 class ServerListView;
 class PasteErrorLogWindow;
+class ClipboardCommands;
+class DirectoryMenuController;
+class FileCommands;
 class PredefinedPathsWindow;
 
 // The main window. Its handlers keep the names of the user's operations; the
@@ -68,6 +70,9 @@ public:
     // True while an add or a paste waits for lookups.
     bool Busy() const { return session_.Busy(); }
     EditSession& Session() { return session_; }
+    DirectoryMenuController& Directories() { return *directories_; }
+    FileCommands& Files() { return *files_; }
+    ClipboardCommands& ClipboardActions() { return *clipboardCommands_; }
     // Shows the session's count and turns the commands on or off to match;
     // every guarded operation ends with it.
     void ShowListState();
@@ -78,12 +83,6 @@ public:
     bool StayOnTop = false;
     const QString StayOnTopCaption = QStringLiteral("Stay on Top");
     const QString ContactInfoCaption = QStringLiteral("contact info ...");
-    SpeedButton* DropDownSource = nullptr;
-    // directoryMenu's model; it holds SelectedDirIndex and InstallDirs.
-    DirectoryMenu DirMenu;
-    // The starting directories of OpenDialog and SaveDialog.
-    FileDialogDirs DialogDirs;
-    BackupCommands Backups; // one backup or restore at a time
     std::string IniFileName;
     std::unique_ptr<SettingsFile> IniFile;
     // Cleared when a stored position is restored, so that the first show does not centre.
@@ -115,7 +114,6 @@ public:
     QStatusBar* StatusBar = nullptr;
     QLabel* countLabel = nullptr; // the count
     QLabel* hintLabel = nullptr; // the hint
-    QMenu* directoryMenu = nullptr;    // the directory menu, filled by the directory history
     QMenu* listMenu = nullptr;    // the list's context menu
     QAction* copyWholeAction = nullptr;
     QAction* copyAddressesAction = nullptr;
@@ -125,7 +123,6 @@ public:
     QAction* queryAction = nullptr;
     QAction* selectSilentAction = nullptr;
     QAction* takeNamesAction = nullptr;
-    PasteErrorLogWindow* ErrorLogWindow = nullptr; // the pasting error log, created hidden after the main window
     PredefinedPathsWindow* PathsWindow = nullptr; // the predefined paths window, null until PredefinedPaths() first runs
     // Where the platform has no system menu to extend, the window commands
     // open from a right-click on the window's background and status bar.
@@ -150,30 +147,9 @@ public slots:
     void RunWindowCommand(int command);
     void ShowHint(const QString& hint);
 
-    // Clipboard commands (TForm1Clipboard.cpp).
-    void CopyToClipboard();
-    void CopyWholeRows();
-    void CopyColumn(QAction* item);
-    void PasteFromClipboard();
-    void ShowErrorLog();
-    // Drops onto the list: each file imported in order, or the text pasted.
-    void ImportDroppedFiles(const QStringList& paths);
-    void PasteDroppedText(const QString& text);
-
-    // File commands (TForm1Files.cpp). A press on a directory menu button runs
-    // PrepareDirectoryMenu, then opens directoryMenu below the button.
-    void PrepareDirectoryMenu(SpeedButton* sender);
-    void LoadFavorites();
-    void ExportFavorites();
-    void BackupFavorites();
-    void RestoreFavorites();
     void ShowPredefinedPaths();
-    // A chosen directoryMenu item: presets the dialog of DropDownSource, then runs its command.
-    void RunDirectoryMenuItem(int index);
 
 public:
-    // Records a folder first in the directory history.
-    void RememberDirectory(const std::string& dir);
     // Where the settings file lies instead of the executable's directory (tests); empty: no override.
     static void SetSettingsDirectory(const QString& dir);
 
@@ -194,22 +170,17 @@ private:
     void CreateControls();
     void CreateMenus();
     void PlaceControls();
-    void OpenDirectoryMenu(SpeedButton* button, bool left);
     void ShowDefaultError(const std::string& message);
     void BusyChanged(bool busy) override;
     void SetBusyCursor(bool busy);
-    // TForm1Clipboard.cpp: PasteErrorLogWindow and the list's drops.
-    void CreateClipboardWindow();
+    // The controllers of the file commands, the clipboard commands and the directory menu.
+    void CreateControllers();
+    void CreateClipboardCommands();
     // TForm1Settings.cpp and TForm1DirMenu.cpp: PredefinedPathsWindow, the placement, directoryMenu.
     void RestorePlacement();
     void FormDestroy();
     void CreateStatusCommands();
     void SortByStatus(int column);
-    void CreateDirectoryMenu();
-    void SyncDirectoryMenu();
-    // The load and export buttons' menus end with one item per Steam account.
-    void SyncSteamItems();
-    void ExportToSteamAccount(const std::string& account, const std::string& path);
 
     ServerListModel* model_ = nullptr;
     StatusController* status_ = nullptr;
@@ -217,7 +188,9 @@ private:
     HintFilter* hints_ = nullptr;
     QPalette entryPalette_;
     bool busyCursor_ = false;
-    QList<QAction*> steamItems_; // the separator first
+    DirectoryMenuController* directories_ = nullptr;
+    FileCommands* files_ = nullptr;
+    ClipboardCommands* clipboardCommands_ = nullptr;
     bool shown_ = false;
     bool closePending_ = false;
 };

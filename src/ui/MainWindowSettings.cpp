@@ -2,6 +2,7 @@
 
 #include "settings/DirectorySettings.h"
 #include "settings/SettingsLocation.h"
+#include "ui/DirectoryMenuController.h"
 #include "ui/QtText.h"
 #include "ui/PredefinedPathsWindow.h"
 
@@ -67,16 +68,15 @@ void MainWindow::FormCreateSettings()
     const QString exeDir =
         SettingsDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : SettingsDirectoryOverride();
     const std::string dir = FromQt(QDir::toNativeSeparators(exeDir));
-    DialogDirs.openInitialDir = dir;
-    DialogDirs.saveInitialDir = dir;
+    directories_->DialogDirs() = {dir, dir};
 
     // An installed program's folder is not the user's to write: then the settings live in ~/.config/Quornel.
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quornel");
     IniFileName = ChooseSettingsFile(dir, FromQt(QDir::toNativeSeparators(configDir)));
     QDir().mkpath(QFileInfo(ToQt(IniFileName)).absolutePath());
     IniFile = std::make_unique<SettingsFile>(IniFileName);
-    DirMenu.Load(ReadDirectories(*IniFile));
-    CreateDirectoryMenu();
+    directories_->Model().Load(ReadDirectories(*IniFile));
+    directories_->Sync();
 
     Placement = std::make_unique<FormPlacement>(*IniFile);
 }
@@ -84,7 +84,7 @@ void MainWindow::FormCreateSettings()
 PredefinedPathsWindow& MainWindow::PredefinedPaths()
 {
     if (!PathsWindow)
-        PathsWindow = new PredefinedPathsWindow(DirMenu.InstallDirs, UserDialogs, this);
+        PathsWindow = new PredefinedPathsWindow(directories_->Model().InstallDirs, UserDialogs, this);
     return *PathsWindow;
 }
 
@@ -104,8 +104,8 @@ void MainWindow::ShowPredefinedPaths()
 {
     RunGuarded([this] {
         PredefinedPaths().exec();
-        DirMenu.ApplyInstallDirs();
-        SyncDirectoryMenu();
+        directories_->Model().ApplyInstallDirs();
+        directories_->Sync();
     });
 }
 
@@ -113,7 +113,7 @@ bool MainWindow::FormClose()
 {
     if (Placement)
         Placement->SaveAtCloseRequest(PlacementOf(*this), PrimaryScreenSize());
-    return CloseSettings(*IniFile, DirMenu, UserDialogs);
+    return CloseSettings(*IniFile, directories_->Model(), UserDialogs);
 }
 
 void MainWindow::FormDestroy()

@@ -1,4 +1,7 @@
 #include "ui/MainWindow.h"
+#include "ui/ClipboardCommands.h"
+#include "ui/DirectoryMenuController.h"
+#include "ui/FileCommands.h"
 
 #include "backup/ZipError.h"
 #include "backup/ZipUnpack.h"
@@ -89,9 +92,9 @@ protected:
         dir = fs::path(temp.path().toStdString());
         form = std::make_unique<MainWindow>(hooked, lookup, clipboard);
         // Each test starts with no install directories and an empty history.
-        form->DirMenu.Load({});
-        form->DirMenu.SelectedDirIndex = 0;
-        form->DialogDirs = {};
+        form->Directories().Model().Load({});
+        form->Directories().Model().SelectedDirIndex = 0;
+        form->Directories().DialogDirs() = {};
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         countPanel = form->findChild<QLabel*>("countLabel");
@@ -125,7 +128,7 @@ protected:
     std::vector<std::string> History() const
     {
         std::vector<std::string> out;
-        const auto& items = form->DirMenu.Items();
+        const auto& items = form->Directories().Model().Items();
         for (size_t i = DirectoryMenu::FirstHistoryIndex; i < items.size(); ++i)
             out.push_back(items[i].directory);
         return out;
@@ -150,11 +153,11 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     fs::create_directory(config);
     const fs::path file = config / "ServerBrowser.vdf";
     Fill({{"10.0.0.5:27015", "alpha"}, {"1.2.3.4:27016", ""}, {"9.9.9.9:27015", "gamma"}});
-    form->DirMenu.SelectedDirIndex = 1;
-    form->DialogDirs.saveInitialDir = Path(config);
+    form->Directories().Model().SelectedDirIndex = 1;
+    form->Directories().DialogDirs().saveInitialDir = Path(config);
     dialogs.saveFiles = {Path(file)};
 
-    form->ExportFavorites();
+    form->Files().ExportFavorites();
     ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_TRUE(SameRequest(dialogs.saveRequests[0], {"export list as \"ServerBrowser.vdf\" file...", "ServerBrowser.vdf", 1,
@@ -162,14 +165,14 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     const std::string written = ReadBytes(file);
     EXPECT_EQ(written, ComposeFavoritesFile(form->Session().List(), "czero"));
     EXPECT_NE(written.find("\t\t\t\"name\"\t\t\"CS Server\"\r\n"), std::string::npos);
-    EXPECT_EQ(form->DialogDirs.saveInitialDir, "");
+    EXPECT_EQ(form->Directories().DialogDirs().saveInitialDir, "");
     EXPECT_EQ(History(), (std::vector<std::string>{Path(config)}));
 
     ClearList();
     ASSERT_FALSE(form->findChild<QToolButton*>("exportButton")->isEnabled());
-    form->DialogDirs.openInitialDir = Path(config);
+    form->Directories().DialogDirs().openInitialDir = Path(config);
     dialogs.openFiles = {Path(file), Path(file)};
-    form->LoadFavorites();
+    form->Files().LoadFavorites();
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_TRUE(SameRequest(dialogs.openRequests[0],
                             {"add \"ServerBrowser.vdf\" file to list...", "ServerBrowser.vdf", 1, "", Path(config)}));
@@ -181,11 +184,11 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     EXPECT_EQ(view->model()->index(1, 2).data().toString(), "CS Server");
     EXPECT_EQ(countPanel->text(), " addr # : 3");
     EXPECT_TRUE(form->findChild<QToolButton*>("exportButton")->isEnabled());
-    EXPECT_EQ(form->DialogDirs.openInitialDir, "");
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, "");
     EXPECT_EQ(History(), (std::vector<std::string>{Path(config)}));
 
     // The second load finds every address already there.
-    form->LoadFavorites();
+    form->Files().LoadFavorites();
     EXPECT_EQ(Rows(), loaded);
     EXPECT_EQ(countPanel->text(), " addr # : 3");
     EXPECT_TRUE(dialogs.messageBoxes.empty());
@@ -203,7 +206,7 @@ TEST_F(FileCommandsTest, LoadSortsNewRowsInAndMergesNamesIntoUnnamedRows)
     WriteBytes(file, ComposeFavoritesFile(inFile, "cstrike"));
     form->SortByColumn(2); // by name
     dialogs.openFiles = {Path(file)};
-    form->LoadFavorites();
+    form->Files().LoadFavorites();
     EXPECT_EQ(Rows(), (std::vector<ServerEntry>{{"1", "5.5.5.5:27015", "echo", false},
                                                 {"2", "1.2.3.4:27016", "named later", false},
                                                 {"3", "9.9.9.9:27015", "zulu", false}}));
@@ -222,7 +225,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeOpenedBeepsShowsTheSystemTextAndLeavesT
     const QString countBefore = countPanel->text();
     dialogs.openFiles = {Path(dir / "missing.vdf")};
 
-    form->LoadFavorites();
+    form->Files().LoadFavorites();
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconError}));
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "No such file or directory");
@@ -242,7 +245,7 @@ TEST_F(FileCommandsTest, FailedExportKeepsWhatWasThereAndShowsTheError)
     WriteBytes(file, old);
     SetAtomicWriteFaultForTesting([](FileWriteError::Stage stage) { return stage == FileWriteError::Stage::Write ? ENOSPC : 0; });
     dialogs.saveFiles = {Path(file)};
-    form->ExportFavorites();
+    form->Files().ExportFavorites();
     SetAtomicWriteFaultForTesting(nullptr);
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "Stream write error.");
@@ -257,7 +260,7 @@ TEST_F(FileCommandsTest, FailedExportKeepsWhatWasThereAndShowsTheError)
     fs::create_directories(folder);
     WriteBytes(folder / "inside", "x");
     dialogs.saveFiles = {Path(folder)};
-    form->ExportFavorites();
+    form->Files().ExportFavorites();
     ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
     EXPECT_EQ(dialogs.messageBoxes[1].text.rfind("Cannot create file \"" + Path(folder) + "\". ", 0), 0u)
         << dialogs.messageBoxes[1].text;
@@ -270,11 +273,11 @@ TEST_F(FileCommandsTest, FailedExportKeepsWhatWasThereAndShowsTheError)
 TEST_F(FileCommandsTest, CancelledDialogsChangeNothing)
 {
     Fill({{"1.1.1.1:1", "one"}});
-    form->DialogDirs = {Path(dir / "open"), Path(dir / "save")};
+    form->Directories().DialogDirs() = {Path(dir / "open"), Path(dir / "save")};
     const std::vector<ServerEntry> before = Rows();
     const std::vector<std::function<void()>> commands = {
-        [&] { form->LoadFavorites(); },   [&] { form->ExportFavorites(); },   [&] { form->RestoreFavorites(); },
-        [&] { form->LoadFavorites(); },
+        [&] { form->Files().LoadFavorites(); },   [&] { form->Files().ExportFavorites(); },   [&] { form->Files().RestoreFavorites(); },
+        [&] { form->Files().LoadFavorites(); },
     };
     dialogs.openFiles = {std::nullopt, std::nullopt, std::nullopt};
     dialogs.saveFiles = {std::nullopt};
@@ -282,9 +285,9 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeNothing)
         command();
     EXPECT_TRUE(dialogs.openFiles.empty());
     EXPECT_TRUE(dialogs.saveFiles.empty());
-    EXPECT_EQ(form->DialogDirs.openInitialDir, Path(dir / "open"));
-    EXPECT_EQ(form->DialogDirs.saveInitialDir, Path(dir / "save"));
-    EXPECT_EQ(form->DirMenu.Items().size(), 3u);
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, Path(dir / "open"));
+    EXPECT_EQ(form->Directories().DialogDirs().saveInitialDir, Path(dir / "save"));
+    EXPECT_EQ(form->Directories().Model().Items().size(), 3u);
     EXPECT_EQ(Rows(), before);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
     EXPECT_TRUE(dialogs.beeps.empty());
@@ -309,11 +312,11 @@ TEST_F(FileCommandsTest, ExportFromAHistoryItemWritesTheGameOfItsInstallDirector
     };
     for (const Case c : {Case{5, "czero"}, Case{0, "cstrike"}, Case{1, "czero"}, Case{4, "cstrike"}}) {
         // Every case starts from the same history: slot 0 elsewhere, slot 1 below CS:CZ.
-        form->DirMenu.Load({{Path(cs), Path(cz), ""}, {Path(elsewhere), Path(cz / "platform")}});
-        form->DirMenu.SelectedDirIndex = c.index;
+        form->Directories().Model().Load({{Path(cs), Path(cz), ""}, {Path(elsewhere), Path(cz / "platform")}});
+        form->Directories().Model().SelectedDirIndex = c.index;
         const fs::path file = target / "ServerBrowser.vdf";
         dialogs.saveFiles = {Path(file)};
-        form->ExportFavorites();
+        form->Files().ExportFavorites();
         EXPECT_NE(ReadBytes(file).find(std::string("\"gamedir\"\t\t\"") + c.gamedir + "\""), std::string::npos) << c.index;
         EXPECT_EQ(History().front(), Path(target));
     }
@@ -334,7 +337,7 @@ TEST_F(FileCommandsTest, SteamAccountsInTheLoadAndExportMenusWriteAndReadTheirFa
     } restoreHome{oldHome};
     auto* menu = form->findChild<QMenu*>("directoryMenu");
     auto openMenuOf = [&](const char* button) {
-        form->PrepareDirectoryMenu(form->findChild<SpeedButton*>(button));
+        form->Directories().SetSource(form->findChild<SpeedButton*>(button));
         emit menu->aboutToShow();
         emit menu->aboutToHide();
         return menu->findChild<QAction*>("SteamItem4242");
@@ -383,9 +386,9 @@ TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
     WriteBytes(file, original);
     const fs::path archive = archives / "FavSvrLst.zip";
 
-    form->DialogDirs.openInitialDir = Path(config);
+    form->Directories().DialogDirs().openInitialDir = Path(config);
     dialogs.saveFiles = {Path(archive)};
-    form->BackupFavorites();
+    form->Files().BackupFavorites();
     ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
     EXPECT_TRUE(dialogs.openRequests.empty()) << "the file was where the menu pointed";
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
@@ -393,14 +396,14 @@ TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
     const std::string zip = ReadBytes(archive);
     EXPECT_EQ(zip.substr(0, 4), std::string("PK\x03\x04", 4));
     EXPECT_NE(zip.find("ServerBrowser.vdf"), std::string::npos);
-    EXPECT_EQ(form->DialogDirs.openInitialDir, "");
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, "");
     EXPECT_EQ(History(), (std::vector<std::string>{Path(archives), Path(config)}));
 
     WriteBytes(file, "damaged");
-    form->DialogDirs.saveInitialDir = Path(config);
+    form->Directories().DialogDirs().saveInitialDir = Path(config);
     dialogs.openFiles = {Path(archive)};
     dialogs.saveFiles = {Path(file)};
-    form->RestoreFavorites();
+    form->Files().RestoreFavorites();
     ASSERT_TRUE(dialogs.messageBoxes.empty()) << dialogs.messageBoxes[0].text;
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_TRUE(SameRequest(dialogs.openRequests[0], {"restore \"ServerBrowser.vdf\" file...", "FavSvrLst.zip", 2, "", ""}));
@@ -408,27 +411,27 @@ TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)
     EXPECT_TRUE(SameRequest(dialogs.saveRequests[1], {"restore to directory (not file but only directory name is required)",
                                                       "ServerBrowser.vdf", 1, "vdf", Path(config)}));
     EXPECT_EQ(ReadBytes(file), original);
-    EXPECT_EQ(form->DialogDirs.saveInitialDir, "");
+    EXPECT_EQ(form->Directories().DialogDirs().saveInitialDir, "");
     EXPECT_EQ(History(), (std::vector<std::string>{Path(config), Path(archives)}));
 
     ClearList();
     dialogs.openFiles = {Path(file)};
-    form->LoadFavorites();
+    form->Files().LoadFavorites();
     EXPECT_EQ(Rows(), (std::vector<ServerEntry>{{"1", "10.0.0.5:27015", "alpha", false}, {"2", "1.2.3.4:27016", "beta", false}}));
 }
 
 TEST_F(FileCommandsTest, MissingFileToBackUpAsksAndNoEndsTheCommand)
 {
-    form->DialogDirs.openInitialDir = Path(dir);
+    form->Directories().DialogDirs().openInitialDir = Path(dir);
     dialogs.answers = {DialogAnswer::No};
-    form->BackupFavorites();
+    form->Files().BackupFavorites();
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning}));
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text,
               Path(dir / "ServerBrowser.vdf") + "\n\nfile not found! do you want to search yourself?\n");
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
     EXPECT_TRUE(dialogs.openRequests.empty());
-    EXPECT_EQ(form->DialogDirs.openInitialDir, Path(dir));
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, Path(dir));
     EXPECT_TRUE(History().empty());
 }
 
@@ -436,20 +439,20 @@ TEST_F(FileCommandsTest, NoSecondBackupOrRestoreWhileOneRuns)
 {
     const fs::path file = dir / "ServerBrowser.vdf";
     WriteBytes(file, "x\r\n");
-    form->DialogDirs.openInitialDir = Path(dir);
+    form->Directories().DialogDirs().openInitialDir = Path(dir);
     hooked.whileSaveDialogOpen = [&] {
-        form->RestoreFavorites();
-        form->BackupFavorites();
+        form->Files().RestoreFavorites();
+        form->Files().BackupFavorites();
     };
     dialogs.saveFiles = {std::nullopt};
-    form->BackupFavorites();
+    form->Files().BackupFavorites();
     EXPECT_TRUE(dialogs.openRequests.empty());
     EXPECT_EQ(dialogs.saveRequests.size(), 1u);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 
     // Once it has ended, the next one runs.
     dialogs.openFiles = {std::nullopt};
-    form->RestoreFavorites();
+    form->Files().RestoreFavorites();
     EXPECT_EQ(dialogs.openRequests.size(), 1u);
 }
 

@@ -1,4 +1,7 @@
 #include "ui/MainWindow.h"
+#include "ui/ClipboardCommands.h"
+#include "ui/DirectoryMenuController.h"
+#include "ui/FileCommands.h"
 
 #include "clipboard/Clipboard.h"
 #include "common/Errors.h"
@@ -597,7 +600,7 @@ TEST_F(WindowTest, StatusPanelFollowsTheHintUnderThePointer)
                            "exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server"));
 
     // A highlighted menu item shows its own hint; the context menu's items have none.
-    QAction* directory = form->directoryMenu->addAction("Dir 0");
+    QAction* directory = form->Directories().Menu()->addAction("Dir 0");
     directory->setStatusTip("/games/cs");
     directory->hover();
     EXPECT_EQ(hintPanel->text(), "/games/cs");
@@ -628,10 +631,10 @@ TEST_F(WindowTest, DirectoryButtonPressReportsTheSourceWithoutClicking)
     bool clicked = false;
     QObject::connect(load, &QToolButton::clicked, [&] { clicked = true; });
     QTest::mouseClick(load, Qt::LeftButton);
-    EXPECT_EQ(form->DropDownSource, load);
+    EXPECT_EQ(form->Directories().Source(), load);
     EXPECT_FALSE(clicked);
     QTest::mouseClick(Button("restoreButton"), Qt::RightButton);
-    EXPECT_EQ(form->DropDownSource, Button("restoreButton"));
+    EXPECT_EQ(form->Directories().Source(), Button("restoreButton"));
     EXPECT_EQ(static_cast<SpeedButton*>(load)->Tag, 1);
     EXPECT_EQ(static_cast<SpeedButton*>(Button("exportButton"))->Tag, 2);
 }

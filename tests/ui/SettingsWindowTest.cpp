@@ -1,4 +1,7 @@
 #include "ui/MainWindow.h"
+#include "ui/ClipboardCommands.h"
+#include "ui/DirectoryMenuController.h"
+#include "ui/FileCommands.h"
 
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
@@ -74,14 +77,14 @@ protected:
     QMenu* OpenMenu(QToolButton* button)
     {
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->directoryMenu->isVisible(); }, 2000));
-        return form->directoryMenu;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->Directories().Menu()->isVisible(); }, 2000));
+        return form->Directories().Menu();
     }
-    QAction* Item(int index) { return form->directoryMenu->actions().value(index); }
+    QAction* Item(int index) { return form->Directories().Menu()->actions().value(index); }
     std::vector<QAction*> ShownItems()
     {
         std::vector<QAction*> out;
-        for (QAction* action : form->directoryMenu->actions()) {
+        for (QAction* action : form->Directories().Menu()->actions()) {
             if (action->isVisible())
                 out.push_back(action);
         }
@@ -92,9 +95,9 @@ protected:
         QAction* action = Item(index);
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isEnabled());
-        QTest::mouseClick(form->directoryMenu, Qt::LeftButton, Qt::NoModifier,
-                          form->directoryMenu->actionGeometry(action).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->directoryMenu->isVisible(); }, 2000));
+        QTest::mouseClick(form->Directories().Menu(), Qt::LeftButton, Qt::NoModifier,
+                          form->Directories().Menu()->actionGeometry(action).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->Directories().Menu()->isVisible(); }, 2000));
     }
 
     // Runs check while PredefinedPathsWindow is shown modally by the predefined paths button,
@@ -131,8 +134,8 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
     Start();
     const std::string exeDir = FromQt(QDir::toNativeSeparators(home.path()));
     EXPECT_EQ(form->IniFileName, (fs::path(exeDir) / "Quornel.ini").string());
-    EXPECT_EQ(form->DialogDirs.openInitialDir, exeDir);
-    EXPECT_EQ(form->DialogDirs.saveInitialDir, exeDir);
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, exeDir);
+    EXPECT_EQ(form->Directories().DialogDirs().saveInitialDir, exeDir);
 
     QMenu* menu = OpenMenu(form->loadButton);
     const std::vector<QAction*> items = ShownItems();
@@ -148,7 +151,7 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
     EXPECT_FALSE(form->loadButton->isDown());
     EXPECT_TRUE(dialogs.openRequests.empty());
-    EXPECT_EQ(form->DialogDirs.openInitialDir, exeDir);
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, exeDir);
 
     EXPECT_FALSE(fs::exists(iniPath));
     EXPECT_TRUE(form->close());
@@ -179,7 +182,7 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
     EXPECT_EQ(FromQt(items[6]->statusTip()), h2);
 
     // The highlighted item's directory is the hint in status panel 1.
-    QTest::mouseMove(form->directoryMenu, form->directoryMenu->actionGeometry(items[5]).center());
+    QTest::mouseMove(form->Directories().Menu(), form->Directories().Menu()->actionGeometry(items[5]).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return FromQt(form->hintLabel->text()) == h1; }, 2000));
 
     // Load (tag 1): the CS item gives the open dialog the config folder.
@@ -188,17 +191,17 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
     EXPECT_TRUE(form->hintLabel->text().isEmpty());
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].initialDir, (fs::path(cs) / "platform" / "config").string());
-    EXPECT_EQ(form->DirMenu.SelectedDirIndex, 0);
-    EXPECT_EQ(form->DialogDirs.openInitialDir, dialogs.openRequests[0].initialDir); // cancelled: kept
+    EXPECT_EQ(form->Directories().Model().SelectedDirIndex, 0);
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, dialogs.openRequests[0].initialDir); // cancelled: kept
 
     // Restore (tag 2): a history item goes to the save dialog's directory.
-    const std::string openBefore = form->DialogDirs.openInitialDir;
+    const std::string openBefore = form->Directories().DialogDirs().openInitialDir;
     OpenMenu(form->restoreButton);
     dialogs.openFiles.push_back(std::nullopt);
     Choose(6);
-    EXPECT_EQ(form->DirMenu.SelectedDirIndex, 6);
-    EXPECT_EQ(form->DialogDirs.saveInitialDir, h2);
-    EXPECT_EQ(form->DialogDirs.openInitialDir, openBefore);
+    EXPECT_EQ(form->Directories().Model().SelectedDirIndex, 6);
+    EXPECT_EQ(form->Directories().DialogDirs().saveInitialDir, h2);
+    EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, openBefore);
     EXPECT_EQ(dialogs.openRequests.size(), 2u);
 }
 
@@ -229,7 +232,7 @@ TEST_F(SettingsWindowTest, RememberedDirectoriesShowAtTheNextOpening)
 {
     Start();
     for (int i = 0; i < 11; ++i)
-        form->RememberDirectory(Folder("d" + std::to_string(i)));
+        form->Directories().RememberDirectory(Folder("d" + std::to_string(i)));
     OpenMenu(form->loadButton);
     const std::vector<QAction*> items = ShownItems();
     ASSERT_EQ(items.size(), 14u);
@@ -237,7 +240,7 @@ TEST_F(SettingsWindowTest, RememberedDirectoriesShowAtTheNextOpening)
     EXPECT_EQ(FromQt(items[4]->statusTip()), Folder("d10"));
     EXPECT_EQ(items[13]->text().toStdString(), "Dir 9");
     EXPECT_EQ(FromQt(items[13]->statusTip()), Folder("d1"));
-    QTest::keyClick(form->directoryMenu, Qt::Key_Escape);
+    QTest::keyClick(form->Directories().Menu(), Qt::Key_Escape);
 }
 
 TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
@@ -273,7 +276,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
         // A trailing separator is dropped when the box is left.
         QTest::keyClicks(f.vg2FolderEdit1, ToQt(cs + "/"));
     });
-    EXPECT_EQ(form->DirMenu.InstallDirs[0], cs);
+    EXPECT_EQ(form->Directories().Model().InstallDirs[0], cs);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
     EXPECT_TRUE(Item(0)->isEnabled());
     EXPECT_EQ(FromQt(Item(0)->statusTip()), cs);
@@ -284,7 +287,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
         EXPECT_EQ(FromQt(f.vg2FolderEdit1->text()), cs);
         f.vg2FolderEdit1->clear();
     });
-    EXPECT_EQ(form->DirMenu.InstallDirs[0], "");
+    EXPECT_EQ(form->Directories().Model().InstallDirs[0], "");
     EXPECT_FALSE(Item(0)->isEnabled());
 }
 
@@ -315,7 +318,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
-    EXPECT_EQ(form->DirMenu.InstallDirs[0], "");
+    EXPECT_EQ(form->Directories().Model().InstallDirs[0], "");
 
     // Corrected through the folder browser (Alt+Down), the close goes on; the
     // CS:CZ box never had the focus, so its missing directory is kept.
@@ -324,8 +327,8 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     EXPECT_EQ(dialogs.folderPrompts, std::vector<std::string>{"select CS install directory :"});
     EXPECT_EQ(FromQt(f.vg2FolderEdit1->text()), cs);
     EXPECT_TRUE(f.close());
-    EXPECT_EQ(form->DirMenu.InstallDirs[0], cs);
-    EXPECT_EQ(form->DirMenu.InstallDirs[1], gone);
+    EXPECT_EQ(form->Directories().Model().InstallDirs[0], cs);
+    EXPECT_EQ(form->Directories().Model().InstallDirs[1], gone);
     EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
 }
 
@@ -335,8 +338,8 @@ TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
     const std::string used = Folder("used");
     Start();
     WithPredefinedPaths([&](PredefinedPathsWindow& f) { QTest::keyClicks(f.vg2FolderEdit1, ToQt(cs)); });
-    form->RememberDirectory(used);
-    form->RememberDirectory((fs::path(cs) / "platform" / "config").string()); // reached by the CS item
+    form->Directories().RememberDirectory(used);
+    form->Directories().RememberDirectory((fs::path(cs) / "platform" / "config").string()); // reached by the CS item
     const QRect placed(130, 140, 520, 330);
     form->setGeometry(placed);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->geometry() == placed; }, 2000));
@@ -345,13 +348,13 @@ TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
     Start();
     EXPECT_FALSE(form->CentreOnFirstShow);
     EXPECT_EQ(form->geometry(), placed);
-    EXPECT_EQ(form->DirMenu.InstallDirs[0], cs);
-    ASSERT_EQ(form->DirMenu.Items().size(), 5u);
-    EXPECT_EQ(form->DirMenu.Items()[4].directory, used);
+    EXPECT_EQ(form->Directories().Model().InstallDirs[0], cs);
+    ASSERT_EQ(form->Directories().Model().Items().size(), 5u);
+    EXPECT_EQ(form->Directories().Model().Items()[4].directory, used);
     OpenMenu(form->loadButton);
     EXPECT_EQ(ShownItems().size(), 5u);
     EXPECT_TRUE(Item(0)->isEnabled());
-    QTest::keyClick(form->directoryMenu, Qt::Key_Escape);
+    QTest::keyClick(form->Directories().Menu(), Qt::Key_Escape);
 }
 
 TEST_F(SettingsWindowTest, UnwritableSettingsAskBeforeExitingAndNoKeepsEverything)
@@ -360,7 +363,7 @@ TEST_F(SettingsWindowTest, UnwritableSettingsAskBeforeExitingAndNoKeepsEverythin
     fs::create_directories(iniPath);
     const std::string used = Folder("used");
     Start();
-    form->RememberDirectory(used);
+    form->Directories().RememberDirectory(used);
 
     dialogs.answers.push_back(DialogAnswer::No);
     EXPECT_FALSE(form->close());
@@ -369,8 +372,8 @@ TEST_F(SettingsWindowTest, UnwritableSettingsAskBeforeExitingAndNoKeepsEverythin
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "ini file write error !");
     EXPECT_EQ(dialogs.messageBoxes[0].flags, 0x114u);
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(form->DirMenu.Items().size(), 5u);
-    EXPECT_EQ(form->DirMenu.Items()[4].directory, used);
+    ASSERT_EQ(form->Directories().Model().Items().size(), 5u);
+    EXPECT_EQ(form->Directories().Model().Items()[4].directory, used);
 
     dialogs.answers.push_back(DialogAnswer::Yes);
     EXPECT_TRUE(form->close());

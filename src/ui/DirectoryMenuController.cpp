@@ -1,20 +1,16 @@
-#include "ui/MainWindow.h"
+#include "ui/DirectoryMenuController.h"
 
-#include "common/Errors.h"
-#include "favorites/FavoritesExportInto.h"
 #include "platform/SteamFiles.h"
-#include "platform/SteamProcess.h"
 #include "ui/QtText.h"
 #include "ui/SpeedButton.h"
 
+#include <QAction>
 #include <QEvent>
-#include <QLabel>
-#include <algorithm>
-#include <utility>
 #include <QMenu>
 #include <QMouseEvent>
 
-// directoryMenu, the directory menu of the four file buttons, over DirMenu.
+#include <algorithm>
+#include <utility>
 
 namespace quornel::ui {
 
@@ -24,7 +20,8 @@ namespace {
 // passed on, or it would open the menu again at once.
 class DismissPressFilter final : public QObject {
 public:
-    DismissPressFilter(QMenu* menu, SpeedButton*& source) : QObject(menu), menu_(menu), source_(source)
+    DismissPressFilter(QMenu* menu, const DirectoryMenuController& controller)
+        : QObject(menu), menu_(menu), controller_(controller)
     {
         menu->installEventFilter(this);
     }
@@ -37,9 +34,10 @@ protected:
         if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !source_ || menu_->rect().contains(mouse->position().toPoint()))
+        const SpeedButton* source = controller_.Source();
+        if (mouse->button() != Qt::LeftButton || !source || menu_->rect().contains(mouse->position().toPoint()))
             return false;
-        const QRect button(source_->mapToGlobal(QPoint(0, 0)), source_->size());
+        const QRect button(source->mapToGlobal(QPoint(0, 0)), source->size());
         if (button.contains(mouse->globalPosition().toPoint()))
             menu_->setAttribute(Qt::WA_NoMouseReplay, true);
         return false;
@@ -47,42 +45,72 @@ protected:
 
 private:
     QMenu* menu_;
-    SpeedButton*& source_;
+    const DirectoryMenuController& controller_;
 };
 
 } // namespace
 
-void MainWindow::CreateDirectoryMenu()
+DirectoryMenuController::DirectoryMenuController(QWidget* window, Guard guard)
+    : QObject(window), guard_(std::move(guard)), menu_(new QMenu(window))
 {
-    new DismissPressFilter(directoryMenu, DropDownSource);
+    menu_->setObjectName(QStringLiteral("directoryMenu"));
+    new DismissPressFilter(menu_, *this);
     // The file commands add to the history; the menu shows the model as it is now.
-    connect(directoryMenu, &QMenu::aboutToShow, this, [this] {
-        SyncDirectoryMenu();
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        Sync();
         SyncSteamItems();
-        if (DropDownSource)
-            DropDownSource->setDown(true);
+        if (source_)
+            source_->setDown(true);
     });
-    connect(directoryMenu, &QMenu::aboutToHide, this, [this] {
-        if (DropDownSource)
-            DropDownSource->setDown(false);
+    connect(menu_, &QMenu::aboutToHide, this, [this] {
+        if (source_)
+            source_->setDown(false);
     });
-    SyncDirectoryMenu();
 }
 
-void MainWindow::SyncDirectoryMenu()
+void DirectoryMenuController::AddButton(SpeedButton* button, FileCommand command)
+{
+    buttons_.append({button, command});
+    connect(button, &SpeedButton::dropDownPressed, this, [this, button](bool left) { Open(button, left); });
+}
+
+FileCommand DirectoryMenuController::CommandOf(const SpeedButton* button) const
+{
+    for (const auto& [candidate, command] : buttons_) {
+        if (candidate == button)
+            return command;
+    }
+    return FileCommand::Load;
+}
+
+void DirectoryMenuController::Open(SpeedButton* button, bool left)
+{
+    source_ = button;
+    if (!left || !button->isEnabled() || menu_->isEmpty())
+        return;
+    menu_->popup(button->mapToGlobal(QPoint(-1, button->height())));
+}
+
+void DirectoryMenuController::RememberDirectory(const std::string& dir)
+{
+    model_.RememberDirectory(dir, true);
+    Sync();
+}
+
+void DirectoryMenuController::Sync()
 {
     // Items are updated in place, never recreated: a command started from an
     // item may add to the history while that item is still being triggered.
-    const std::vector<DirMenuItem>& items = DirMenu.Items();
-    QList<QAction*> actions = directoryMenu->actions();
+    const std::vector<DirMenuItem>& items = model_.Items();
+    QList<QAction*> actions = menu_->actions();
     actions.erase(std::remove_if(actions.begin(), actions.end(), [this](QAction* a) { return steamItems_.contains(a); }), actions.end());
     for (size_t i = static_cast<size_t>(actions.size()); i < items.size(); ++i) {
         const int index = static_cast<int>(i);
-        QAction* action = new QAction(directoryMenu);
+        QAction* action = new QAction(menu_);
         action->setObjectName(QStringLiteral("DirItem%1").arg(index));
         action->setData(index);
-        connect(action, &QAction::triggered, this, [this, index] { RunDirectoryMenuItem(index); });
-        directoryMenu->insertAction(steamItems_.isEmpty() ? nullptr : steamItems_.first(), action);
+        connect(action, &QAction::triggered, this, [this, index] { RunItem(index); });
+        menu_->insertAction(steamItems_.isEmpty() ? nullptr : steamItems_.first(), action);
         actions.append(action);
     }
     for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -99,17 +127,20 @@ void MainWindow::SyncDirectoryMenu()
     }
 }
 
-void MainWindow::SyncSteamItems()
+void DirectoryMenuController::SyncSteamItems()
 {
     // Looked for at every opening: Steam may have been installed, or an
     // account added, since the last one.
     for (QAction* item : std::exchange(steamItems_, {})) {
-        directoryMenu->removeAction(item);
+        menu_->removeAction(item);
         item->setParent(nullptr); // gone from the menu's children now, deleted once its signal has returned
         item->deleteLater();
     }
-    const bool load = DropDownSource == loadButton;
-    if (!load && DropDownSource != exportButton)
+    if (!source_)
+        return;
+    const FileCommand command = CommandOf(source_);
+    const bool load = command == FileCommand::Load;
+    if (!load && command != FileCommand::Export)
         return;
     std::vector<SteamAccountFile> accounts;
     try {
@@ -119,59 +150,41 @@ void MainWindow::SyncSteamItems()
     }
     if (accounts.empty())
         return;
-    steamItems_.append(directoryMenu->addSeparator());
+    steamItems_.append(menu_->addSeparator());
     for (const SteamAccountFile& account : accounts) {
-        QAction* item = directoryMenu->addAction(QStringLiteral("Steam favourites (account %1)").arg(ToQt(account.Account)));
+        QAction* item = menu_->addAction(QStringLiteral("Steam favourites (account %1)").arg(ToQt(account.Account)));
         item->setObjectName(QStringLiteral("SteamItem%1").arg(ToQt(account.Account)));
         item->setStatusTip(ToQt(account.FavoritesPath));
         // A file that is not there yet can be written, not read.
         item->setEnabled(!load || account.Exists);
-        connect(item, &QAction::triggered, this, [this, account, load] {
+        const QString accountName = ToQt(account.Account);
+        const QString path = ToQt(account.FavoritesPath);
+        connect(item, &QAction::triggered, this, [this, accountName, path, load] {
             if (load)
-                ImportDroppedFiles({ToQt(account.FavoritesPath)});
+                emit steamLoadChosen(path);
             else
-                ExportToSteamAccount(account.Account, account.FavoritesPath);
+                emit steamExportChosen(accountName, path);
         });
         steamItems_.append(item);
     }
 }
 
-void MainWindow::ExportToSteamAccount(const std::string& account, const std::string& path)
+void DirectoryMenuController::RunItem(int index)
 {
-    RunGuarded([&] {
-        const std::string question = Format("write %zu servers into the Steam favourites of account %s?", session_.List().size(), account.c_str());
-        if (UserDialogs.ShowMessageBox(question, "Confirm", mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
-            return;
-        const SystemSteamProcessCheck steam;
-        const ExportIntoResult result = ExportFavoritesInto(path, session_.List(), steam, false);
-        hintLabel->setText(ToQt(ExportIntoStatusText(result, path)));
-    });
-}
-
-void MainWindow::RunDirectoryMenuItem(int index)
-{
-    SpeedButton* source = DropDownSource;
+    SpeedButton* source = source_;
     if (!source)
         return;
     bool chosen = false;
-    RunGuarded([&] {
+    guard_([&] {
         const DialogTag tag = source->Tag == 2 ? DialogTag::Save : DialogTag::Open;
-        const std::optional<MenuChoice> choice = DirMenu.RunDirectoryMenuItem(index, tag);
+        const std::optional<MenuChoice> choice = model_.RunDirectoryMenuItem(index, tag);
         if (!choice)
             return;
-        (tag == DialogTag::Open ? DialogDirs.openInitialDir : DialogDirs.saveInitialDir) = choice->initialDir;
+        (tag == DialogTag::Open ? dialogDirs_.openInitialDir : dialogDirs_.saveInitialDir) = choice->initialDir;
         chosen = true;
     });
-    if (!chosen)
-        return;
-    if (source == loadButton)
-        LoadFavorites();
-    else if (source == exportButton)
-        ExportFavorites();
-    else if (source == backupButton)
-        BackupFavorites();
-    else if (source == restoreButton)
-        RestoreFavorites();
+    if (chosen)
+        emit commandChosen(CommandOf(source));
 }
 
 } // namespace quornel::ui

@@ -1,0 +1,54 @@
+#include "ui/ClipboardCommands.h"
+
+#include "clipboard/Clipboard.h"
+#include "clipboard/CopyText.h"
+#include "clipboard/MemoryClipboard.h"
+#include "clipboard/Paste.h"
+#include "ui/PasteErrorLogWindow.h"
+#include "ui/QtText.h"
+
+#include <utility>
+
+namespace quornel::ui {
+
+ClipboardCommands::ClipboardCommands(EditSession& session, HostLookup& lookup, Clipboard& clipboard, Dialogs& dialogs,
+                                     Guard guard, QWidget* window)
+    : QObject(window), session_(session), lookup_(lookup), clipboard_(clipboard), dialogs_(dialogs), guard_(std::move(guard)),
+      errorLog_(new PasteErrorLogWindow(window))
+{
+}
+
+void ClipboardCommands::CopySelected(int formTag)
+{
+    guard_([this, formTag] { CopySelectedRows(session_.List(), CopyFormForTag(formTag), clipboard_, dialogs_); });
+}
+
+void ClipboardCommands::Paste(Clipboard& source)
+{
+    guard_([this, &source] {
+        HostNameResolver resolver(lookup_);
+        quornel::PasteFromClipboard(session_, resolver, source, dialogs_, *errorLog_);
+    });
+}
+
+void ClipboardCommands::PasteFromClipboard()
+{
+    Paste(clipboard_);
+}
+
+void ClipboardCommands::PasteDroppedText(const QString& text)
+{
+    if (session_.Busy()) {
+        dialogs_.Beep(mb::IconWarning);
+        return;
+    }
+    MemoryClipboard dropped(FromQt(text));
+    Paste(dropped);
+}
+
+void ClipboardCommands::ShowErrorLog()
+{
+    guard_([this] { errorLog_->Show(); });
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backup/BackupCommands.h"
+#include "common/Dialogs.h"
+#include "list/EditSession.h"
+#include "ui/Guard.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+namespace quornel::ui {
+
+class DirectoryMenuController;
+
+// The file commands of the main window: loading and exporting the
+// favourites file, its backup and restore, files dropped onto the list and
+// the Steam accounts' files. The folders they use are recorded in the
+// directory menu's history.
+class FileCommands final : public QObject {
+    Q_OBJECT
+public:
+    using StatusText = std::function<void(const QString&)>;
+
+    FileCommands(EditSession& session, Dialogs& dialogs, DirectoryMenuController& directories, Guard guard,
+                 StatusText showStatus, QObject* parent);
+
+    void LoadFavorites();
+    void ExportFavorites();
+    void BackupFavorites();
+    void RestoreFavorites();
+    // Each file imported in order, as a load does; nothing while an add or a paste waits.
+    void ImportFiles(const QStringList& paths);
+    void ExportToSteamAccount(const QString& account, const QString& path);
+
+    bool BackupRunning() const { return backups_.Running(); }
+
+private:
+    void RememberDirectory(const std::string& dir);
+
+    EditSession& session_;
+    Dialogs& dialogs_;
+    DirectoryMenuController& directories_;
+    Guard guard_;
+    StatusText showStatus_;
+    BackupCommands backups_; // one backup or restore at a time
+};
+
+} // namespace quornel::ui
