@@ -5,7 +5,6 @@
 #include "list/EditSession.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
-#include "settings/DirectoryMenu.h"
 #include "settings/FormPlacement.h"
 #include "settings/SettingsFile.h"
 
@@ -46,9 +45,12 @@ class DirectoryMenuController;
 class FileCommands;
 class PredefinedPathsWindow;
 
-// The main window. Its handlers keep the names of the user's operations; the
-// actions of the clipboard, file and settings commands live in their own
-// MainWindow*.cpp files.
+// The main window: the entry box and the buttons above the server list, the
+// status bar below it. It owns the editing session and shows its state; the
+// file commands, the clipboard commands, the directory menu and the server
+// status each have a controller of their own (MainWindowControllers.cpp,
+// MainWindowStatus.cpp), and the settings are read and written in
+// MainWindowSettings.cpp.
 class MainWindow final : public QWidget, private BusyListener {
     Q_OBJECT
     // First, so that it outlives everything that shows it.
@@ -64,7 +66,8 @@ public:
     ~MainWindow() override;
 
     // Runs one user operation. Every error that escapes it is shown in the
-    // default error display; an AbortError shows nothing.
+    // default error display; an AbortError shows nothing. Then the list's
+    // state is shown again.
     void RunGuarded(const std::function<void()>& operation);
 
     // True while an add or a paste waits for lookups.
@@ -73,28 +76,78 @@ public:
     DirectoryMenuController& Directories() { return *directories_; }
     FileCommands& Files() { return *files_; }
     ClipboardCommands& ClipboardActions() { return *clipboardCommands_; }
-    // Shows the session's count and turns the commands on or off to match;
-    // every guarded operation ends with it.
+    // Shows the session's count and turns the commands on or off to match.
     void ShowListState();
-    // The predefined paths window (PathsWindow), created hidden when first needed.
+    // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();
 
-    // Fields of the window, in their order.
-    bool StayOnTop = false;
-    const QString StayOnTopCaption = QStringLiteral("Stay on Top");
-    const QString ContactInfoCaption = QStringLiteral("contact info ...");
-    std::string IniFileName;
-    std::unique_ptr<SettingsFile> IniFile;
-    // Cleared when a stored position is restored, so that the first show does not centre.
-    bool CentreOnFirstShow = true;
-    // The window placement kept in IniFile: restored at the first show, saved at close.
-    std::unique_ptr<quornel::FormPlacement> Placement;
+    bool StaysOnTop() const { return StayOnTop; }
+    const std::string& SettingsFileName() const { return IniFileName; }
+    // False once a stored placement was restored: the first show does not centre.
+    bool CentresOnFirstShow() const { return CentreOnFirstShow; }
+
+    // Where the settings file lies instead of the executable's directory (tests); empty: no override.
+    static void SetSettingsDirectory(const QString& dir);
+
+public slots:
+    // List commands.
+    void AddTypedLine();
+    void RemoveSelected();
+    void ClearList();
+    void RenameSelected();
+    void SortByColumn(int column);
+    // Server status (MainWindowStatus.cpp): F5 asks every row's server, Esc stops.
+    void QueryServers();
+    void StopQuery();
+    void SelectSilentServers();
+    void TakeServerNames();
+    // Window commands (1043 "Stay on Top", 1045 "contact info ..."); other values do nothing.
+    void RunWindowCommand(int command);
+    void ShowPredefinedPaths();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // The system menu's window commands arrive here (RunWindowCommand).
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    // Settings (MainWindowSettings.cpp): read at creation, written at close.
+    void FormCreateSettings();
+    // False keeps the window open.
+    bool FormClose();
+    void RestorePlacement();
+    void FormDestroy();
+
+    void CreateControls();
+    void CreateMenus();
+    void PlaceControls();
+    // The controllers of the file commands, the clipboard commands and the directory menu.
+    void CreateControllers();
+    void CreateClipboardCommands();
+    void CreateStatusCommands();
+    void SortByStatus(int column);
+    void UpdateListMenu();
+    void ShowHint(const QString& hint);
+    void ShowDefaultError(const std::string& message);
+    void BusyChanged(bool busy) override;
+    void SetBusyCursor(bool busy);
 
     Dialogs& UserDialogs;
     HostLookup& Lookup;
     Clipboard& SystemClipboard;
 
-    // Controls.
+    bool StayOnTop = false;
+    const QString StayOnTopCaption = QStringLiteral("Stay on Top");
+    const QString ContactInfoCaption = QStringLiteral("contact info ...");
+    std::string IniFileName;
+    std::unique_ptr<SettingsFile> IniFile;
+    bool CentreOnFirstShow = true;
+    // The window placement kept in IniFile: restored at the first show, saved at close.
+    std::unique_ptr<quornel::FormPlacement> Placement;
+
     QLineEdit* addressEdit = nullptr;
     SpeedButton* addButton = nullptr;
     SpeedButton* removeButton = nullptr;
@@ -112,9 +165,9 @@ public:
     SpeedButton* installDirsButton = nullptr;
     ServerListView* serverListView = nullptr;
     QStatusBar* StatusBar = nullptr;
-    QLabel* countLabel = nullptr; // the count
-    QLabel* hintLabel = nullptr; // the hint
-    QMenu* listMenu = nullptr;    // the list's context menu
+    QLabel* countLabel = nullptr;
+    QLabel* hintLabel = nullptr;
+    QMenu* listMenu = nullptr; // the list's context menu
     QAction* copyWholeAction = nullptr;
     QAction* copyAddressesAction = nullptr;
     QAction* copyNamesAction = nullptr;
@@ -123,64 +176,12 @@ public:
     QAction* queryAction = nullptr;
     QAction* selectSilentAction = nullptr;
     QAction* takeNamesAction = nullptr;
-    PredefinedPathsWindow* PathsWindow = nullptr; // the predefined paths window, null until PredefinedPaths() first runs
+    PredefinedPathsWindow* PathsWindow = nullptr; // null until PredefinedPaths() first runs
     // Where the platform has no system menu to extend, the window commands
     // open from a right-click on the window's background and status bar.
     QMenu* WindowMenu = nullptr;
     QAction* StayOnTopItem = nullptr;
     QAction* ContactInfoItem = nullptr;
-
-public slots:
-    // List commands.
-    void AddTypedLine();
-    void RemoveSelected();
-    void ClearList();
-    void RenameSelected();
-    void SortByColumn(int column);
-    void UpdateListMenu();
-    // Server status (MainWindowStatus.cpp): F5 asks every row's server, Esc stops.
-    void QueryServers();
-    void StopQuery();
-    void SelectSilentServers();
-    void TakeServerNames();
-    // Window commands (1043 "Stay on Top", 1045 "contact info ..."); other values do nothing.
-    void RunWindowCommand(int command);
-    void ShowHint(const QString& hint);
-
-    void ShowPredefinedPaths();
-
-public:
-    // Where the settings file lies instead of the executable's directory (tests); empty: no override.
-    static void SetSettingsDirectory(const QString& dir);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    // The system menu's window commands arrive here (RunWindowCommand).
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-
-private:
-    // Settings (TForm1Settings.cpp): read at creation, written at close.
-    void FormCreateSettings();
-    // False keeps the window open.
-    bool FormClose();
-
-    void CreateControls();
-    void CreateMenus();
-    void PlaceControls();
-    void ShowDefaultError(const std::string& message);
-    void BusyChanged(bool busy) override;
-    void SetBusyCursor(bool busy);
-    // The controllers of the file commands, the clipboard commands and the directory menu.
-    void CreateControllers();
-    void CreateClipboardCommands();
-    // TForm1Settings.cpp and TForm1DirMenu.cpp: PredefinedPathsWindow, the placement, directoryMenu.
-    void RestorePlacement();
-    void FormDestroy();
-    void CreateStatusCommands();
-    void SortByStatus(int column);
 
     ServerListModel* model_ = nullptr;
     StatusController* status_ = nullptr;

@@ -37,6 +37,7 @@
 namespace quornel::ui {
 namespace {
 
+using testing::Child;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
 using testing::FillList;
@@ -97,7 +98,7 @@ protected:
         QApplication::clipboard()->setText(text);
         QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
     }
-    bool Idle() { return Button("addButton")->isEnabled() && Button("pasteButton")->isEnabled() && form->addressEdit->isEnabled(); }
+    bool Idle() { return Button("addButton")->isEnabled() && Button("pasteButton")->isEnabled() && Child<QLineEdit>(*form, "addressEdit")->isEnabled(); }
 
     void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -111,7 +112,7 @@ protected:
         const QPoint pos(20, 20);
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, pos, list->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(list->viewport(), &rightClick);
-        QMenu* menu = form->listMenu;
+        QMenu* menu = Child<QMenu>(*form, "listMenu");
         EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         return menu;
     }
@@ -142,7 +143,7 @@ TEST_F(ClipboardWindowTest, PastesFromTheSystemClipboard)
         ServerList::ChangeScope scope(form->Session().List());
         form->Session().List().AppendEntry("1.2.3.4:27015", "");
     }
-    form->addressEdit->setText(QStringLiteral("typed, not touched"));
+    Child<QLineEdit>(*form, "addressEdit")->setText(QStringLiteral("typed, not touched"));
 
     Paste(QStringLiteral("1.2.3.4\tfirst\n5.6.7.8:27016, second\r\n   \r\n9.9.9.9 ; n\u00e4me"));
 
@@ -151,9 +152,9 @@ TEST_F(ClipboardWindowTest, PastesFromTheSystemClipboard)
     EXPECT_EQ(ListRows(), (Rows{{"1.2.3.4:27015", "first"}, {"5.6.7.8:27016", "second"}, {"9.9.9.9:27015", "n\xc3\xa4me"}}));
     EXPECT_EQ(Lines(), Numbered(3));
     EXPECT_EQ(list->model()->rowCount(), 3);
-    EXPECT_EQ(form->countLabel->text(), " addr # : 3");
+    EXPECT_EQ(Child<QLabel>(*form, "countLabel")->text(), " addr # : 3");
     EXPECT_TRUE(Button("copyButton")->isEnabled());
-    EXPECT_EQ(form->addressEdit->text(), "typed, not touched");
+    EXPECT_EQ(Child<QLineEdit>(*form, "addressEdit")->text(), "typed, not touched");
     EXPECT_FALSE((&form->ClipboardActions().ErrorLog())->isVisible());
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 }
@@ -245,8 +246,8 @@ TEST_F(ClipboardWindowTest, CopyWithNothingSelectedOnlyBeeps)
 
     QTest::mouseClick(Button("copyButton"), Qt::LeftButton);
     QMenu* menu = OpenContextMenu();
-    ASSERT_TRUE(form->copyNamesAction->isEnabled());
-    form->copyNamesAction->trigger();
+    ASSERT_TRUE(Child<QAction>(*form, "copyNamesAction")->isEnabled());
+    Child<QAction>(*form, "copyNamesAction")->trigger();
     menu->close();
 
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconWarning, mb::IconWarning}));
@@ -269,9 +270,9 @@ TEST_F(ClipboardWindowTest, CopiesSelectedRowsInTheThreeForms)
     };
     const Case cases[] = {
         {"button", nullptr, wholeRows},
-        {"copyWholeAction", form->copyWholeAction, wholeRows},
-        {"copyAddressesAction", form->copyAddressesAction, QStringLiteral("1.2.3.4:27015\r\n5.6.7.8:27016\r\n9.9.9.9:27017")},
-        {"copyNamesAction", form->copyNamesAction, QStringLiteral("A\r\n\r\nB")},
+        {"copyWholeAction", Child<QAction>(*form, "copyWholeAction"), wholeRows},
+        {"copyAddressesAction", Child<QAction>(*form, "copyAddressesAction"), QStringLiteral("1.2.3.4:27015\r\n5.6.7.8:27016\r\n9.9.9.9:27017")},
+        {"copyNamesAction", Child<QAction>(*form, "copyNamesAction"), QStringLiteral("A\r\n\r\nB")},
     };
     for (const Case& c : cases) {
         QApplication::clipboard()->setText(QStringLiteral("old"));
@@ -298,13 +299,13 @@ TEST_F(ClipboardWindowTest, CopiesSelectedRowsInTheThreeForms)
 TEST_F(ClipboardWindowTest, ContextMenuItemsFollowTheCopyButton)
 {
     QMenu* menu = OpenContextMenu();
-    for (QAction* item : {form->copyWholeAction, form->copyAddressesAction, form->copyNamesAction, form->renameAction})
+    for (QAction* item : {Child<QAction>(*form, "copyWholeAction"), Child<QAction>(*form, "copyAddressesAction"), Child<QAction>(*form, "copyNamesAction"), Child<QAction>(*form, "renameAction")})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     menu->close();
 
     Fill({{"1.2.3.4:27015", "A"}});
     menu = OpenContextMenu();
-    for (QAction* item : {form->copyWholeAction, form->copyAddressesAction, form->copyNamesAction, form->renameAction})
+    for (QAction* item : {Child<QAction>(*form, "copyWholeAction"), Child<QAction>(*form, "copyAddressesAction"), Child<QAction>(*form, "copyNamesAction"), Child<QAction>(*form, "renameAction")})
         EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     menu->close();
 }
@@ -350,21 +351,21 @@ TEST_F(DropTest, DroppedFilesAreImportedInOrder)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->Session().List().size() == 3; }));
     EXPECT_EQ(ListRows(), (Rows{{"1.1.1.1:27015", "one"}, {"2.2.2.2:27015", "two"}, {"3.3.3.3:1", "three"}}));
     EXPECT_EQ(Lines(), Numbered(3));
-    EXPECT_EQ(form->countLabel->text(), " addr # : 3");
+    EXPECT_EQ(Child<QLabel>(*form, "countLabel")->text(), " addr # : 3");
     // The unreadable file got the load's error box, and the next file was still imported.
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconError});
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "No such file or directory");
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
     EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::IconError | mb::Ok);
-    EXPECT_TRUE(form->hintLabel->text().startsWith(QStringLiteral("imported 1 server from broken.vdf, 0 already in the list; ")))
-        << form->hintLabel->text().toStdString();
+    EXPECT_TRUE(Child<QLabel>(*form, "hintLabel")->text().startsWith(QStringLiteral("imported 1 server from broken.vdf, 0 already in the list; ")))
+        << Child<QLabel>(*form, "hintLabel")->text().toStdString();
 
     dialogs.messageBoxes.clear();
     std::unique_ptr<QMimeData> again(Files({modern}));
     Drop(again.get());
     EXPECT_TRUE(QTest::qWaitFor([&] {
-        return form->hintLabel->text() == "imported 0 servers from ServerBrowser.vdf, 2 already in the list";
+        return Child<QLabel>(*form, "hintLabel")->text() == "imported 0 servers from ServerBrowser.vdf, 2 already in the list";
     }));
     EXPECT_EQ(form->Session().List().size(), 3u);
 }

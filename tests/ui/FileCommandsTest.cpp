@@ -42,6 +42,7 @@ namespace quornel::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Child;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
 using testing::FillList;

@@ -39,6 +39,7 @@
 namespace quornel::ui {
 namespace {
 
+using testing::Child;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
 using testing::FillList;
@@ -437,7 +438,7 @@ TEST_F(WindowTest, ClearAsksFirst)
 TEST_F(WindowTest, RenameFromTheContextMenu)
 {
     QMenu* menu = Find<QMenu>("listMenu");
-    QAction* rename = form->renameAction;
+    QAction* rename = Child<QAction>(*form, "renameAction");
     // The copy items, the rename, then the server status items.
     ASSERT_EQ(menu->actions().size(), 9);
     EXPECT_TRUE(menu->actions()[5]->isSeparator());
@@ -452,7 +453,7 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
 
     emit menu->aboutToShow();
     EXPECT_FALSE(rename->isEnabled());
-    EXPECT_FALSE(form->copyAddressesAction->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*form, "copyAddressesAction")->isEnabled());
 
     Fill({{"1.1.1.1:1", "a"}, {"2.2.2.2:2", "b"}, {"3.3.3.3:3", "c"}});
     emit menu->aboutToShow();
@@ -555,17 +556,17 @@ TEST_F(WindowTest, StayOnTopFromTheWindowMenu)
     QApplication::sendEvent(statusBar, &rightClick);
     QMenu* menu = Find<QMenu>("WindowMenu");
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000));
-    EXPECT_TRUE(form->StayOnTopItem->isVisible());
-    EXPECT_EQ(form->StayOnTopItem->text(), "Stay on Top");
-    EXPECT_EQ(form->ContactInfoItem->text(), "contact info ...");
-    EXPECT_FALSE(form->StayOnTopItem->isChecked());
+    EXPECT_TRUE(Child<QAction>(*form, "StayOnTopItem")->isVisible());
+    EXPECT_EQ(Child<QAction>(*form, "StayOnTopItem")->text(), "Stay on Top");
+    EXPECT_EQ(Child<QAction>(*form, "ContactInfoItem")->text(), "contact info ...");
+    EXPECT_FALSE(Child<QAction>(*form, "StayOnTopItem")->isChecked());
     menu->hide();
 
     const QRect geometry = form->geometry();
     for (const bool expected : {true, false}) {
-        form->StayOnTopItem->trigger();
-        EXPECT_EQ(form->StayOnTop, expected);
-        EXPECT_EQ(form->StayOnTopItem->isChecked(), expected);
+        Child<QAction>(*form, "StayOnTopItem")->trigger();
+        EXPECT_EQ(form->StaysOnTop(), expected);
+        EXPECT_EQ(Child<QAction>(*form, "StayOnTopItem")->isChecked(), expected);
         EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), expected);
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->geometry(), geometry);
@@ -573,10 +574,10 @@ TEST_F(WindowTest, StayOnTopFromTheWindowMenu)
 
     for (const int other : {1040, 1042, 1044})
         form->RunWindowCommand(other);
-    EXPECT_FALSE(form->StayOnTop);
+    EXPECT_FALSE(form->StaysOnTop());
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 
-    form->ContactInfoItem->trigger();
+    Child<QAction>(*form, "ContactInfoItem")->trigger();
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "Information");
     EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::IconInformation);
@@ -604,7 +605,7 @@ TEST_F(WindowTest, StatusPanelFollowsTheHintUnderThePointer)
     directory->setStatusTip("/games/cs");
     directory->hover();
     EXPECT_EQ(hintPanel->text(), "/games/cs");
-    form->renameAction->hover();
+    Child<QAction>(*form, "renameAction")->hover();
     EXPECT_EQ(hintPanel->text(), "");
 }
 

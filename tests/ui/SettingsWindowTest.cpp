@@ -35,6 +35,7 @@ namespace quornel::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Child;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
 using testing::NoClipboard;
@@ -116,7 +117,7 @@ protected:
             form->PredefinedPaths().close();
         });
         poll.start();
-        QTest::mouseClick(form->installDirsButton, Qt::LeftButton);
+        QTest::mouseClick(Child<SpeedButton>(*form, "installDirsButton"), Qt::LeftButton);
         EXPECT_TRUE(ran);
         EXPECT_FALSE(form->PredefinedPaths().isVisible());
     }
@@ -133,11 +134,11 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
 {
     Start();
     const std::string exeDir = FromQt(QDir::toNativeSeparators(home.path()));
-    EXPECT_EQ(form->IniFileName, (fs::path(exeDir) / "Quornel.ini").string());
+    EXPECT_EQ(form->SettingsFileName(), (fs::path(exeDir) / "Quornel.ini").string());
     EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, exeDir);
     EXPECT_EQ(form->Directories().DialogDirs().saveInitialDir, exeDir);
 
-    QMenu* menu = OpenMenu(form->loadButton);
+    QMenu* menu = OpenMenu(Child<SpeedButton>(*form, "loadButton"));
     const std::vector<QAction*> items = ShownItems();
     ASSERT_EQ(items.size(), 3u);
     const char* captions[] = {"CS Inst Dir", "CS:CZ Inst Dir", "CS:S Inst Dir"};
@@ -146,10 +147,10 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
         EXPECT_FALSE(items[i]->isEnabled());
         EXPECT_FALSE(items[i]->isSeparator());
     }
-    EXPECT_TRUE(form->loadButton->isDown());
+    EXPECT_TRUE(Child<SpeedButton>(*form, "loadButton")->isDown());
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
-    EXPECT_FALSE(form->loadButton->isDown());
+    EXPECT_FALSE(Child<SpeedButton>(*form, "loadButton")->isDown());
     EXPECT_TRUE(dialogs.openRequests.empty());
     EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, exeDir);
 
@@ -170,7 +171,7 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
                   "\r\n1=" + h1 + "\r\n2=" + h2 + "\r\n");
     Start();
 
-    OpenMenu(form->loadButton);
+    OpenMenu(Child<SpeedButton>(*form, "loadButton"));
     const std::vector<QAction*> items = ShownItems();
     ASSERT_EQ(items.size(), 7u);
     EXPECT_TRUE(items[0]->isEnabled());
@@ -183,12 +184,12 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
 
     // The highlighted item's directory is the hint in status panel 1.
     QTest::mouseMove(form->Directories().Menu(), form->Directories().Menu()->actionGeometry(items[5]).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FromQt(form->hintLabel->text()) == h1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FromQt(Child<QLabel>(*form, "hintLabel")->text()) == h1; }, 2000));
 
     // Load (tag 1): the CS item gives the open dialog the config folder.
     dialogs.openFiles.push_back(std::nullopt);
     Choose(0);
-    EXPECT_TRUE(form->hintLabel->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(*form, "hintLabel")->text().isEmpty());
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].initialDir, (fs::path(cs) / "platform" / "config").string());
     EXPECT_EQ(form->Directories().Model().SelectedDirIndex, 0);
@@ -196,7 +197,7 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
 
     // Restore (tag 2): a history item goes to the save dialog's directory.
     const std::string openBefore = form->Directories().DialogDirs().openInitialDir;
-    OpenMenu(form->restoreButton);
+    OpenMenu(Child<SpeedButton>(*form, "restoreButton"));
     dialogs.openFiles.push_back(std::nullopt);
     Choose(6);
     EXPECT_EQ(form->Directories().Model().SelectedDirIndex, 6);
@@ -217,8 +218,8 @@ TEST_F(SettingsWindowTest, PressThatDismissesTheMenuInItsButtonIsNotReplayed)
         QToolButton* pressed;
         bool replay;
     };
-    for (const Case& c : {Case{form->loadButton, false}, Case{form->backupButton, true}, Case{form->loadButton, false}}) {
-        QMenu* menu = OpenMenu(form->loadButton);
+    for (const Case& c : {Case{Child<SpeedButton>(*form, "loadButton"), false}, Case{Child<SpeedButton>(*form, "backupButton"), true}, Case{Child<SpeedButton>(*form, "loadButton"), false}}) {
+        QMenu* menu = OpenMenu(Child<SpeedButton>(*form, "loadButton"));
         EXPECT_FALSE(menu->testAttribute(Qt::WA_NoMouseReplay));
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(c.pressed));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
@@ -233,7 +234,7 @@ TEST_F(SettingsWindowTest, RememberedDirectoriesShowAtTheNextOpening)
     Start();
     for (int i = 0; i < 11; ++i)
         form->Directories().RememberDirectory(Folder("d" + std::to_string(i)));
-    OpenMenu(form->loadButton);
+    OpenMenu(Child<SpeedButton>(*form, "loadButton"));
     const std::vector<QAction*> items = ShownItems();
     ASSERT_EQ(items.size(), 14u);
     EXPECT_EQ(items[4]->text().toStdString(), "Dir 0");
@@ -346,12 +347,12 @@ TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
     ASSERT_TRUE(form->close());
 
     Start();
-    EXPECT_FALSE(form->CentreOnFirstShow);
+    EXPECT_FALSE(form->CentresOnFirstShow());
     EXPECT_EQ(form->geometry(), placed);
     EXPECT_EQ(form->Directories().Model().InstallDirs[0], cs);
     ASSERT_EQ(form->Directories().Model().Items().size(), 5u);
     EXPECT_EQ(form->Directories().Model().Items()[4].directory, used);
-    OpenMenu(form->loadButton);
+    OpenMenu(Child<SpeedButton>(*form, "loadButton"));
     EXPECT_EQ(ShownItems().size(), 5u);
     EXPECT_TRUE(Item(0)->isEnabled());
     QTest::keyClick(form->Directories().Menu(), Qt::Key_Escape);

@@ -4,10 +4,21 @@
 #include "list/Ordering.h"
 #include "ui/MainWindow.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 
 namespace quornel::testing {
+
+// A widget or action of a window, found by its object name.
+template <typename T>
+T* Child(QObject& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
 
 class NoClipboard final : public Clipboard {
 public:
