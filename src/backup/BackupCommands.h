@@ -2,15 +2,11 @@
 
 #include "common/Dialogs.h"
 
-#include <functional>
 #include <string>
 
 namespace quornel {
 
 using BackupDialogDirs = FileDialogDirs;
-
-// Records a folder first in the directory history.
-using RememberDirectoryFn = std::function<void(const std::string&)>;
 
 // The backup and restore commands. Their dialogs wait for the user while
 // events go on, so a click may ask for a command again: while one of them

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,9 @@ struct FileDialogDirs {
     std::string openInitialDir;
     std::string saveInitialDir;
 };
+
+// Records a folder first in the directory history.
+using RememberDirectoryFn = std::function<void(const std::string&)>;
 
 // Everything modal the logic asks of the user, and the beeps. The window
 // implements it with Qt; tests with a scripted fake.

@@ -38,7 +38,7 @@ public:
     bool BackupRunning() const { return backups_.Running(); }
 
 private:
-    void RememberDirectory(const std::string& dir);
+    RememberDirectoryFn Remember();
 
     EditSession& session_;
     Dialogs& dialogs_;

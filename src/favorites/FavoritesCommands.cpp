@@ -1,0 +1,83 @@
+#include "favorites/FavoritesCommands.h"
+
+#include "common/Errors.h"
+#include "favorites/FavoritesImport.h"
+#include "favorites/FavoritesReader.h"
+#include "favorites/FavoritesWriter.h"
+#include "favorites/FileOpenError.h"
+#include "platform/Paths.h"
+
+namespace quornel {
+
+namespace {
+
+void ShowOpenError(Dialogs& dialogs, const FileOpenError& error)
+{
+    dialogs.Beep(mb::IconError);
+    dialogs.ShowMessageBox(error.what(), "Error", mb::IconError | mb::Ok);
+}
+
+} // namespace
+
+std::optional<size_t> LoadFavorites(EditSession& session, Dialogs& dialogs, FileDialogDirs& dirs,
+                                    const RememberDirectoryFn& rememberDirectory)
+{
+    FileDialogRequest request;
+    request.title = "add \"ServerBrowser.vdf\" file to list...";
+    request.fileName = FavoritesFileName;
+    request.filterIndex = VdfFilter;
+    request.initialDir = dirs.openInitialDir;
+    const std::optional<std::string> path = dialogs.OpenFileName(request);
+    if (!path)
+        return std::nullopt;
+    dirs.openInitialDir.clear();
+    rememberDirectory(FolderOfFile(*path));
+    try {
+        return MergeFavoritesFile(*path, session);
+    } catch (const FileOpenError& error) {
+        ShowOpenError(dialogs, error);
+        return std::nullopt;
+    }
+}
+
+bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& dirs, const std::string& gameDir,
+                     const RememberDirectoryFn& rememberDirectory)
+{
+    FileDialogRequest request;
+    request.title = "export list as \"ServerBrowser.vdf\" file...";
+    request.fileName = FavoritesFileName;
+    request.filterIndex = VdfFilter;
+    request.defaultExtension = "vdf";
+    request.initialDir = dirs.saveInitialDir;
+    const std::optional<std::string> path = dialogs.SaveFileName(request);
+    if (!path)
+        return false;
+    dirs.saveInitialDir.clear();
+    // Recorded before writing, so a failed write still leaves the folder in the history.
+    rememberDirectory(FolderOfFile(*path));
+    WriteFavoritesFile(*path, list, gameDir);
+    return true;
+}
+
+std::optional<std::string> ImportFavoritesFileOf(EditSession& session, Dialogs& dialogs, const std::string& path)
+{
+    try {
+        const FavoritesImportResult result = ImportFavoritesFile(path, session, false);
+        return ImportStatusText(result, path);
+    } catch (const FileOpenError& error) {
+        ShowOpenError(dialogs, error);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ExportIntoSteamAccount(const ServerList& list, Dialogs& dialogs, const std::string& account,
+                                                  const std::string& path, const SteamProcessCheck& steam)
+{
+    const std::string question = Format("write %zu servers into the Steam favourites of account %s?", list.size(), account.c_str());
+    if (dialogs.ShowMessageBox(question, "Confirm", mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
+        return std::nullopt;
+    const ExportIntoResult result = ExportFavoritesInto(path, list, steam, false);
+    return ExportIntoStatusText(result, path);
+}
+
+} // namespace quornel
