@@ -22,12 +22,8 @@ void ShowOpenError(Dialogs& dialogs, const FileOpenError& error)
 std::optional<size_t> LoadFavorites(EditSession& session, Dialogs& dialogs, FileDialogDirs& dirs,
                                     const RememberDirectoryFn& rememberDirectory)
 {
-    FileDialogRequest request;
-    request.title = "add \"ServerBrowser.vdf\" file to list...";
-    request.fileName = FavoritesFileName;
-    request.filterIndex = VdfFilter;
-    request.initialDir = dirs.openInitialDir;
-    const std::optional<std::string> path = dialogs.OpenFileName(request);
+    const std::optional<std::string> path =
+        dialogs.OpenFileName({"add \"ServerBrowser.vdf\" file to list...", FavoritesFileName, VdfFilter, "", dirs.openInitialDir});
     if (!path)
         return std::nullopt;
     dirs.openInitialDir.clear();
@@ -43,13 +39,8 @@ std::optional<size_t> LoadFavorites(EditSession& session, Dialogs& dialogs, File
 bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& dirs, const std::string& gameDir,
                      const RememberDirectoryFn& rememberDirectory)
 {
-    FileDialogRequest request;
-    request.title = "export list as \"ServerBrowser.vdf\" file...";
-    request.fileName = FavoritesFileName;
-    request.filterIndex = VdfFilter;
-    request.defaultExtension = "vdf";
-    request.initialDir = dirs.saveInitialDir;
-    const std::optional<std::string> path = dialogs.SaveFileName(request);
+    const std::optional<std::string> path =
+        dialogs.SaveFileName({"export list as \"ServerBrowser.vdf\" file...", FavoritesFileName, VdfFilter, "vdf", dirs.saveInitialDir});
     if (!path)
         return false;
     dirs.saveInitialDir.clear();
