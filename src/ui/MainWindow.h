@@ -174,7 +174,7 @@ public:
     static void SetSettingsDirectory(const QString& dir);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -189,7 +189,9 @@ private:
 
     void CreateControls();
     void CreateMenus();
-    void PlaceControls();
+    void LayOutControls();
+    // The heights that follow the font: the address box and the status bar.
+    void FitToFont();
     void OpenDirectoryMenu(SpeedButton* button, bool left);
     void ShowDefaultError(const std::string& message);
     // TForm1Clipboard.cpp: PasteErrorLogWindow and the list's drops.

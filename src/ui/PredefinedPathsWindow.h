@@ -22,8 +22,6 @@ class PredefinedPathsWindow final : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Predefined Paths";
-    static constexpr int kClientWidth = 408;
-    static constexpr int kClientHeight = 76;
 
     PredefinedPathsWindow(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner = nullptr);
     ~PredefinedPathsWindow() override;
@@ -36,12 +34,15 @@ public:
     FolderEdit* vg2FolderEdit3 = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormShow();
+    // The boxes' heights follow the font.
+    void FitToFont();
     void FocusChanged(QWidget* old, QWidget* now);
     // Runs the exit check on a box; a refused box takes the focus back.
     bool vg2FolderEditExit(int box);
