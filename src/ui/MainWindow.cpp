@@ -54,10 +54,11 @@ const char* const kPasteHint =
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, const SettingsLocation& settings,
+                       QWidget* parent)
     : QWidget(parent), UserDialogs(dialogs), Lookup(lookup), SystemClipboard(clipboard)
 {
-    // FormCreate: the hint timing comes first; Sort starts as SortState's defaults.
+    // The hint timing comes first; Sort starts as SortState's defaults.
     HintStyle::Install();
 
     setObjectName(QStringLiteral("MainWindow"));
@@ -69,7 +70,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     CreateStatusCommands();
     LayOutControls();
 
-    FormCreateSettings();
+    ReadSettings(settings);
 
     if (!AppendSystemMenuCommands(this, StayOnTopCaption, ContactInfoCaption)) {
         StayOnTopItem->setVisible(true);
@@ -83,7 +84,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
 
 MainWindow::~MainWindow()
 {
-    FormDestroy();
+    SaveSettingsAtDestroy();
     // The hint filter, the view and the model go before the widgets and the
     // list they use.
     delete hints_;
@@ -312,7 +313,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     bool allowed = true;
-    RunGuarded([&] { allowed = FormClose(); });
+    RunGuarded([&] { allowed = SaveSettingsAtClose(); });
     if (allowed)
         event->accept();
     else

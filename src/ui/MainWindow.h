@@ -7,8 +7,9 @@
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 #include "settings/DirectoryMenu.h"
-#include "settings/FormPlacement.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsLocation.h"
+#include "settings/WindowPlacement.h"
 
 #include "ui/ServerListModel.h"
 #include "ui/SpeedButton.h"
@@ -55,7 +56,8 @@ public:
     static constexpr int kClientWidth = 446;
     static constexpr int kClientHeight = 270;
 
-    MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidget* parent = nullptr);
+    MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, const SettingsLocation& settings,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Runs one user operation. Every error that escapes it is shown in the
@@ -84,7 +86,7 @@ public:
     // Cleared when a stored position is restored, so that the first show does not centre.
     bool CentreOnFirstShow = true;
     // The window placement kept in IniFile: restored at the first show, saved at close.
-    std::unique_ptr<quornel::FormPlacement> Placement;
+    std::unique_ptr<quornel::WindowPlacementStore> Placement;
 
     quornel::ServerList List;
     Dialogs& UserDialogs;
@@ -146,7 +148,7 @@ public slots:
     void RunWindowCommand(int command);
     void ShowHint(const QString& hint);
 
-    // Clipboard commands (TForm1Clipboard.cpp).
+    // Clipboard commands (MainWindowClipboard.cpp).
     void CopyToClipboard();
     void CopyWholeRows();
     void CopyColumn(QAction* item);
@@ -156,7 +158,7 @@ public slots:
     void ImportDroppedFiles(const QStringList& paths);
     void PasteDroppedText(const QString& text);
 
-    // File commands (TForm1Files.cpp). A press on a directory menu button runs
+    // File commands (MainWindowFiles.cpp). A press on a directory menu button runs
     // PrepareDirectoryMenu, then opens directoryMenu below the button.
     void PrepareDirectoryMenu(SpeedButton* sender);
     void LoadFavorites();
@@ -170,8 +172,6 @@ public slots:
 public:
     // Records a folder first in the directory history.
     void RememberDirectory(const std::string& dir);
-    // Where the settings file lies instead of the executable's directory (tests); empty: no override.
-    static void SetSettingsDirectory(const QString& dir);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -182,10 +182,10 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    // Settings (TForm1Settings.cpp): read at creation, written at close.
-    void FormCreateSettings();
+    // Settings (MainWindowSettings.cpp): read at creation, written at close.
+    void ReadSettings(const SettingsLocation& location);
     // False keeps the window open.
-    bool FormClose();
+    bool SaveSettingsAtClose();
 
     void CreateControls();
     void CreateMenus();
@@ -194,11 +194,11 @@ private:
     void FitToFont();
     void OpenDirectoryMenu(SpeedButton* button, bool left);
     void ShowDefaultError(const std::string& message);
-    // TForm1Clipboard.cpp: PasteErrorLogWindow and the list's drops.
+    // MainWindowClipboard.cpp: PasteErrorLogWindow and the list's drops.
     void CreateClipboardWindow();
-    // TForm1Settings.cpp and TForm1DirMenu.cpp: PredefinedPathsWindow, the placement, directoryMenu.
+    // MainWindowSettings.cpp and MainWindowDirectoryMenu.cpp: PredefinedPathsWindow, the placement, directoryMenu.
     void RestorePlacement();
-    void FormDestroy();
+    void SaveSettingsAtDestroy();
     void CreateStatusCommands();
     void SortByStatus(int column);
     void CreateDirectoryMenu();

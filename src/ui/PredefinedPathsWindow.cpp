@@ -40,9 +40,9 @@ PredefinedPathsWindow::PredefinedPathsWindow(InstallDirList& installDirs, Dialog
         l->setMinimumWidth(designWidth);
         return l;
     };
-    Label1 = label("Label1", "CS Install Dir       :", 84);
-    Label2 = label("Label2", "CS:CZ Install Dir :", 83);
-    Label3 = label("Label3", "CS:S Install Dir   :", 82);
+    csLabel = label("csLabel", "CS Install Dir       :", 84);
+    czLabel = label("czLabel", "CS:CZ Install Dir :", 83);
+    sourceLabel = label("sourceLabel", "CS:S Install Dir   :", 82);
 
     const auto box = [this, &dialogs](const char* name, const char* prompt) {
         auto* b = new FolderEdit(dialogs, this);
@@ -51,21 +51,21 @@ PredefinedPathsWindow::PredefinedPathsWindow(InstallDirList& installDirs, Dialog
         b->setFixedWidth(kBoxWidth);
         return b;
     };
-    vg2FolderEdit1 = box("vg2FolderEdit1", "select CS install directory :");
-    vg2FolderEdit2 = box("vg2FolderEdit2", "select CS:CZ install directory :");
-    vg2FolderEdit3 = box("vg2FolderEdit3", "select CS:S install directory :");
-    vg2FolderEdit3->setEnabled(false);
-    vg2FolderEdit3->setBackgroundRole(QPalette::Button);
-    boxes_ = {vg2FolderEdit1, vg2FolderEdit2, vg2FolderEdit3};
-    setTabOrder(vg2FolderEdit1, vg2FolderEdit2);
-    setTabOrder(vg2FolderEdit2, vg2FolderEdit3);
-    vg2FolderEdit1->setFocus(Qt::OtherFocusReason);
+    csFolderEdit = box("csFolderEdit", "select CS install directory :");
+    czFolderEdit = box("czFolderEdit", "select CS:CZ install directory :");
+    sourceFolderEdit = box("sourceFolderEdit", "select CS:S install directory :");
+    sourceFolderEdit->setEnabled(false);
+    sourceFolderEdit->setBackgroundRole(QPalette::Button);
+    boxes_ = {csFolderEdit, czFolderEdit, sourceFolderEdit};
+    setTabOrder(csFolderEdit, czFolderEdit);
+    setTabOrder(czFolderEdit, sourceFolderEdit);
+    csFolderEdit->setFocus(Qt::OtherFocusReason);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 3, 3);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    const std::array<QLabel*, PredefinedPaths::BoxCount> labels{Label1, Label2, Label3};
+    const std::array<QLabel*, PredefinedPaths::BoxCount> labels{csLabel, czLabel, sourceLabel};
     for (int row = 0; row < PredefinedPaths::BoxCount; ++row) {
         grid->addWidget(labels[static_cast<size_t>(row)], row, 0);
         grid->addWidget(boxes_[static_cast<size_t>(row)], row, 1);
@@ -102,7 +102,7 @@ void PredefinedPathsWindow::showEvent(QShowEvent* event)
     // Coming back from the taskbar is no new showing.
     if (event->spontaneous())
         return;
-    FormShow();
+    LoadPathsIntoBoxes();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         const QSize outer = frameGeometry().size();
@@ -110,7 +110,7 @@ void PredefinedPathsWindow::showEvent(QShowEvent* event)
     }
 }
 
-void PredefinedPathsWindow::FormShow()
+void PredefinedPathsWindow::LoadPathsIntoBoxes()
 {
     paths_.ShowInstallDirs(installDirs_);
     for (int i = 0; i < PredefinedPaths::BoxCount; ++i)
@@ -133,7 +133,7 @@ int PredefinedPathsWindow::BoxIndex(const QWidget* widget) const
     return -1;
 }
 
-bool PredefinedPathsWindow::vg2FolderEditExit(int box)
+bool PredefinedPathsWindow::LeaveFolderEdit(int box)
 {
     checking_ = true;
     BoxesToPaths();
@@ -153,7 +153,7 @@ void PredefinedPathsWindow::FocusChanged(QWidget* old, QWidget* now)
     if (checking_ || !now || now->window() != this)
         return;
     const int from = BoxIndex(old);
-    if (from >= 0 && old != now && old->window() == this && !vg2FolderEditExit(from))
+    if (from >= 0 && old != now && old->window() == this && !LeaveFolderEdit(from))
         return;
     if (const int to = BoxIndex(now); to >= 0)
         activeBox_ = to;

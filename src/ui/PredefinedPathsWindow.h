@@ -26,12 +26,12 @@ public:
     PredefinedPathsWindow(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner = nullptr);
     ~PredefinedPathsWindow() override;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    FolderEdit* vg2FolderEdit1 = nullptr;
-    FolderEdit* vg2FolderEdit2 = nullptr;
-    FolderEdit* vg2FolderEdit3 = nullptr;
+    QLabel* csLabel = nullptr;
+    QLabel* czLabel = nullptr;
+    QLabel* sourceLabel = nullptr;
+    FolderEdit* csFolderEdit = nullptr;
+    FolderEdit* czFolderEdit = nullptr;
+    FolderEdit* sourceFolderEdit = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -40,12 +40,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void LoadPathsIntoBoxes();
     // The boxes' heights follow the font.
     void FitToFont();
     void FocusChanged(QWidget* old, QWidget* now);
     // Runs the exit check on a box; a refused box takes the focus back.
-    bool vg2FolderEditExit(int box);
+    bool LeaveFolderEdit(int box);
     int BoxIndex(const QWidget* widget) const;
     void BoxesToPaths();
 

@@ -87,7 +87,7 @@ protected:
     {
         ASSERT_TRUE(temp.isValid());
         dir = fs::path(temp.path().toStdString());
-        form = std::make_unique<MainWindow>(hooked, lookup, clipboard);
+        form = std::make_unique<MainWindow>(hooked, lookup, clipboard, testing::SettingsIn(settingsDir));
         // Each test starts with no install directories and an empty history.
         form->DirMenu.Load({});
         form->DirMenu.SelectedDirIndex = 0;
@@ -139,6 +139,7 @@ protected:
     FakeDialogs& dialogs = hooked.fake;
     FakeHostLookup lookup;
     NoClipboard clipboard;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> form;
     QLabel* countPanel = nullptr;
     QTreeView* view = nullptr;

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -86,7 +87,7 @@ protected:
     {
         if (!GetParam().whileShown)
             GrowFont();
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
         form->PredefinedPaths();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -124,6 +125,7 @@ protected:
     FakeDialogs dialogs;
     FakeHostLookup lookup;
     NoClipboard clipboard;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> form;
 };
 
@@ -180,8 +182,8 @@ TEST_P(LargeFontTest, PredefinedPathsWindowWidensForItsLabels)
     paths.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&paths));
     Settle();
-    const std::vector<QLabel*> labels{paths.Label1, paths.Label2, paths.Label3};
-    const std::vector<FolderEdit*> boxes{paths.vg2FolderEdit1, paths.vg2FolderEdit2, paths.vg2FolderEdit3};
+    const std::vector<QLabel*> labels{paths.csLabel, paths.czLabel, paths.sourceLabel};
+    const std::vector<FolderEdit*> boxes{paths.csFolderEdit, paths.czFolderEdit, paths.sourceFolderEdit};
     std::vector<QWidget*> all;
     for (size_t row = 0; row < labels.size(); ++row) {
         ExpectLabelFits(labels[row]);
@@ -197,7 +199,7 @@ TEST_P(LargeFontTest, PredefinedPathsWindowWidensForItsLabels)
     PasteErrorLogWindow& log = *form->ErrorLogWindow;
     log.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
-    EXPECT_EQ(log.Memo->geometry(), log.rect());
+    EXPECT_EQ(log.logEdit->geometry(), log.rect());
 }
 
 const FontCase kFonts[] = {

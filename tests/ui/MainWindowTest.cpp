@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -56,7 +57,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         entry = Find<QLineEdit>("addressEdit");
@@ -154,6 +155,7 @@ protected:
     FakeDialogs dialogs;
     FakeHostLookup lookup;
     MemoryClipboard clipboard;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> form;
     QLineEdit* entry = nullptr;
     QTreeView* list = nullptr;
