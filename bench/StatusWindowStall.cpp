@@ -9,6 +9,7 @@
 #include "favorites/FavoritesReader.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
+#include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusController.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     quornel::testing::FakeDialogs dialogs;
     quornel::testing::FakeHostLookup lookup;
     quornel::testing::NoClipboard clipboard;
-    quornel::ui::MainWindow form(dialogs, lookup, clipboard);
+    quornel::ui::MainWindow form(dialogs, lookup, clipboard, quornel::ui::ProgramSettingsLocation());
     form.show();
     quornel::MergeFavoritesFile(argv[1], form.Session());
     form.ShowListState();

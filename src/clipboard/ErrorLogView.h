@@ -5,7 +5,7 @@
 namespace quornel {
 
 // The error log window as the paste sees it. The window implements it with
-// PasteErrorLogWindow and its Memo; the command line with standard error.
+// PasteErrorLogWindow and its text box; the command line with standard error.
 class ErrorLogView {
 public:
     virtual ~ErrorLogView() = default;

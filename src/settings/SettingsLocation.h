@@ -14,6 +14,13 @@ using FolderWritableFn = std::function<bool(const std::string& folder)>;
 // Answers whether something of that name exists.
 using PathExistsFn = std::function<bool(const std::string& path)>;
 
+// Where the window keeps its settings: the settings file, and the folder that
+// stands for the program's own (the file dialogs open there first).
+struct SettingsLocation {
+    std::string programDir;
+    std::string file;
+};
+
 // Where the settings file "Quornel.ini" lives: beside the executable when that
 // folder already holds one or can be written to (the portable use), otherwise
 // in configDir, the user's configuration folder, which the caller creates

@@ -89,4 +89,25 @@ std::optional<WindowPlacement> ReadPlacement(const SettingsFile& file, ScreenSiz
     return p;
 }
 
+std::optional<WindowPlacement> WindowPlacementStore::Restore(ScreenSize screen, const WindowPlacement& current)
+{
+    saved_ = false;
+    return ReadPlacement(file_, screen, current);
+}
+
+void WindowPlacementStore::SaveAtCloseRequest(const WindowPlacement& placement, ScreenSize screen)
+{
+    WritePlacement(file_, placement, screen, false);
+    saved_ = true;
+}
+
+void WindowPlacementStore::SaveAtDestroy(const WindowPlacement& placement, ScreenSize screen)
+{
+    if (saved_)
+        return;
+    WritePlacement(file_, placement, screen, true);
+    saved_ = true;
+    file_.UpdateFile();
+}
+
 } // namespace quornel

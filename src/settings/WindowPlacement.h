@@ -47,4 +47,23 @@ void WritePlacement(SettingsFile& file, const WindowPlacement& placement, Screen
 // less than its right. current gives the defaults of missing values.
 std::optional<WindowPlacement> ReadPlacement(const SettingsFile& file, ScreenSize screen, const WindowPlacement& current);
 
+// The store of the main window's placement: restores once when the window is
+// first shown, saves at each close request (into memory; CloseSettings writes
+// the file), and on destruction saves and writes it when nothing was saved
+// since the restore.
+class WindowPlacementStore final {
+public:
+    explicit WindowPlacementStore(SettingsFile& file) : file_(file) {}
+
+    std::optional<WindowPlacement> Restore(ScreenSize screen, const WindowPlacement& current);
+    void SaveAtCloseRequest(const WindowPlacement& placement, ScreenSize screen);
+    // Throws SettingsWriteError ("Unable to write to %s") when the file cannot
+    // be replaced.
+    void SaveAtDestroy(const WindowPlacement& placement, ScreenSize screen);
+
+private:
+    SettingsFile& file_;
+    bool saved_ = false;
+};
+
 } // namespace quornel

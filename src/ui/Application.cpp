@@ -4,12 +4,15 @@
 #include "ui/QtDialogs.h"
 #include "ui/QtHostLookup.h"
 #include "ui/MainWindow.h"
+#include "ui/QtText.h"
 
 #include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <cstdio>
@@ -46,6 +49,13 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv)
 
 } // namespace
 
+SettingsLocation ProgramSettingsLocation()
+{
+    const std::string programDir = FromQt(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quornel");
+    return {programDir, ChooseSettingsFile(programDir, FromQt(QDir::toNativeSeparators(configDir)))};
+}
+
 int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>& beforeShow)
 {
     if (const std::optional<int> exitCode = AnswerInformationOptions(argc, argv))
@@ -72,7 +82,7 @@ int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>
     QtDialogs dialogs;
     QtHostLookup lookup;
     QtClipboard clipboard;
-    MainWindow form(dialogs, lookup, clipboard);
+    MainWindow form(dialogs, lookup, clipboard, ProgramSettingsLocation());
     dialogs.SetParent(&form);
     if (beforeShow)
         beforeShow(form);

@@ -174,9 +174,10 @@ void DirectoryMenuController::RunItem(int index)
     SpeedButton* source = source_;
     if (!source)
         return;
+    const FileCommand command = CommandOf(source);
     bool chosen = false;
     guard_([&] {
-        const DialogTag tag = source->Tag == 2 ? DialogTag::Save : DialogTag::Open;
+        const DialogTag tag = DialogOf(command);
         const std::optional<MenuChoice> choice = model_.RunDirectoryMenuItem(index, tag);
         if (!choice)
             return;
@@ -184,7 +185,7 @@ void DirectoryMenuController::RunItem(int index)
         chosen = true;
     });
     if (chosen)
-        emit commandChosen(CommandOf(source));
+        emit commandChosen(command);
 }
 
 } // namespace quornel::ui

@@ -20,6 +20,13 @@ class SpeedButton;
 // The file command a directory menu button starts.
 enum class FileCommand { Load, Export, Backup, Restore };
 
+// The file dialog whose starting folder a chosen item presets: the load and
+// the backup ask for a file to read, the export and the restore for one to write.
+constexpr DialogTag DialogOf(FileCommand command)
+{
+    return command == FileCommand::Export || command == FileCommand::Restore ? DialogTag::Save : DialogTag::Open;
+}
+
 // The directory menu shared by the four file buttons: the install
 // directories, the history of folders, and for load and export one item per
 // Steam account. It owns the menu's model and the folders the file dialogs

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "ui/Bevel.h"
+#include "ui/CompactSize.h"
 #include "ui/DirectoryMenuController.h"
 #include "ui/HintFilter.h"
 #include "ui/HintStyle.h"
@@ -16,12 +17,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace quornel::ui {
 
@@ -29,6 +36,10 @@ namespace {
 
 constexpr int kButtonSize = 21;
 constexpr int kStatusBarHeight = 19;
+// QStatusBar leaves 3 pixels above its widgets and 2 below.
+constexpr int kStatusBarPadding = 5;
+// The status bar covers the list's lowest pixels, as designed.
+constexpr int kStatusBarOverlap = 2;
 constexpr int kCountPanelWidth = 80;
 
 const char* const kEntryHint =
@@ -43,45 +54,25 @@ const char* const kPasteHint =
     "paste addresses from clipboard\r\n"
     "format can be (but not necessary) \"ipaddress:port ; server name\"|paste addresses from clipboard";
 
-// Places a control at its design rectangle, following its anchors.
-enum class Anchors { LeftTopRight, TopRight, All };
-
-void Place(QWidget* widget, QRect design, Anchors anchors, int dx, int dy)
-{
-    switch (anchors) {
-    case Anchors::LeftTopRight:
-        design.setWidth(design.width() + dx);
-        break;
-    case Anchors::TopRight:
-        design.translate(dx, 0);
-        break;
-    case Anchors::All:
-        design.setWidth(design.width() + dx);
-        design.setHeight(design.height() + dy);
-        break;
-    }
-    widget->setGeometry(design);
-}
-
 } // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, const SettingsLocation& settings,
+                       QWidget* parent)
     : QWidget(parent), UserDialogs(dialogs), Lookup(lookup), SystemClipboard(clipboard)
 {
-    // FormCreate: the hint timing comes first; Sort starts as SortState's defaults.
+    // The hint timing comes first; Sort starts as SortState's defaults.
     HintStyle::Install();
 
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    setMinimumSize(kClientWidth, kClientHeight);
     resize(kClientWidth, kClientHeight);
 
     CreateControls();
     CreateMenus();
     CreateStatusCommands();
-    PlaceControls();
+    LayOutControls();
 
-    FormCreateSettings();
+    ReadSettings(settings);
 
     if (!AppendSystemMenuCommands(this, StayOnTopCaption, ContactInfoCaption)) {
         StayOnTopItem->setVisible(true);
@@ -97,7 +88,7 @@ MainWindow::~MainWindow()
 {
     session_.SetBusyListener(nullptr);
     SetBusyCursor(false);
-    FormDestroy();
+    SaveSettingsAtDestroy();
     // The hint filter, the view and the model go before the widgets and the
     // list they use.
     delete hints_;
@@ -115,13 +106,11 @@ void MainWindow::CreateControls()
     SetHint(addressEdit, QString::fromLatin1(kEntryHint));
     connect(addressEdit, &QLineEdit::returnPressed, this, &MainWindow::AddTypedLine);
 
-    const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, const char* hint, bool enabled,
-                               int tag = 0) {
+    const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, const char* hint, bool enabled) {
         auto* b = new SpeedButton(kind, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(ButtonPicture(picture));
         b->setEnabled(enabled);
-        b->Tag = tag;
         const QString text = QString::fromLatin1(hint);
         SetHint(b, text);
         b->setAccessibleName(LongHint(text));
@@ -134,10 +123,10 @@ void MainWindow::CreateControls()
     clearButton = button("clearButton", Kind::Plain, Picture::ClrAll, "clear server address list", false);
     copyButton = button("copyButton", Kind::Plain, Picture::Copy, kCopyHint, false);
     pasteButton = button("pasteButton", Kind::Plain, Picture::Paste, kPasteHint, true);
-    loadButton = button("loadButton", Kind::DropDown, Picture::Load, "load server addresses from \"ServerBrowser.vdf\" file", true, 1);
-    exportButton = button("exportButton", Kind::DropDown, Picture::Save, "export server addresses as \"ServerBrowser.vdf\" file", false, 2);
-    backupButton = button("backupButton", Kind::DropDown, Picture::Backup, "backup \"ServerBrowser.vdf\" file (zip)", true, 1);
-    restoreButton = button("restoreButton", Kind::DropDown, Picture::Restore, "restore \"ServerBrowser.vdf\" (unzip)", true, 2);
+    loadButton = button("loadButton", Kind::DropDown, Picture::Load, "load server addresses from \"ServerBrowser.vdf\" file", true);
+    exportButton = button("exportButton", Kind::DropDown, Picture::Save, "export server addresses as \"ServerBrowser.vdf\" file", false);
+    backupButton = button("backupButton", Kind::DropDown, Picture::Backup, "backup \"ServerBrowser.vdf\" file (zip)", true);
+    restoreButton = button("restoreButton", Kind::DropDown, Picture::Restore, "restore \"ServerBrowser.vdf\" (unzip)", true);
     errorLogButton = button("errorLogButton", Kind::Plain, Picture::ErrorLog, "show pasting error log", true);
     installDirsButton = button("installDirsButton", Kind::Plain, Picture::PreDirs, "predefined paths", true);
 
@@ -168,7 +157,7 @@ void MainWindow::CreateControls()
     StatusBar->setSizeGripEnabled(true);
     countLabel = new QLabel(QStringLiteral(" addr # : 0"), StatusBar);
     countLabel->setObjectName(QStringLiteral("countLabel"));
-    countLabel->setFixedWidth(kCountPanelWidth);
+    countLabel->setMinimumWidth(kCountPanelWidth);
     hintLabel = new QLabel(StatusBar);
     hintLabel->setObjectName(QStringLiteral("hintLabel"));
     hintLabel->setMinimumWidth(1);
@@ -229,38 +218,68 @@ void MainWindow::CreateMenus()
     hints_->WatchMenu(WindowMenu);
 }
 
-void MainWindow::PlaceControls()
+void MainWindow::LayOutControls()
 {
-    const int dx = width() - kClientWidth;
-    const int dy = height() - kClientHeight;
-    const auto top = [&](QWidget* w, int left, int width = kButtonSize) {
-        Place(w, QRect(left, 4, width, kButtonSize), Anchors::TopRight, dx, dy);
+    for (SpeedButton* b : {addButton, removeButton, clearButton, copyButton, pasteButton, loadButton, exportButton,
+                           backupButton, restoreButton, errorLogButton, installDirsButton})
+        b->setFixedSize(kButtonSize, kButtonSize);
+    for (Bevel* separator : {editSeparator, clipboardSeparator, fileSeparator}) {
+        separator->setFixedWidth(5);
+        separator->setMinimumHeight(kButtonSize);
+    }
+    const auto group = [](std::initializer_list<QWidget*> buttons) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(3);
+        for (QWidget* b : buttons)
+            row->addWidget(b);
+        return row;
     };
-    Place(addressEdit, QRect(4, 4, 145, 21), Anchors::LeftTopRight, dx, dy);
-    top(addButton, 156);
-    top(removeButton, 180);
-    top(clearButton, 204);
-    top(editSeparator, 230, 5);
-    top(copyButton, 236);
-    top(pasteButton, 260);
-    top(clipboardSeparator, 286, 5);
-    top(loadButton, 292);
-    top(exportButton, 316);
-    top(backupButton, 340);
-    top(restoreButton, 364);
-    top(fileSeparator, 390, 5);
-    top(errorLogButton, 396);
-    top(installDirsButton, 420);
-    Place(serverListView, QRect(4, 32, 438, 221), Anchors::All, dx, dy);
-    StatusBar->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
-    // As in the design, the status bar covers the list's lowest pixels.
+    auto* toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(4, 4, 5, 0);
+    toolbar->setSpacing(0);
+    toolbar->addWidget(addressEdit, 1);
+    toolbar->addSpacing(7);
+    toolbar->addLayout(group({addButton, removeButton, clearButton}));
+    // A separator stands 5 pixels after a group and 1 before the next.
+    for (const auto& [separator, buttons] :
+         {std::pair{editSeparator, group({copyButton, pasteButton})},
+          std::pair{clipboardSeparator, group({loadButton, exportButton, backupButton, restoreButton})},
+          std::pair{fileSeparator, group({errorLogButton, installDirsButton})}}) {
+        toolbar->addSpacing(5);
+        toolbar->addWidget(separator);
+        toolbar->addSpacing(1);
+        toolbar->addLayout(buttons);
+    }
+
+    auto* listRow = new QHBoxLayout;
+    listRow->setContentsMargins(4, 0, 4, 0);
+    listRow->addWidget(serverListView);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addLayout(toolbar);
+    window->addSpacing(7);
+    window->addLayout(listRow, 1);
+    window->addSpacing(-kStatusBarOverlap);
+    window->addWidget(StatusBar);
     StatusBar->raise();
+
+    FitToFont();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
+void MainWindow::FitToFont()
 {
-    QWidget::resizeEvent(event);
-    PlaceControls();
+    addressEdit->setFixedHeight(CompactEditHeight(*addressEdit, kButtonSize));
+    StatusBar->setFixedHeight(std::max(kStatusBarHeight, countLabel->sizeHint().height() + kStatusBarPadding));
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(kClientWidth, kClientHeight)));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && layout())
+        FitToFont();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -288,7 +307,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     bool allowed = true;
-    RunGuarded([&] { allowed = FormClose(); });
+    RunGuarded([&] { allowed = SaveSettingsAtClose(); });
     if (allowed)
         event->accept();
     else

@@ -5,8 +5,9 @@
 #include "list/EditSession.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
-#include "settings/FormPlacement.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsLocation.h"
+#include "settings/WindowPlacement.h"
 
 #include "ui/ServerListModel.h"
 #include "ui/SpeedButton.h"
@@ -62,7 +63,8 @@ public:
     static constexpr int kClientWidth = 446;
     static constexpr int kClientHeight = 270;
 
-    MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, QWidget* parent = nullptr);
+    MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, const SettingsLocation& settings,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Runs one user operation. Every error that escapes it is shown in the
@@ -86,9 +88,6 @@ public:
     // False once a stored placement was restored: the first show does not centre.
     bool CentresOnFirstShow() const { return CentreOnFirstShow; }
 
-    // Where the settings file lies instead of the executable's directory (tests); empty: no override.
-    static void SetSettingsDirectory(const QString& dir);
-
 public slots:
     // List commands.
     void AddTypedLine();
@@ -106,7 +105,7 @@ public slots:
     void ShowPredefinedPaths();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -115,15 +114,17 @@ protected:
 
 private:
     // Settings (MainWindowSettings.cpp): read at creation, written at close.
-    void FormCreateSettings();
+    void ReadSettings(const SettingsLocation& location);
     // False keeps the window open.
-    bool FormClose();
+    bool SaveSettingsAtClose();
     void RestorePlacement();
-    void FormDestroy();
+    void SaveSettingsAtDestroy();
 
     void CreateControls();
     void CreateMenus();
-    void PlaceControls();
+    void LayOutControls();
+    // The heights that follow the font: the address box and the status bar.
+    void FitToFont();
     // The controllers of the file commands, the clipboard commands and the directory menu.
     void CreateControllers();
     void CreateClipboardCommands();
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<SettingsFile> IniFile;
     bool CentreOnFirstShow = true;
     // The window placement kept in IniFile: restored at the first show, saved at close.
-    std::unique_ptr<quornel::FormPlacement> Placement;
+    std::unique_ptr<quornel::WindowPlacementStore> Placement;
 
     QLineEdit* addressEdit = nullptr;
     SpeedButton* addButton = nullptr;

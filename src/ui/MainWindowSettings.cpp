@@ -1,29 +1,20 @@
 #include "ui/MainWindow.h"
 
 #include "settings/DirectorySettings.h"
-#include "settings/SettingsLocation.h"
 #include "ui/DirectoryMenuController.h"
 #include "ui/QtText.h"
 #include "ui/PredefinedPathsWindow.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 
 // The settings file: read while the window is created, written when it closes.
 
 namespace quornel::ui {
 
 namespace {
-
-QString& SettingsDirectoryOverride()
-{
-    static QString dir;
-    return dir;
-}
 
 ScreenSize PrimaryScreenSize()
 {
@@ -58,27 +49,16 @@ WindowPlacement PlacementOf(const QWidget& window)
 
 } // namespace
 
-void MainWindow::SetSettingsDirectory(const QString& dir)
+void MainWindow::ReadSettings(const SettingsLocation& location)
 {
-    SettingsDirectoryOverride() = dir;
-}
-
-void MainWindow::FormCreateSettings()
-{
-    const QString exeDir =
-        SettingsDirectoryOverride().isEmpty() ? QCoreApplication::applicationDirPath() : SettingsDirectoryOverride();
-    const std::string dir = FromQt(QDir::toNativeSeparators(exeDir));
-    directories_->DialogDirs() = {dir, dir};
-
-    // An installed program's folder is not the user's to write: then the settings live in ~/.config/Quornel.
-    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quornel");
-    IniFileName = ChooseSettingsFile(dir, FromQt(QDir::toNativeSeparators(configDir)));
+    directories_->DialogDirs() = {location.programDir, location.programDir};
+    IniFileName = location.file;
     QDir().mkpath(QFileInfo(ToQt(IniFileName)).absolutePath());
     IniFile = std::make_unique<SettingsFile>(IniFileName);
     directories_->Model().Load(ReadDirectories(*IniFile));
     directories_->Sync();
 
-    Placement = std::make_unique<FormPlacement>(*IniFile);
+    Placement = std::make_unique<WindowPlacementStore>(*IniFile);
 }
 
 PredefinedPathsWindow& MainWindow::PredefinedPaths()
@@ -109,14 +89,14 @@ void MainWindow::ShowPredefinedPaths()
     });
 }
 
-bool MainWindow::FormClose()
+bool MainWindow::SaveSettingsAtClose()
 {
     if (Placement)
         Placement->SaveAtCloseRequest(PlacementOf(*this), PrimaryScreenSize());
     return CloseSettings(*IniFile, directories_->Model(), UserDialogs);
 }
 
-void MainWindow::FormDestroy()
+void MainWindow::SaveSettingsAtDestroy()
 {
     delete PathsWindow;
     PathsWindow = nullptr;

@@ -16,17 +16,17 @@ PasteErrorLogWindow::PasteErrorLogWindow(QWidget* owner) : QWidget(owner, Qt::To
     setObjectName(QStringLiteral("PasteErrorLogWindow"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    Memo = new QPlainTextEdit(this);
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    logEdit = new QPlainTextEdit(this);
+    logEdit->setObjectName(QStringLiteral("logEdit"));
+    logEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Like a word-wrapping edit box: a word wider than the box breaks at its edge.
-    Memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    logEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    logEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    logEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Memo);
+    layout->addWidget(logEdit);
 
     resize(kOuterWidth, kOuterHeight);
 }
@@ -42,7 +42,7 @@ std::string PasteErrorLogWindow::Text() const
 {
     // The raw text keeps every character as typed; only the block breaks
     // become the CR LF the log is made of.
-    QString text = Memo->document()->toRawText();
+    QString text = logEdit->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return FromQt(text);
@@ -52,15 +52,15 @@ void PasteErrorLogWindow::SetText(const std::string& text)
 {
     QString value = ToQt(NormaliseLineBreaks(text));
     value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Memo->setPlainText(value);
+    logEdit->setPlainText(value);
 }
 
 void PasteErrorLogWindow::MoveCaretToEnd()
 {
-    QTextCursor cursor = Memo->textCursor();
+    QTextCursor cursor = logEdit->textCursor();
     cursor.movePosition(QTextCursor::End);
-    Memo->setTextCursor(cursor);
-    Memo->ensureCursorVisible();
+    logEdit->setTextCursor(cursor);
+    logEdit->ensureCursorVisible();
 }
 
 void PasteErrorLogWindow::showEvent(QShowEvent* event)

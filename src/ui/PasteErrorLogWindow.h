@@ -21,7 +21,7 @@ public:
 
     explicit PasteErrorLogWindow(QWidget* owner = nullptr);
 
-    QPlainTextEdit* Memo = nullptr;
+    QPlainTextEdit* logEdit = nullptr;
 
     // ErrorLogView. Texts are bytes with CR LF line breaks.
     void Show() override;

@@ -1,23 +1,24 @@
 #include "ui/PredefinedPathsWindow.h"
 
+#include "ui/CompactSize.h"
 #include "ui/FolderEdit.h"
 #include "ui/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
-#include <algorithm>
+#include <array>
 
 namespace quornel::ui {
 
 namespace {
 
-constexpr int kBoxLeft = 92;
-// Between the longest label and the boxes, as designed.
-constexpr int kLabelGap = 4;
+constexpr int kBoxWidth = 313;
+constexpr int kBoxHeight = 21;
 
 } // namespace
 
@@ -30,49 +31,47 @@ PredefinedPathsWindow::PredefinedPathsWindow(InstallDirList& installDirs, Dialog
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
 
-    const auto label = [this](const char* name, const char* text, QRect rect) {
+    // The label texts were drawn for an 11-pixel font: a wider font widens
+    // the labels' column and the window, never cutting a label off.
+    const auto label = [this](const char* name, const char* text, int designWidth) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
-        l->setGeometry(rect);
+        l->setMinimumWidth(designWidth);
         return l;
     };
-    Label1 = label("Label1", "CS Install Dir       :", QRect(4, 8, 84, 13));
-    Label2 = label("Label2", "CS:CZ Install Dir :", QRect(4, 32, 83, 13));
-    Label3 = label("Label3", "CS:S Install Dir   :", QRect(4, 56, 82, 13));
+    csLabel = label("csLabel", "CS Install Dir       :", 84);
+    czLabel = label("czLabel", "CS:CZ Install Dir :", 83);
+    sourceLabel = label("sourceLabel", "CS:S Install Dir   :", 82);
 
-    // The label texts are laid out for an 11-pixel font; where the system's
-    // font is wider, the boxes and the window move right by what is missing,
-    // so that no label is cut off.
-    int labelsRight = 0;
-    for (QLabel* l : {Label1, Label2, Label3}) {
-        const QSize wanted = l->sizeHint();
-        const QRect design = l->geometry();
-        const int height = std::max(design.height(), wanted.height());
-        // A taller text keeps its middle beside the box.
-        l->setGeometry(design.left(), design.top() - (height - design.height()) / 2,
-                       std::max(design.width(), wanted.width()), height);
-        labelsRight = std::max(labelsRight, l->geometry().right() + 1);
-    }
-    const int shift = std::max(0, labelsRight + kLabelGap - kBoxLeft);
-    setFixedSize(kClientWidth + shift, kClientHeight);
-
-    const auto box = [this, &dialogs, shift](const char* name, const char* prompt, int top) {
+    const auto box = [this, &dialogs](const char* name, const char* prompt) {
         auto* b = new FolderEdit(dialogs, this);
         b->setObjectName(QString::fromLatin1(name));
         b->DialogTitle = QString::fromLatin1(prompt);
-        b->setGeometry(kBoxLeft + shift, top, 313, 21);
+        b->setFixedWidth(kBoxWidth);
         return b;
     };
-    vg2FolderEdit1 = box("vg2FolderEdit1", "select CS install directory :", 4);
-    vg2FolderEdit2 = box("vg2FolderEdit2", "select CS:CZ install directory :", 28);
-    vg2FolderEdit3 = box("vg2FolderEdit3", "select CS:S install directory :", 52);
-    vg2FolderEdit3->setEnabled(false);
-    vg2FolderEdit3->setBackgroundRole(QPalette::Button);
-    boxes_ = {vg2FolderEdit1, vg2FolderEdit2, vg2FolderEdit3};
-    setTabOrder(vg2FolderEdit1, vg2FolderEdit2);
-    setTabOrder(vg2FolderEdit2, vg2FolderEdit3);
-    vg2FolderEdit1->setFocus(Qt::OtherFocusReason);
+    csFolderEdit = box("csFolderEdit", "select CS install directory :");
+    czFolderEdit = box("czFolderEdit", "select CS:CZ install directory :");
+    sourceFolderEdit = box("sourceFolderEdit", "select CS:S install directory :");
+    sourceFolderEdit->setEnabled(false);
+    sourceFolderEdit->setBackgroundRole(QPalette::Button);
+    boxes_ = {csFolderEdit, czFolderEdit, sourceFolderEdit};
+    setTabOrder(csFolderEdit, czFolderEdit);
+    setTabOrder(czFolderEdit, sourceFolderEdit);
+    csFolderEdit->setFocus(Qt::OtherFocusReason);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 3, 3);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(3);
+    const std::array<QLabel*, PredefinedPaths::BoxCount> labels{csLabel, czLabel, sourceLabel};
+    for (int row = 0; row < PredefinedPaths::BoxCount; ++row) {
+        grid->addWidget(labels[static_cast<size_t>(row)], row, 0);
+        grid->addWidget(boxes_[static_cast<size_t>(row)], row, 1);
+    }
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    FitToFont();
 
     connect(qApp, &QApplication::focusChanged, this, &PredefinedPathsWindow::FocusChanged);
 }
@@ -84,13 +83,26 @@ PredefinedPathsWindow::~PredefinedPathsWindow()
     disconnect(qApp, &QApplication::focusChanged, this, &PredefinedPathsWindow::FocusChanged);
 }
 
+void PredefinedPathsWindow::FitToFont()
+{
+    for (FolderEdit* b : boxes_)
+        b->setFixedHeight(CompactEditHeight(*b, kBoxHeight));
+}
+
+void PredefinedPathsWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && boxes_[0])
+        FitToFont();
+}
+
 void PredefinedPathsWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Coming back from the taskbar is no new showing.
     if (event->spontaneous())
         return;
-    FormShow();
+    LoadPathsIntoBoxes();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         const QSize outer = frameGeometry().size();
@@ -98,7 +110,7 @@ void PredefinedPathsWindow::showEvent(QShowEvent* event)
     }
 }
 
-void PredefinedPathsWindow::FormShow()
+void PredefinedPathsWindow::LoadPathsIntoBoxes()
 {
     paths_.ShowInstallDirs(installDirs_);
     for (int i = 0; i < PredefinedPaths::BoxCount; ++i)
@@ -121,7 +133,7 @@ int PredefinedPathsWindow::BoxIndex(const QWidget* widget) const
     return -1;
 }
 
-bool PredefinedPathsWindow::vg2FolderEditExit(int box)
+bool PredefinedPathsWindow::LeaveFolderEdit(int box)
 {
     checking_ = true;
     BoxesToPaths();
@@ -141,7 +153,7 @@ void PredefinedPathsWindow::FocusChanged(QWidget* old, QWidget* now)
     if (checking_ || !now || now->window() != this)
         return;
     const int from = BoxIndex(old);
-    if (from >= 0 && old != now && old->window() == this && !vg2FolderEditExit(from))
+    if (from >= 0 && old != now && old->window() == this && !LeaveFolderEdit(from))
         return;
     if (const int to = BoxIndex(now); to >= 0)
         activeBox_ = to;

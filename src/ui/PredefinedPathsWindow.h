@@ -22,29 +22,30 @@ class PredefinedPathsWindow final : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Predefined Paths";
-    static constexpr int kClientWidth = 408;
-    static constexpr int kClientHeight = 76;
 
     PredefinedPathsWindow(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner = nullptr);
     ~PredefinedPathsWindow() override;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    FolderEdit* vg2FolderEdit1 = nullptr;
-    FolderEdit* vg2FolderEdit2 = nullptr;
-    FolderEdit* vg2FolderEdit3 = nullptr;
+    QLabel* csLabel = nullptr;
+    QLabel* czLabel = nullptr;
+    QLabel* sourceLabel = nullptr;
+    FolderEdit* csFolderEdit = nullptr;
+    FolderEdit* czFolderEdit = nullptr;
+    FolderEdit* sourceFolderEdit = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void LoadPathsIntoBoxes();
+    // The boxes' heights follow the font.
+    void FitToFont();
     void FocusChanged(QWidget* old, QWidget* now);
     // Runs the exit check on a box; a refused box takes the focus back.
-    bool vg2FolderEditExit(int box);
+    bool LeaveFolderEdit(int box);
     int BoxIndex(const QWidget* widget) const;
     void BoxesToPaths();
 

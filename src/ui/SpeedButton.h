@@ -20,8 +20,6 @@ public:
 
     explicit SpeedButton(Kind kind, QWidget* parent = nullptr);
 
-    int Tag = 0;
-
 signals:
     void repeated();
     // Any mouse button; left tells whether the drop-down menu is to open.

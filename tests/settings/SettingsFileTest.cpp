@@ -1,5 +1,5 @@
 #include "settings/DirectorySettings.h"
-#include "settings/FormPlacement.h"
+#include "settings/WindowPlacement.h"
 
 #include "support/FakeDialogs.h"
 #include "TempSettings.h"
@@ -21,7 +21,7 @@ protected:
     {
         SettingsFile file(path);
         menu.Load(ReadDirectories(file));
-        FormPlacement placement(file);
+        WindowPlacementStore placement(file);
         placement.Restore({1024, 768}, {});
         if (whileRunning)
             whileRunning();

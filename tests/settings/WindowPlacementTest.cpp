@@ -1,4 +1,4 @@
-#include "settings/FormPlacement.h"
+#include "settings/WindowPlacement.h"
 
 #include "TempSettings.h"
 
@@ -17,7 +17,7 @@ TEST_F(WindowPlacementTest, SavedPlacementComesBackAtTheSameScreenSize)
     const WindowPlacement saved{8, 3, 96, -1, -2, -8, -9, {10, 20, 650, 500}};
     {
         SettingsFile file(path);
-        FormPlacement placement(file);
+        WindowPlacementStore placement(file);
         placement.SaveAtCloseRequest(saved, screen);
         WritePlacement(file, {0, 1, 96, 0, 0, 0, 0, {1, 1, 2, 2}}, {800, 600}, false); // another size later
         file.UpdateFile();
@@ -26,7 +26,7 @@ TEST_F(WindowPlacementTest, SavedPlacementComesBackAtTheSameScreenSize)
     WindowPlacement expected = saved;
     expected.showCmd = current.showCmd; // not read back
     expected.flags = 0;                 // one key for all sizes
-    EXPECT_EQ(FormPlacement(file).Restore(screen, current), expected);
+    EXPECT_EQ(WindowPlacementStore(file).Restore(screen, current), expected);
     EXPECT_EQ(file.ReadString("TForm1", "Visible"), "0");
 }
 
@@ -70,7 +70,7 @@ TEST_F(WindowPlacementTest, DestroyWritesOnlyWhenNothingWasSavedSinceTheRestore)
 {
     {
         SettingsFile file(path);
-        FormPlacement placement(file);
+        WindowPlacementStore placement(file);
         placement.Restore(screen, current);
         placement.SaveAtDestroy(current, screen);
     }
@@ -78,7 +78,7 @@ TEST_F(WindowPlacementTest, DestroyWritesOnlyWhenNothingWasSavedSinceTheRestore)
 
     std::filesystem::remove(path);
     SettingsFile file(path);
-    FormPlacement placement(file);
+    WindowPlacementStore placement(file);
     placement.Restore(screen, current);
     placement.SaveAtCloseRequest(current, screen);
     placement.SaveAtDestroy(current, screen);
@@ -89,7 +89,7 @@ TEST_F(WindowPlacementTest, FailedWriteAtDestroyReportsUnableToWrite)
 {
     std::filesystem::create_directory(path);
     SettingsFile file(path);
-    FormPlacement placement(file);
+    WindowPlacementStore placement(file);
     try {
         placement.SaveAtDestroy(current, screen);
         FAIL() << "no error";

@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         QApplication::clipboard()->clear();
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         list = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
@@ -132,6 +132,7 @@ protected:
     FakeDialogs dialogs;
     FakeHostLookup lookup;
     QtClipboard clipboard;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> form;
     QTreeView* list = nullptr;
 };
@@ -191,9 +192,9 @@ TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
     Paste(QStringLiteral("1.1.1.1\nbad.three"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
     EXPECT_EQ(log.Text(), "bad.one; with name\r\n bad.two;\r\n\r\n**********\r\n\r\nbad.three\r\n");
-    EXPECT_EQ(log.Memo->toPlainText(), "bad.one; with name\n bad.two;\n\n**********\n\nbad.three\n");
-    EXPECT_TRUE(log.Memo->textCursor().atEnd());
-    EXPECT_FALSE(log.Memo->textCursor().hasSelection());
+    EXPECT_EQ(log.logEdit->toPlainText(), "bad.one; with name\n bad.two;\n\n**********\n\nbad.three\n");
+    EXPECT_TRUE(log.logEdit->textCursor().atEnd());
+    EXPECT_FALSE(log.logEdit->textCursor().hasSelection());
     EXPECT_EQ(Lines(), Numbered(2));
 
     // A paste without failures leaves the log alone.
@@ -214,11 +215,11 @@ TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
     // Centred on the screen when first shown.
     EXPECT_LE((log.frameGeometry().center() - log.screen()->availableGeometry().center()).manhattanLength(), 2);
     EXPECT_TRUE(log.windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(log.Memo->geometry(), log.rect());
-    EXPECT_EQ(log.Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(log.logEdit->geometry(), log.rect());
+    EXPECT_EQ(log.logEdit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     // The user types into it; a later paste puts the separator on a line of its own.
-    QTest::keyClicks(log.Memo, QStringLiteral("my note"));
+    QTest::keyClicks(log.logEdit, QStringLiteral("my note"));
     Paste(QStringLiteral("bad.host"));
     EXPECT_EQ(log.Text(), "my note\r\n\r\n**********\r\nbad.host\r\n");
     QTest::mouseClick(Button("errorLogButton"), Qt::LeftButton);

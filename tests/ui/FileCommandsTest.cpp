@@ -91,7 +91,7 @@ protected:
     {
         ASSERT_TRUE(temp.isValid());
         dir = fs::path(temp.path().toStdString());
-        form = std::make_unique<MainWindow>(hooked, lookup, clipboard);
+        form = std::make_unique<MainWindow>(hooked, lookup, clipboard, testing::SettingsIn(settingsDir));
         // Each test starts with no install directories and an empty history.
         form->Directories().Model().Load({});
         form->Directories().Model().SelectedDirIndex = 0;
@@ -143,6 +143,7 @@ protected:
     FakeDialogs& dialogs = hooked.fake;
     FakeHostLookup lookup;
     NoClipboard clipboard;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> form;
     QLabel* countPanel = nullptr;
     QTreeView* view = nullptr;

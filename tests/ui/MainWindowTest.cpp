@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -60,7 +61,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         entry = Find<QLineEdit>("addressEdit");
@@ -158,6 +159,7 @@ protected:
     FakeDialogs dialogs;
     FakeHostLookup lookup;
     MemoryClipboard clipboard;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> form;
     QLineEdit* entry = nullptr;
     QTreeView* list = nullptr;
@@ -636,8 +638,10 @@ TEST_F(WindowTest, DirectoryButtonPressReportsTheSourceWithoutClicking)
     EXPECT_FALSE(clicked);
     QTest::mouseClick(Button("restoreButton"), Qt::RightButton);
     EXPECT_EQ(form->Directories().Source(), Button("restoreButton"));
-    EXPECT_EQ(static_cast<SpeedButton*>(load)->Tag, 1);
-    EXPECT_EQ(static_cast<SpeedButton*>(Button("exportButton"))->Tag, 2);
+    EXPECT_EQ(DialogOf(FileCommand::Load), DialogTag::Open);
+    EXPECT_EQ(DialogOf(FileCommand::Export), DialogTag::Save);
+    EXPECT_EQ(DialogOf(FileCommand::Backup), DialogTag::Open);
+    EXPECT_EQ(DialogOf(FileCommand::Restore), DialogTag::Save);
 }
 
 // Button pictures are drawn when asked for: sharp at each scale, shrunk for a

@@ -6,6 +6,8 @@
 #include "ui/ServerListModel.h"
 #include "favorites/FavoritesReader.h"
 
+#include "WindowTestSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -105,7 +107,7 @@ TEST(MillionRows, WindowStepsAreTimed)
     testing::FakeDialogs dialogs;
     testing::FakeHostLookup lookup;
     MemoryClipboard clipboard;
-    MainWindow form(dialogs, lookup, clipboard);
+    MainWindow form(dialogs, lookup, clipboard, testing::SettingsIn(dir));
     auto* view = form.findChild<QTreeView*>(QStringLiteral("serverListView"));
     ASSERT_NE(view, nullptr);
     QAbstractItemModel* model = view->model();

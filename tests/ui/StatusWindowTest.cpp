@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -43,7 +44,7 @@ protected:
     {
         servers = std::make_unique<FakeA2sServers>(std::vector<FakeServerSpec>{
             Answering("Alpha\x07 server", "de_dust2", 7), FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3)});
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard);
+        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         view = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
@@ -73,6 +74,7 @@ protected:
     testing::FakeDialogs dialogs;
     testing::FakeHostLookup lookup;
     testing::NoClipboard clipboard;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> form;
     QTreeView* view = nullptr;
     QLabel* hint = nullptr;

@@ -2,7 +2,13 @@
 
 #include "clipboard/Clipboard.h"
 #include "list/Ordering.h"
+#include "settings/DirectorySettings.h"
+#include "settings/SettingsLocation.h"
 #include "ui/MainWindow.h"
+#include "ui/QtText.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +31,15 @@ public:
     std::optional<std::string> Text() override { return std::nullopt; }
     void SetText(const std::string&) override {}
 };
+
+// The settings of a window under test: a file in a folder of the test's own,
+// never beside the test program, so that no test sees another's window
+// placement. The folder also stands for the program's folder.
+inline SettingsLocation SettingsIn(const QTemporaryDir& folder)
+{
+    const std::string dir = ui::FromQt(QDir::toNativeSeparators(folder.path()));
+    return {dir, SettingsFileName(dir)};
+}
 
 // Rows of (address, name) straight into the window's list as one change,
 // numbered, with the controls refreshed.
