@@ -60,7 +60,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
                        QWidget* parent)
     : QWidget(parent), UserDialogs(dialogs), Lookup(lookup), SystemClipboard(clipboard)
 {
-    // The hint timing comes first; Sort starts as SortState's defaults.
+    // The hint timing comes first.
     HintStyle::Install();
 
     setObjectName(QStringLiteral("MainWindow"));
