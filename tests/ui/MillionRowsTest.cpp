@@ -158,6 +158,19 @@ TEST(MillionRows, WindowStepsAreTimed)
         QTest::keyClick(view, Qt::Key_Delete);
     }, view->viewport());
 
+    // The file again brings the removed rows back at the end; then a command
+    // selects every other row, and the removal leaves many small gaps.
+    steps.Run("load the file again", [&] { MergeFavoritesFile(path, form.List, form.Sort, form.Controls()); }, view->viewport());
+    ASSERT_EQ(static_cast<size_t>(model->rowCount()), n);
+    steps.Run("a command selects every other row", [&] {
+        const ServerList::ChangeScope scope(form.List);
+        form.List.SelectAll(false);
+        for (size_t row = 0; row < n; row += 2)
+            form.List.SetSelected(row, true);
+    }, view->viewport());
+    steps.Run("Delete: remove every other row", [&] { QTest::keyClick(view, Qt::Key_Delete); }, view->viewport());
+    EXPECT_EQ(static_cast<size_t>(model->rowCount()), n / 2);
+
     steps.Print(n);
 }
 
