@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTreeView>
 
@@ -39,6 +40,20 @@ void Click(QTreeView* view, int row, Qt::KeyboardModifiers modifiers = Qt::NoMod
 {
     const QRect rect = view->visualRect(view->model()->index(row, 1));
     QTest::mouseClick(view->viewport(), button, modifiers, rect.center());
+}
+
+void Drag(QTreeView* view, int from, int to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const auto at = [&](int row) { return view->visualRect(view->model()->index(row, 1)).center(); };
+    // QTest::mouseMove sends no shift keys: the moves are made here.
+    const auto move = [&](QPoint pos) {
+        QMouseEvent event(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    QTest::mousePress(view->viewport(), Qt::LeftButton, modifiers, at(from));
+    move(at(from) + QPoint(0, 4));
+    move(at(to));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, modifiers, at(to));
 }
 
 void Key(QTreeView* view, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -146,6 +161,20 @@ const LookCase kLookCases[] = {
          Click(v, 3);
      },
      {3}, 3},
+    {"DragSelectsTheRowsPassedOver", [](QTreeView* v) { Drag(v, 1, 4); }, {1, 2, 3, 4}, 4},
+    {"CtrlDragAddsTheRowsPassedOver",
+     [](QTreeView* v) {
+         Click(v, 6);
+         Drag(v, 1, 3, Qt::ControlModifier);
+     },
+     {1, 2, 3, 6}, 3},
+    {"CtrlDragFromASelectedRowDeselects",
+     [](QTreeView* v) {
+         Click(v, 0);
+         Click(v, 5, Qt::ShiftModifier);
+         Drag(v, 2, 3, Qt::ControlModifier);
+     },
+     {0, 1, 4, 5}, 3},
     {"ArrowsMoveAndShiftArrowsExtend",
      [](QTreeView* v) {
          Click(v, 0);
