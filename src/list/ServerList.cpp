@@ -43,6 +43,12 @@ void ServerList::SetObserver(ServerListObserver* observer)
     observer_ = observer;
 }
 
+void ServerList::ReportAhead(const ListChange& change)
+{
+    if (observer_)
+        observer_->RowsAboutToChange(change);
+}
+
 void ServerList::Report(const ListChange& change)
 {
     if (observer_)
@@ -196,11 +202,12 @@ size_t ServerList::RemoveSelected()
                 runs.push_back(RowRun{pos, 1});
         }
     }
-    const size_t removed = rows_.RemoveWhere(IsSelected);
-    reportedRows_ = rows_.size();
     ListChange change;
     change.kind = ListChange::Kind::Removed;
     change.removed = runs;
+    ReportAhead(change);
+    const size_t removed = rows_.RemoveWhere(IsSelected);
+    reportedRows_ = rows_.size();
     Report(change);
     if (*first < rows_.size())
         Write(*first, true);
@@ -212,10 +219,11 @@ size_t ServerList::RemoveSelected()
 void ServerList::Clear()
 {
     ChangeScope scope(*this);
-    rows_.Clear();
-    ForgetPending();
     ListChange change;
     change.kind = ListChange::Kind::Cleared;
+    ReportAhead(change);
+    rows_.Clear();
+    ForgetPending();
     Report(change);
 }
 
@@ -265,10 +273,11 @@ void ServerList::Permute(const std::vector<uint32_t>& order)
 {
     ChangeScope scope(*this);
     ReportPending();
-    rows_.Permute(order);
     ListChange change;
     change.kind = ListChange::Kind::Reordered;
     change.order = order;
+    ReportAhead(change);
+    rows_.Permute(order);
     Report(change);
 }
 

@@ -40,18 +40,21 @@ struct ListChange {
     std::span<const uint32_t> order;
 };
 
-// Told about the changes of a list. Rows that move or go away are reported
-// at once, so that positions always mean the same to the list and to the
-// observer. Appended rows and changes in place are gathered and reported at
-// the end of the outermost ChangeScope (or just before a change that moves
-// rows): until then the new rows are not announced, and the observer must
-// treat the list as having only the rows reported so far.
+// Told about the changes of a list. Rows that move or go away (Removed,
+// Reordered, Cleared) are reported at once, both just before and just after
+// the change, so that positions always mean the same to the list and to the
+// observer. Appended rows and changes in place are gathered and reported,
+// after the fact, at the end of the outermost ChangeScope or just before a
+// change that moves rows: until then the new rows are not announced, and the
+// observer must treat the list as having only the rows reported so far.
 class ServerListObserver {
 public:
     virtual ~ServerListObserver() = default;
     // Around the outermost ChangeScope.
     virtual void ListAboutToChange() {}
     virtual void ListChanged() {}
+    // Before rows move or go away: the change as RowsChanged will tell it.
+    virtual void RowsAboutToChange(const ListChange&) {}
     virtual void RowsChanged(const ListChange&) {}
 };
 
@@ -164,6 +167,7 @@ private:
             touched_[selected ? kSelected : kDeselected].Add(pos);
         }
     }
+    void ReportAhead(const ListChange& change);
     void Report(const ListChange& change);
     // Reports the rows appended and the changes in place gathered so far.
     void ReportPending();

@@ -41,7 +41,7 @@ std::vector<RowRun> RowsOf(const QItemSelection& selection, const QAbstractItemM
 } // namespace
 
 ListSelectionModel::ListSelectionModel(ServerList& list, ServerListModel* model, QObject* parent)
-    : QItemSelectionModel(model, parent), list_(list)
+    : QItemSelectionModel(model, parent), list_(list), model_(model)
 {
     connect(model, &ServerListModel::rowsSelected, this, &ListSelectionModel::ListSelectionChanged);
     // Positions change: what the last operation wrote can no longer be undone.
@@ -53,8 +53,10 @@ ListSelectionModel::ListSelectionModel(ServerList& list, ServerListModel* model,
 
 bool ListSelectionModel::RowSelected(int row) const
 {
-    return row >= 0 && row < model()->rowCount() && static_cast<size_t>(row) < list_.size() &&
-           list_.Selected(static_cast<size_t>(row));
+    if (row < 0 || row >= model_->rowCount())
+        return false;
+    const size_t pos = model_->ListRow(row);
+    return pos < list_.size() && list_.Selected(pos);
 }
 
 void ListSelectionModel::select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command)

@@ -49,6 +49,7 @@ private:
     void ListSelectionChanged(int first, int last, bool selected);
 
     ServerList& list_;
+    const ServerListModel* model_;
     Operation last_;
     bool writing_ = false;
 };

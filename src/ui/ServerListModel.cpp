@@ -37,9 +37,11 @@ int ServerListModel::columnCount(const QModelIndex& parent) const
 
 QVariant ServerListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || static_cast<size_t>(index.row()) >= std::min(rows_, list_.size()))
+    if (!index.isValid() || static_cast<size_t>(index.row()) >= rows_)
         return QVariant();
-    const size_t row = static_cast<size_t>(index.row());
+    const size_t row = ListRow(index.row());
+    if (row >= list_.size())
+        return QVariant();
     if (index.column() >= ColumnPing) {
         if (!results_ || (role != Qt::DisplayRole && role != Qt::ForegroundRole))
             return QVariant();
@@ -114,6 +116,34 @@ Qt::ItemFlags ServerListModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
+size_t ServerListModel::ListRow(int row) const
+{
+    auto pos = static_cast<size_t>(row);
+    for (const RowRun& gone : removing_.last(runsGone_)) {
+        if (pos < gone.first)
+            break;
+        pos += gone.count;
+    }
+    return pos;
+}
+
+void ServerListModel::RowsAboutToChange(const ListChange& change)
+{
+    switch (change.kind) {
+    case ListChange::Kind::Removed:
+        AnnounceRemoval(change.removed);
+        break;
+    case ListChange::Kind::Reordered:
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        break;
+    case ListChange::Kind::Cleared:
+        beginResetModel();
+        break;
+    default:
+        break;
+    }
+}
+
 void ServerListModel::RowsChanged(const ListChange& change)
 {
     using Kind = ListChange::Kind;
@@ -123,13 +153,12 @@ void ServerListModel::RowsChanged(const ListChange& change)
         Insert(change.first, change.count);
         break;
     case Kind::Removed:
-        Remove(change.removed);
+        FinishRemoval(change.removed);
         break;
     case Kind::Reordered:
         Reorder(change.order);
         break;
     case Kind::Cleared:
-        beginResetModel();
         rows_ = 0;
         endResetModel();
         break;
@@ -173,19 +202,31 @@ void ServerListModel::MoveRows(NewRow newRow)
     changePersistentIndexList(from, to);
 }
 
-void ServerListModel::Remove(std::span<const RowRun> runs)
+void ServerListModel::AnnounceRemoval(std::span<const RowRun> runs)
 {
-    if (runs.size() <= kMostRemovedRuns) {
-        // The last run first, so that the positions of the others still hold.
-        for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-            beginRemoveRows(QModelIndex(), static_cast<int>(run->first), static_cast<int>(run->first + run->count - 1));
-            rows_ -= run->count;
-            endRemoveRows();
-        }
+    if (runs.size() > kMostRemovedRuns) {
+        // The columns stay as they are: the hint keeps the header's sections.
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         return;
     }
-    // The columns stay as they are: the hint keeps the header's sections.
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    removing_ = runs;
+    runsGone_ = 0;
+    // The last run first, so that the positions of the others still hold.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows(QModelIndex(), static_cast<int>(run->first), static_cast<int>(run->first + run->count - 1));
+        rows_ -= run->count;
+        ++runsGone_;
+        endRemoveRows();
+    }
+}
+
+void ServerListModel::FinishRemoval(std::span<const RowRun> runs)
+{
+    if (runs.size() <= kMostRemovedRuns) {
+        removing_ = {};
+        runsGone_ = 0;
+        return;
+    }
     std::vector<size_t> removedBefore(runs.size() + 1, 0); // rows removed before run i
     for (size_t i = 0; i < runs.size(); ++i)
         removedBefore[i + 1] = removedBefore[i] + runs[i].count;
@@ -194,10 +235,9 @@ void ServerListModel::Remove(std::span<const RowRun> runs)
         // The first run that ends after pos.
         const auto run = std::upper_bound(runs.begin(), runs.end(), pos,
                                           [](size_t p, const RowRun& r) { return p < r.first + r.count; });
-        const size_t i = static_cast<size_t>(run - runs.begin());
         if (run != runs.end() && pos >= run->first)
             return -1;
-        return static_cast<int>(pos - removedBefore[i]);
+        return static_cast<int>(pos - removedBefore[static_cast<size_t>(run - runs.begin())]);
     });
     rows_ -= removedBefore.back();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -205,7 +245,6 @@ void ServerListModel::Remove(std::span<const RowRun> runs)
 
 void ServerListModel::Reorder(std::span<const uint32_t> order)
 {
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     if (!persistentIndexList().isEmpty()) {
         std::vector<int> newRow(order.size());
         for (size_t to = 0; to < order.size(); ++to)

@@ -42,7 +42,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    void RowsAboutToChange(const ListChange& change) override;
     void RowsChanged(const ListChange& change) override;
+
+    // The list position of a row of this model: they differ only while a
+    // removal is being announced run by run.
+    size_t ListRow(int row) const;
 
     // The header marks follow the sort state.
     void SortStateChanged();
@@ -67,7 +72,8 @@ signals:
 
 private:
     void Insert(size_t first, size_t count);
-    void Remove(std::span<const RowRun> runs);
+    void AnnounceRemoval(std::span<const RowRun> runs);
+    void FinishRemoval(std::span<const RowRun> runs);
     void Reorder(std::span<const uint32_t> order);
     // The views hold rows by position; the rows they hold move to these positions (-1: gone).
     template <typename NewRow>
@@ -77,6 +83,10 @@ private:
     // The rows announced to the views; the list may hold more that it has
     // not reported yet.
     size_t rows_ = 0;
+    // A removal announced run by run, the last run first, while the list
+    // still holds every row: the runs, and how many the views know are gone.
+    std::span<const RowRun> removing_;
+    size_t runsGone_ = 0;
     const SortState& sort_;
     std::array<QPixmap, 2> markers_;
     const status::StatusResults* results_ = nullptr;

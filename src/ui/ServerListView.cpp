@@ -67,9 +67,12 @@ int HeaderWidthWithMarker(const QHeaderView* head, int section)
 } // namespace
 
 ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget* parent)
-    : QTreeView(parent), selection_(new ListSelectionModel(list, model, this))
+    : QTreeView(parent)
 {
     setModel(model);
+    // Made after setModel, so that the view hears of removed rows before the
+    // selection model moves the focus row off them.
+    selection_ = new ListSelectionModel(list, model, this);
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(selection_);
     delete plain;
@@ -184,6 +187,8 @@ void ServerListView::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
 
 QItemSelectionModel::SelectionFlags ServerListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
+    if (following_)
+        return QItemSelectionModel::NoUpdate;
     QItemSelectionModel::SelectionFlags command = QTreeView::selectionCommand(index, event);
     if (!event || selectionMode() != ExtendedSelection)
         return command;
@@ -249,7 +254,9 @@ void ServerListView::FollowListSelection(int first, int last)
     for (int row = first; row <= last; ++row) {
         if (selection_->RowSelected(row)) {
             const QScopedValueRollback<bool> keep(keepScroll_, true);
-            selection_->setCurrentIndex(model()->index(row, current.isValid() ? current.column() : 0), QItemSelectionModel::NoUpdate);
+            const QScopedValueRollback<bool> follow(following_, true);
+            // The view's own setCurrentIndex: Shift+clicks then extend from here.
+            setCurrentIndex(model()->index(row, current.isValid() ? current.column() : 0));
             return;
         }
     }

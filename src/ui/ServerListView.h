@@ -45,9 +45,11 @@ private:
     // unless it is on a selected row already.
     void FollowListSelection(int first, int last);
 
-    ListSelectionModel* selection_;
+    ListSelectionModel* selection_ = nullptr;
     // The focus row is moving because the list changed: no scrolling after it.
     bool keepScroll_ = false;
+    // The focus row follows a command's selection, which it must not change.
+    bool following_ = false;
     // What a Ctrl+press did to its row, for the rows a Ctrl+drag passes over.
     mutable QItemSelectionModel::SelectionFlags ctrlDrag_ = QItemSelectionModel::NoUpdate;
     mutable QPersistentModelIndex pressed_;

@@ -57,9 +57,23 @@ class MirrorObserver final : public ServerListObserver {
 public:
     explicit MirrorObserver(const ServerList& list) : list_(list), rows_(list.Entries()) {}
 
+    // Before rows move or go away every earlier change is reported (a clear
+    // drops them), and the report after tells the same change.
+    void RowsAboutToChange(const ListChange& change) override
+    {
+        if (change.kind != Kind::Cleared) {
+            EXPECT_EQ(rows_, list_.Entries()) << "before " << Describe(change);
+        }
+        EXPECT_TRUE(ahead_.empty()) << ahead_;
+        ahead_ = Describe(change);
+    }
+
     void RowsChanged(const ListChange& change) override
     {
         log.push_back(Describe(change));
+        const bool moves = change.kind == Kind::Removed || change.kind == Kind::Reordered || change.kind == Kind::Cleared;
+        EXPECT_EQ(ahead_, moves ? log.back() : "") << log.back();
+        ahead_.clear();
         switch (change.kind) {
         case Kind::Appended:
             EXPECT_EQ(change.first, rows_.size()) << log.back();
@@ -124,6 +138,7 @@ private:
 
     const ServerList& list_;
     std::vector<ServerEntry> rows_;
+    std::string ahead_;
 };
 
 std::string Address(int i)
