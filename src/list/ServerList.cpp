@@ -11,6 +11,15 @@ bool IsSelected(const RowStore::Row& row)
     return row.selected != 0;
 }
 
+ListChange RowsChange(ListChange::Kind kind, size_t first, size_t count)
+{
+    ListChange change;
+    change.kind = kind;
+    change.first = first;
+    change.count = count;
+    return change;
+}
+
 } // namespace
 
 ServerList::ChangeScope::ChangeScope(ServerList& list) : list_(list)
@@ -21,8 +30,57 @@ ServerList::ChangeScope::ChangeScope(ServerList& list) : list_(list)
 
 ServerList::ChangeScope::~ChangeScope()
 {
-    if (--list_.changeDepth_ == 0 && list_.observer_)
+    if (--list_.changeDepth_ != 0)
+        return;
+    list_.ReportPending();
+    if (list_.observer_)
         list_.observer_->ListChanged();
+}
+
+void ServerList::SetObserver(ServerListObserver* observer)
+{
+    ForgetPending();
+    observer_ = observer;
+}
+
+void ServerList::ReportAhead(const ListChange& change)
+{
+    if (observer_)
+        observer_->RowsAboutToChange(change);
+}
+
+void ServerList::Report(const ListChange& change)
+{
+    if (observer_)
+        observer_->RowsChanged(change);
+}
+
+void ServerList::ForgetPending()
+{
+    reportedRows_ = rows_.size();
+    std::fill(std::begin(touched_), std::end(touched_), Touched{});
+}
+
+void ServerList::ReportPending()
+{
+    if (!observer_) {
+        ForgetPending();
+        return;
+    }
+    // Taken first: the observer may change the list while it is told.
+    const size_t appendedFrom = reportedRows_;
+    Touched touched[kTouchedKinds];
+    std::copy(std::begin(touched_), std::end(touched_), std::begin(touched));
+    ForgetPending();
+
+    if (appendedFrom < rows_.size())
+        Report(RowsChange(ListChange::Kind::Appended, appendedFrom, rows_.size() - appendedFrom));
+    constexpr ListChange::Kind kinds[kTouchedKinds] = {ListChange::Kind::LinesChanged, ListChange::Kind::NamesChanged,
+                                                       ListChange::Kind::Selected, ListChange::Kind::Deselected};
+    for (int k = 0; k < kTouchedKinds; ++k) {
+        if (!touched[k].empty())
+            Report(RowsChange(kinds[k], touched[k].first, touched[k].last - touched[k].first + 1));
+    }
 }
 
 std::string ServerList::Line(size_t pos) const
@@ -49,8 +107,10 @@ void ServerList::MergeInto(size_t pos, std::string_view name)
 {
     if (Name(pos).empty()) {
         ChangeScope scope(*this);
-        if (!name.empty())
+        if (!name.empty()) {
             rows_.SetName(pos, name);
+            touched_[kNames].Add(pos);
+        }
     }
 }
 
@@ -91,16 +151,24 @@ void ServerList::PrefetchAddress(std::string_view address) const
     rows_.Prefetch(address);
 }
 
+void ServerList::SetSelected(size_t pos, bool selected)
+{
+    ChangeScope scope(*this);
+    Write(pos, selected);
+}
+
 void ServerList::SetSelectedRange(size_t first, size_t last, bool selected)
 {
+    ChangeScope scope(*this);
     for (size_t pos = first; pos <= last && pos < rows_.size(); ++pos)
-        rows_[pos].selected = selected ? 1 : 0;
+        Write(pos, selected);
 }
 
 void ServerList::SelectAll(bool selected)
 {
-    for (RowStore::Row& row : rows_)
-        row.selected = selected ? 1 : 0;
+    ChangeScope scope(*this);
+    for (size_t pos = 0; pos < rows_.size(); ++pos)
+        Write(pos, selected);
 }
 
 size_t ServerList::SelectedCount() const
@@ -122,32 +190,62 @@ size_t ServerList::RemoveSelected()
     if (!first)
         return 0;
     ChangeScope scope(*this);
+    ReportPending();
+    std::vector<RowRun> runs;
+    if (observer_) {
+        for (size_t pos = *first; pos < rows_.size(); ++pos) {
+            if (!IsSelected(rows_[pos]))
+                continue;
+            if (!runs.empty() && runs.back().first + runs.back().count == pos)
+                ++runs.back().count;
+            else
+                runs.push_back(RowRun{pos, 1});
+        }
+    }
+    ListChange change;
+    change.kind = ListChange::Kind::Removed;
+    change.removed = runs;
+    ReportAhead(change);
     const size_t removed = rows_.RemoveWhere(IsSelected);
+    reportedRows_ = rows_.size();
+    Report(change);
     if (*first < rows_.size())
-        rows_[*first].selected = 1;
+        Write(*first, true);
     else if (!rows_.empty())
-        rows_[rows_.size() - 1].selected = 1;
+        Write(rows_.size() - 1, true);
     return removed;
 }
 
 void ServerList::Clear()
 {
     ChangeScope scope(*this);
+    ListChange change;
+    change.kind = ListChange::Kind::Cleared;
+    ReportAhead(change);
     rows_.Clear();
+    ForgetPending();
+    Report(change);
 }
 
 void ServerList::RenameSelected(std::string_view name)
 {
     ChangeScope scope(*this);
-    if (SelectedCount() == 0)
+    const std::optional<size_t> first = FirstSelected();
+    if (!first)
         return;
     rows_.RenameWhere(IsSelected, name);
+    size_t last = rows_.size() - 1;
+    while (!IsSelected(rows_[last]))
+        --last;
+    touched_[kNames].Add(*first);
+    touched_[kNames].Add(last);
 }
 
 void ServerList::Rename(size_t pos, std::string_view name)
 {
     ChangeScope scope(*this);
     rows_.Rename(pos, name);
+    touched_[kNames].Add(pos);
 }
 
 bool ServerList::LinesAreSequential() const
@@ -162,14 +260,25 @@ bool ServerList::LinesAreSequential() const
 void ServerList::NumberLines()
 {
     ChangeScope scope(*this);
-    for (size_t pos = 0; pos < rows_.size(); ++pos)
-        rows_[pos].line = static_cast<uint32_t>(pos + 1);
+    for (size_t pos = 0; pos < rows_.size(); ++pos) {
+        const auto line = static_cast<uint32_t>(pos + 1);
+        if (rows_[pos].line != line) {
+            rows_[pos].line = line;
+            touched_[kLines].Add(pos);
+        }
+    }
 }
 
 void ServerList::Permute(const std::vector<uint32_t>& order)
 {
     ChangeScope scope(*this);
+    ReportPending();
+    ListChange change;
+    change.kind = ListChange::Kind::Reordered;
+    change.order = order;
+    ReportAhead(change);
     rows_.Permute(order);
+    Report(change);
 }
 
 void ServerList::Reserve(size_t rows, size_t textBytes)

@@ -2,22 +2,60 @@
 
 #include "list/RowStore.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quornel {
 
-// Told around every change of the rows, so that a view can refresh once per
-// change. Changes nest: only the outermost one is reported.
+// A run of rows: positions first .. first + count - 1.
+struct RowRun {
+    size_t first = 0;
+    size_t count = 0;
+
+    bool operator==(const RowRun&) const = default;
+};
+
+// What one change did to the rows, so that a view can follow it row by row.
+struct ListChange {
+    enum class Kind : uint8_t {
+        Appended,     // rows [first, first + count) are new, at the end
+        Removed,      // the rows in removed (positions before the change, ascending) are gone
+        Reordered,    // the row at old position order[i] is now at position i
+        Cleared,      // every row is gone
+        LinesChanged, // line numbers changed within rows [first, first + count)
+        NamesChanged, // names changed within rows [first, first + count)
+        Selected,     // rows within [first, first + count) became selected
+        Deselected,   // rows within [first, first + count) stopped being selected
+    };
+    Kind kind = Kind::Appended;
+    size_t first = 0;
+    size_t count = 0;
+    std::span<const RowRun> removed;
+    std::span<const uint32_t> order;
+};
+
+// Told about the changes of a list. Rows that move or go away (Removed,
+// Reordered, Cleared) are reported at once, both just before and just after
+// the change, so that positions always mean the same to the list and to the
+// observer. Appended rows and changes in place are gathered and reported,
+// after the fact, at the end of the outermost ChangeScope or just before a
+// change that moves rows: until then the new rows are not announced, and the
+// observer must treat the list as having only the rows reported so far.
 class ServerListObserver {
 public:
     virtual ~ServerListObserver() = default;
-    virtual void ListAboutToChange() = 0;
-    virtual void ListChanged() = 0;
+    // Around the outermost ChangeScope.
+    virtual void ListAboutToChange() {}
+    virtual void ListChanged() {}
+    // Before rows move or go away: the change as RowsChanged will tell it.
+    virtual void RowsAboutToChange(const ListChange&) {}
+    virtual void RowsChanged(const ListChange&) {}
 };
 
 // One row of the list, as a plain value (for tests and small hand-overs).
@@ -62,7 +100,7 @@ public:
     // hint the whole batch first, so the memory waits overlap.
     void PrefetchAddress(std::string_view address) const;
 
-    void SetSelected(size_t pos, bool selected) { rows_[pos].selected = selected ? 1 : 0; }
+    void SetSelected(size_t pos, bool selected);
     void SetSelectedRange(size_t first, size_t last, bool selected); // inclusive
     void SelectAll(bool selected = true);
     size_t SelectedCount() const;
@@ -88,7 +126,8 @@ public:
 
     void Reserve(size_t rows, size_t textBytes);
 
-    void SetObserver(ServerListObserver* observer) { observer_ = observer; }
+    // The observer starts from the rows as they are now.
+    void SetObserver(ServerListObserver* observer);
 
     // Groups several changes into one report to the observer.
     class ChangeScope final {
@@ -107,9 +146,39 @@ private:
     void MergeInto(size_t pos, std::string_view name);
     void Append(std::string_view address, std::string_view name, const RowStore::Probe& probe);
 
+    // The bounding rows of one kind of change in place, not yet reported.
+    struct Touched {
+        size_t first = SIZE_MAX;
+        size_t last = 0;
+        void Add(size_t pos)
+        {
+            first = std::min(first, pos);
+            last = std::max(last, pos);
+        }
+        bool empty() const { return first == SIZE_MAX; }
+    };
+    enum TouchedKind { kLines, kNames, kSelected, kDeselected, kTouchedKinds };
+
+    void Write(size_t pos, bool selected)
+    {
+        RowStore::Row& row = rows_[pos];
+        if ((row.selected != 0) != selected) {
+            row.selected = selected ? 1 : 0;
+            touched_[selected ? kSelected : kDeselected].Add(pos);
+        }
+    }
+    void ReportAhead(const ListChange& change);
+    void Report(const ListChange& change);
+    // Reports the rows appended and the changes in place gathered so far.
+    void ReportPending();
+    void ForgetPending();
+
     RowStore rows_;
     ServerListObserver* observer_ = nullptr;
     int changeDepth_ = 0;
+    // Rows at and after this position were appended since the last report.
+    size_t reportedRows_ = 0;
+    Touched touched_[kTouchedKinds];
 };
 
 } // namespace quornel

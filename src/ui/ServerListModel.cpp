@@ -4,6 +4,7 @@
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -13,6 +14,7 @@ ServerListModel::ServerListModel(ServerList& list, const SortState& sort, QObjec
     : QAbstractTableModel(parent), list_(list), sort_(sort), markers_{SortMarker(0), SortMarker(1)}
 {
     list_.SetObserver(this);
+    rows_ = list_.size();
 }
 
 ServerListModel::~ServerListModel()
@@ -25,7 +27,7 @@ int ServerListModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid())
         return 0;
     constexpr size_t kMaxRows = static_cast<size_t>(std::numeric_limits<int>::max());
-    return static_cast<int>(std::min(list_.size(), kMaxRows));
+    return static_cast<int>(std::min(rows_, kMaxRows));
 }
 
 int ServerListModel::columnCount(const QModelIndex& parent) const
@@ -35,9 +37,11 @@ int ServerListModel::columnCount(const QModelIndex& parent) const
 
 QVariant ServerListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || static_cast<size_t>(index.row()) >= list_.size())
+    if (!index.isValid() || static_cast<size_t>(index.row()) >= rows_)
         return QVariant();
-    const size_t row = static_cast<size_t>(index.row());
+    const size_t row = ListRow(index.row());
+    if (row >= list_.size())
+        return QVariant();
     if (index.column() >= ColumnPing) {
         if (!results_ || (role != Qt::DisplayRole && role != Qt::ForegroundRole))
             return QVariant();
@@ -112,16 +116,142 @@ Qt::ItemFlags ServerListModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void ServerListModel::ListAboutToChange()
+size_t ServerListModel::ListRow(int row) const
 {
-    emit aboutToReset();
-    beginResetModel();
+    auto pos = static_cast<size_t>(row);
+    for (const RowRun& gone : removing_.last(runsGone_)) {
+        if (pos < gone.first)
+            break;
+        pos += gone.count;
+    }
+    return pos;
 }
 
-void ServerListModel::ListChanged()
+void ServerListModel::RowsAboutToChange(const ListChange& change)
 {
-    endResetModel();
-    emit wasReset();
+    switch (change.kind) {
+    case ListChange::Kind::Removed:
+        AnnounceRemoval(change.removed);
+        break;
+    case ListChange::Kind::Reordered:
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        break;
+    case ListChange::Kind::Cleared:
+        beginResetModel();
+        break;
+    default:
+        break;
+    }
+}
+
+void ServerListModel::RowsChanged(const ListChange& change)
+{
+    using Kind = ListChange::Kind;
+    const auto last = [&] { return static_cast<int>(change.first + change.count - 1); };
+    switch (change.kind) {
+    case Kind::Appended:
+        Insert(change.first, change.count);
+        break;
+    case Kind::Removed:
+        FinishRemoval(change.removed);
+        break;
+    case Kind::Reordered:
+        Reorder(change.order);
+        break;
+    case Kind::Cleared:
+        rows_ = 0;
+        endResetModel();
+        break;
+    case Kind::LinesChanged:
+        emit dataChanged(index(static_cast<int>(change.first), ColumnLine), index(last(), ColumnLine), {Qt::DisplayRole});
+        break;
+    case Kind::NamesChanged:
+        emit dataChanged(index(static_cast<int>(change.first), ColumnName), index(last(), ColumnName), {Qt::DisplayRole});
+        break;
+    case Kind::Selected:
+    case Kind::Deselected:
+        emit rowsSelected(static_cast<int>(change.first), last(), change.kind == Kind::Selected);
+        break;
+    }
+}
+
+void ServerListModel::Insert(size_t first, size_t count)
+{
+    if (first != rows_) {
+        // Not the end the views know: start them afresh rather than mislead them.
+        beginResetModel();
+        rows_ = list_.size();
+        endResetModel();
+        return;
+    }
+    beginInsertRows(QModelIndex(), static_cast<int>(first), static_cast<int>(first + count - 1));
+    rows_ += count;
+    endInsertRows();
+}
+
+template <typename NewRow>
+void ServerListModel::MoveRows(NewRow newRow)
+{
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& old : from) {
+        const int row = newRow(old.row());
+        to.append(row < 0 ? QModelIndex() : index(row, old.column()));
+    }
+    changePersistentIndexList(from, to);
+}
+
+void ServerListModel::AnnounceRemoval(std::span<const RowRun> runs)
+{
+    if (runs.size() > kMostRemovedRuns) {
+        // The columns stay as they are: the hint keeps the header's sections.
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        return;
+    }
+    removing_ = runs;
+    runsGone_ = 0;
+    // The last run first, so that the positions of the others still hold.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        beginRemoveRows(QModelIndex(), static_cast<int>(run->first), static_cast<int>(run->first + run->count - 1));
+        rows_ -= run->count;
+        ++runsGone_;
+        endRemoveRows();
+    }
+}
+
+void ServerListModel::FinishRemoval(std::span<const RowRun> runs)
+{
+    if (runs.size() <= kMostRemovedRuns) {
+        removing_ = {};
+        runsGone_ = 0;
+        return;
+    }
+    std::vector<size_t> removedBefore(runs.size() + 1, 0); // rows removed before run i
+    for (size_t i = 0; i < runs.size(); ++i)
+        removedBefore[i + 1] = removedBefore[i] + runs[i].count;
+    MoveRows([&](int row) {
+        const size_t pos = static_cast<size_t>(row);
+        // The first run that ends after pos.
+        const auto run = std::upper_bound(runs.begin(), runs.end(), pos,
+                                          [](size_t p, const RowRun& r) { return p < r.first + r.count; });
+        if (run != runs.end() && pos >= run->first)
+            return -1;
+        return static_cast<int>(pos - removedBefore[static_cast<size_t>(run - runs.begin())]);
+    });
+    rows_ -= removedBefore.back();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ServerListModel::Reorder(std::span<const uint32_t> order)
+{
+    if (!persistentIndexList().isEmpty()) {
+        std::vector<int> newRow(order.size());
+        for (size_t to = 0; to < order.size(); ++to)
+            newRow[order[to]] = static_cast<int>(to);
+        MoveRows([&](int row) { return static_cast<size_t>(row) < newRow.size() ? newRow[static_cast<size_t>(row)] : -1; });
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void ServerListModel::SortStateChanged()

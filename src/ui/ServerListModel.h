@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <span>
 
 namespace quornel::status {
 class StatusResults;
@@ -24,8 +25,11 @@ struct StatusSort {
     bool ascending = true;
 };
 
-// The core list as a table of three columns. Every change of the list is one
-// model reset, so bulk changes of a million rows cost one signal.
+// The core list as a table of three columns. The model follows the list's
+// reports with row signals, so that views keep their place: appended rows
+// are inserted rows, removed rows are removed rows (or one layout change
+// when they are scattered wide), a sort is a layout change, and texts
+// changed in place are dataChanged. Only a cleared list is a reset.
 class ServerListModel final : public QAbstractTableModel, public ServerListObserver {
     Q_OBJECT
 public:
@@ -38,8 +42,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    void ListAboutToChange() override;
-    void ListChanged() override;
+    void RowsAboutToChange(const ListChange& change) override;
+    void RowsChanged(const ListChange& change) override;
+
+    // The list position of a row of this model: they differ only while a
+    // removal is being announced run by run.
+    size_t ListRow(int row) const;
 
     // The header marks follow the sort state.
     void SortStateChanged();
@@ -52,12 +60,33 @@ public:
     // The marker of a status column sort, which stands in for the list's own.
     void SetStatusSort(StatusSort sort);
 
+    // Above this many runs a removal is announced as one layout change: each
+    // run's own signals cost the views more than one new layout.
+    static constexpr size_t kMostRemovedRuns = 1000;
+
 signals:
-    void aboutToReset();
-    void wasReset();
+    // The list's Selected flags changed within rows first..last: all now
+    // selected, or all now not. The flags are the selection; this model has
+    // no role for them.
+    void rowsSelected(int first, int last, bool selected);
 
 private:
+    void Insert(size_t first, size_t count);
+    void AnnounceRemoval(std::span<const RowRun> runs);
+    void FinishRemoval(std::span<const RowRun> runs);
+    void Reorder(std::span<const uint32_t> order);
+    // The views hold rows by position; the rows they hold move to these positions (-1: gone).
+    template <typename NewRow>
+    void MoveRows(NewRow newRow);
+
     ServerList& list_;
+    // The rows announced to the views; the list may hold more that it has
+    // not reported yet.
+    size_t rows_ = 0;
+    // A removal announced run by run, the last run first, while the list
+    // still holds every row: the runs, and how many the views know are gone.
+    std::span<const RowRun> removing_;
+    size_t runsGone_ = 0;
     const SortState& sort_;
     std::array<QPixmap, 2> markers_;
     const status::StatusResults* results_ = nullptr;

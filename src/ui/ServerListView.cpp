@@ -1,15 +1,17 @@
 #include "ui/ServerListView.h"
 
 #include "list/Ordering.h"
+#include "ui/ListSelectionModel.h"
 #include "ui/ServerListModel.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QIcon>
 #include <QPixmap>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QUrl>
@@ -64,9 +66,16 @@ int HeaderWidthWithMarker(const QHeaderView* head, int section)
 
 } // namespace
 
-ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget* parent) : QTreeView(parent), list_(list)
+ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget* parent)
+    : QTreeView(parent)
 {
     setModel(model);
+    // Made after setModel, so that the view hears of removed rows before the
+    // selection model moves the focus row off them.
+    selection_ = new ListSelectionModel(list, model, this);
+    QItemSelectionModel* plain = selectionModel();
+    setSelectionModel(selection_);
+    delete plain;
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -104,9 +113,9 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
         head->resizeSection(ColumnMap, 100);
         ApplyNameColumnWidth();
     });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ServerListView::MirrorSelection);
-    connect(model, &ServerListModel::aboutToReset, this, &ServerListView::SaveScroll);
-    connect(model, &ServerListModel::wasReset, this, &ServerListView::RestoreFromList);
+    connect(selection_, &ListSelectionModel::listSelected, this, &ServerListView::FollowListSelection);
+    // Connected after the selection model, which moves the focus row off removed rows.
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { keepScroll_ = false; });
 }
 
 void ServerListView::ApplyNameColumnWidth()
@@ -160,48 +169,97 @@ void ServerListView::dropEvent(QDropEvent* event)
         emit textDropped(data->text());
 }
 
-void ServerListView::MirrorSelection(const QItemSelection& selected, const QItemSelection& deselected)
+void ServerListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (syncing_)
+    if (!selection_->RowSelected(index.row())) {
+        QTreeView::drawRow(painter, option, index);
         return;
-    for (const QItemSelectionRange& range : deselected)
-        list_.SetSelectedRange(static_cast<size_t>(range.top()), static_cast<size_t>(range.bottom()), false);
-    for (const QItemSelectionRange& range : selected)
-        list_.SetSelectedRange(static_cast<size_t>(range.top()), static_cast<size_t>(range.bottom()), true);
-}
-
-void ServerListView::SaveScroll()
-{
-    syncing_ = true;
-    savedVertical_ = verticalScrollBar()->value();
-    savedHorizontal_ = horizontalScrollBar()->value();
-}
-
-void ServerListView::RestoreFromList()
-{
-    QItemSelection selection;
-    const int rows = model()->rowCount();
-    const int lastColumn = model()->columnCount() - 1;
-    int firstSelected = -1;
-    for (int row = 0; row < rows;) {
-        if (!list_.Selected(static_cast<size_t>(row))) {
-            ++row;
-            continue;
-        }
-        const int top = row;
-        while (row < rows && list_.Selected(static_cast<size_t>(row)))
-            ++row;
-        if (firstSelected < 0)
-            firstSelected = top;
-        selection.select(model()->index(top, 0), model()->index(row - 1, lastColumn));
     }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (firstSelected >= 0)
-        selectionModel()->setCurrentIndex(model()->index(firstSelected, 0), QItemSelectionModel::NoUpdate);
-    executeDelayedItemsLayout();
-    verticalScrollBar()->setValue(savedVertical_);
-    horizontalScrollBar()->setValue(savedHorizontal_);
-    syncing_ = false;
+    // QTreeView adds to the state it is given, so every cell of the row comes
+    // out selected. Its focus frame takes the colour of the row's background
+    // from Window where it does not know the row is selected.
+    QStyleOptionViewItem selected = option;
+    selected.state |= QStyle::State_Selected;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled})
+        selected.palette.setColor(group, QPalette::Window, option.palette.color(group, QPalette::Highlight));
+    QTreeView::drawRow(painter, selected, index);
+}
+
+QItemSelectionModel::SelectionFlags ServerListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    if (following_)
+        return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags command = QTreeView::selectionCommand(index, event);
+    if (!event || selectionMode() != ExtendedSelection)
+        return command;
+    // Qt's rules ask QItemSelectionModel::isSelected, which does not know the
+    // list's flags: the cases that depend on a row being selected are decided here.
+    const bool selected = index.isValid() && selection_->RowSelected(index.row());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const Qt::KeyboardModifiers shifts = mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+        pressed_ = index;
+        ctrlDrag_ = QItemSelectionModel::NoUpdate;
+        // A press on a selected row keeps the selection: for the context
+        // menu, or until the release makes the row the only one.
+        if (index.isValid() && selected && shifts == Qt::NoModifier)
+            return QItemSelectionModel::NoUpdate;
+        if (command & QItemSelectionModel::Toggle) {
+            ctrlDrag_ = selected ? QItemSelectionModel::Deselect : QItemSelectionModel::Select;
+            return (command & ~QItemSelectionModel::Toggle) | ctrlDrag_;
+        }
+        return command;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const bool plainLeft = mouse->button() == Qt::LeftButton &&
+                               !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+        if (plainLeft && index.isValid() && index == pressed_ && selected && state() != DragSelectingState)
+            return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+        return command;
+    }
+    case QEvent::MouseMove:
+        if ((command & QItemSelectionModel::Toggle) && ctrlDrag_ != QItemSelectionModel::NoUpdate)
+            return (command & ~QItemSelectionModel::Toggle) | ctrlDrag_;
+        return command;
+    default:
+        return command;
+    }
+}
+
+void ServerListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (!keepScroll_) {
+        QTreeView::currentChanged(current, previous);
+        return;
+    }
+    const bool scroll = hasAutoScroll();
+    setAutoScroll(false);
+    QTreeView::currentChanged(current, previous);
+    setAutoScroll(scroll);
+}
+
+void ServerListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    keepScroll_ = true;
+    QTreeView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void ServerListView::FollowListSelection(int first, int last)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selection_->RowSelected(current.row()))
+        return;
+    for (int row = first; row <= last; ++row) {
+        if (selection_->RowSelected(row)) {
+            const QScopedValueRollback<bool> keep(keepScroll_, true);
+            const QScopedValueRollback<bool> follow(following_, true);
+            // The view's own setCurrentIndex: Shift+clicks then extend from here.
+            setCurrentIndex(model()->index(row, current.isValid() ? current.column() : 0));
+            return;
+        }
+    }
 }
 
 } // namespace quornel::ui

@@ -7,11 +7,12 @@
 
 namespace quornel::ui {
 
+class ListSelectionModel;
 class ServerListModel;
 
-// The list view of the main window. The core list's Selected flags are the
-// truth: selection changes in the view are written into the list, and after
-// each model reset the view's selection is rebuilt from the list.
+// The list view of the main window. Its selection is the core list's
+// Selected flags, through a ListSelectionModel; the view draws and handles
+// clicks from them.
 class ServerListView final : public QTreeView {
     Q_OBJECT
 public:
@@ -29,6 +30,10 @@ signals:
     void textDropped(const QString& text);
 
 protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event = nullptr) const override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -36,14 +41,18 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void MirrorSelection(const QItemSelection& selected, const QItemSelection& deselected);
-    void SaveScroll();
-    void RestoreFromList();
+    // A command selected rows: the focus row goes to the first of them
+    // unless it is on a selected row already.
+    void FollowListSelection(int first, int last);
 
-    ServerList& list_;
-    bool syncing_ = false;
-    int savedVertical_ = 0;
-    int savedHorizontal_ = 0;
+    ListSelectionModel* selection_ = nullptr;
+    // The focus row is moving because the list changed: no scrolling after it.
+    bool keepScroll_ = false;
+    // The focus row follows a command's selection, which it must not change.
+    bool following_ = false;
+    // What a Ctrl+press did to its row, for the rows a Ctrl+drag passes over.
+    mutable QItemSelectionModel::SelectionFlags ctrlDrag_ = QItemSelectionModel::NoUpdate;
+    mutable QPersistentModelIndex pressed_;
 };
 
 } // namespace quornel::ui

@@ -139,14 +139,8 @@ protected:
         }
         return out;
     }
-    std::vector<int> ViewSelectedRows() const
-    {
-        std::vector<int> out;
-        for (const QModelIndex& index : list->selectionModel()->selectedRows())
-            out.push_back(index.row());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    // The rows the view draws selected.
+    std::vector<int> ViewSelectedRows() const { return testing::HighlightedRows(list); }
     bool ListButtonsEnabled(bool enabled)
     {
         for (const char* name : {"removeButton", "clearButton", "exportButton", "copyButton"}) {

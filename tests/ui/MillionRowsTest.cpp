@@ -160,6 +160,19 @@ TEST(MillionRows, WindowStepsAreTimed)
         QTest::keyClick(view, Qt::Key_Delete);
     }, view->viewport());
 
+    // The file again brings the removed rows back at the end; then a command
+    // selects every other row, and the removal leaves many small gaps.
+    steps.Run("load the file again", [&] { MergeFavoritesFile(path, form.Session()); form.ShowListState(); }, view->viewport());
+    ASSERT_EQ(static_cast<size_t>(model->rowCount()), n);
+    steps.Run("a command selects every other row", [&] {
+        const ServerList::ChangeScope scope(form.Session().List());
+        form.Session().List().SelectAll(false);
+        for (size_t row = 0; row < n; row += 2)
+            form.Session().List().SetSelected(row, true);
+    }, view->viewport());
+    steps.Run("Delete: remove every other row", [&] { QTest::keyClick(view, Qt::Key_Delete); }, view->viewport());
+    EXPECT_EQ(static_cast<size_t>(model->rowCount()), n / 2);
+
     steps.Print(n);
 }
 

@@ -12,8 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QImage>
+#include <QPalette>
+#include <QTreeView>
+
+#include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace quornel::testing {
 
@@ -53,6 +61,60 @@ void FillList(ui::MainWindow& form, const Rows& rows)
         RenumberLines(form.Session().List(), form.Session().Sort());
     }
     form.ShowListState();
+}
+
+// How the list draws each row that it shows: highlighted as selected, and
+// framed as the focus row. Read from the pixels, so it tells what the user
+// sees, whatever the view keeps inside.
+struct RowLook {
+    int row = -1;
+    bool highlighted = false;
+    bool framed = false;
+
+    bool operator==(const RowLook&) const = default;
+};
+
+inline void PrintTo(const RowLook& look, std::ostream* out)
+{
+    *out << "row " << look.row << (look.highlighted ? " highlighted" : "") << (look.framed ? " framed" : "");
+}
+
+inline std::vector<RowLook> DrawnRows(QTreeView* view)
+{
+    const QImage image = view->viewport()->grab().toImage();
+    const QAbstractItemModel* model = view->model();
+    const int lastColumn = model->columnCount() - 1;
+    // Near enough: the style may shade the row under the pointer.
+    const auto highlight = [&](QColor color) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor h = view->palette().color(group, QPalette::Highlight);
+            if (std::abs(color.red() - h.red()) + std::abs(color.green() - h.green()) + std::abs(color.blue() - h.blue()) < 40)
+                return true;
+        }
+        return false;
+    };
+    std::vector<RowLook> rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QRect rect = view->visualRect(model->index(row, lastColumn));
+        if (rect.bottom() < 0 || rect.top() >= image.height() / image.devicePixelRatio())
+            continue;
+        // Right of the last column's text, and at the row's left edge, where the focus frame runs.
+        const QColor fill = image.pixelColor(rect.right() - 6, rect.center().y());
+        const QColor edge = image.pixelColor(0, rect.center().y());
+        rows.push_back(RowLook{row, highlight(fill), edge != fill});
+    }
+    return rows;
+}
+
+// The rows drawn highlighted.
+inline std::vector<int> HighlightedRows(QTreeView* view)
+{
+    std::vector<int> rows;
+    for (const RowLook& look : DrawnRows(view)) {
+        if (look.highlighted)
+            rows.push_back(look.row);
+    }
+    return rows;
 }
 
 } // namespace quornel::testing

@@ -1,0 +1,137 @@
+#include "ui/ListSelectionModel.h"
+
+#include "ui/ServerListModel.h"
+
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace quornel::ui {
+
+namespace {
+
+// The rows of a selection as runs, in order, each row once: the list selects
+// whole rows, whatever columns the ranges name.
+std::vector<RowRun> RowsOf(const QItemSelection& selection, const QAbstractItemModel* model)
+{
+    const int rowCount = model->rowCount();
+    std::vector<RowRun> runs;
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid() || range.model() != model || range.parent().isValid())
+            continue;
+        const int top = std::max(range.top(), 0);
+        const int bottom = std::min(range.bottom(), rowCount - 1);
+        if (top <= bottom)
+            runs.push_back(RowRun{static_cast<size_t>(top), static_cast<size_t>(bottom - top + 1)});
+    }
+    std::sort(runs.begin(), runs.end(), [](const RowRun& a, const RowRun& b) { return a.first < b.first; });
+    std::vector<RowRun> merged;
+    for (const RowRun& run : runs) {
+        if (!merged.empty() && run.first <= merged.back().first + merged.back().count) {
+            RowRun& last = merged.back();
+            last.count = std::max(last.first + last.count, run.first + run.count) - last.first;
+        } else {
+            merged.push_back(run);
+        }
+    }
+    return merged;
+}
+
+} // namespace
+
+ListSelectionModel::ListSelectionModel(ServerList& list, ServerListModel* model, QObject* parent)
+    : QItemSelectionModel(model, parent), list_(list), model_(model)
+{
+    connect(model, &ServerListModel::rowsSelected, this, &ListSelectionModel::ListSelectionChanged);
+    // Positions change: what the last operation wrote can no longer be undone.
+    const auto forget = [this] { last_ = Operation{}; };
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+}
+
+bool ListSelectionModel::RowSelected(int row) const
+{
+    if (row < 0 || row >= model_->rowCount())
+        return false;
+    const size_t pos = model_->ListRow(row);
+    return pos < list_.size() && list_.Selected(pos);
+}
+
+void ListSelectionModel::select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command)
+{
+    if (command == NoUpdate)
+        return;
+    const QScopedValueRollback<bool> writing(writing_, true);
+    // One report of the list, and so one repaint, for the whole command.
+    const ServerList::ChangeScope scope(list_);
+    if (command & Clear) {
+        list_.SelectAll(false);
+        last_ = Operation{};
+    }
+    // Without Current the last operation's rows stay as they are.
+    if (!(command & Current))
+        last_ = Operation{};
+    if (!(command & (Select | Deselect | Toggle)))
+        return;
+    Undo(last_);
+    last_ = Apply(selection, command);
+}
+
+ListSelectionModel::Operation ListSelectionModel::Apply(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command)
+{
+    Operation operation;
+    operation.rows = RowsOf(selection, model());
+    for (const RowRun& run : operation.rows) {
+        for (size_t row = run.first; row < run.first + run.count; ++row) {
+            const bool before = list_.Selected(row);
+            operation.before.push_back(before ? 1 : 0);
+            // As QItemSelection::merge ranks them: Deselect, then Toggle, then Select.
+            const bool after = (command & Deselect) ? false : (command & Toggle) ? !before : true;
+            if (after != before)
+                list_.SetSelected(row, after);
+        }
+    }
+    return operation;
+}
+
+void ListSelectionModel::Undo(const Operation& operation)
+{
+    auto before = operation.before.begin();
+    for (const RowRun& run : operation.rows) {
+        for (size_t row = run.first; row < run.first + run.count; ++row)
+            list_.SetSelected(row, *before++ != 0);
+    }
+}
+
+void ListSelectionModel::clear()
+{
+    select(QItemSelection(), Clear);
+    clearCurrentIndex();
+}
+
+void ListSelectionModel::reset()
+{
+    // The model was reset: there is no current row any more. The rows, and
+    // their flags, are the list's business.
+    const QSignalBlocker blocker(this);
+    last_ = Operation{};
+    clearCurrentIndex();
+}
+
+void ListSelectionModel::ListSelectionChanged(int first, int last, bool selected)
+{
+    const QItemSelection rows(model()->index(first, 0), model()->index(last, model()->columnCount() - 1));
+    if (selected)
+        emit selectionChanged(rows, QItemSelection());
+    else
+        emit selectionChanged(QItemSelection(), rows);
+    if (writing_)
+        return;
+    last_ = Operation{};
+    if (selected)
+        emit listSelected(first, last);
+}
+
+} // namespace quornel::ui

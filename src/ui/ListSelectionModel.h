@@ -1,0 +1,57 @@
+#pragma once
+
+#include "list/ServerList.h"
+
+#include <QItemSelectionModel>
+
+#include <cstdint>
+#include <vector>
+
+namespace quornel::ui {
+
+class ServerListModel;
+
+// The view's selection model, whose selection is the list's Selected flags
+// and nothing else: select() writes them, following Qt's rules for the
+// Clear, Select, Deselect, Toggle and Current flags, and selectionChanged is
+// emitted for every change of the flags, whether made here or by a command.
+//
+// QItemSelectionModel's own ranges stay empty, so its non-virtual queries
+// (isSelected, selectedRows, selection) answer nothing: RowSelected is the
+// query, and the view paints and decides its clicks with it.
+class ListSelectionModel final : public QItemSelectionModel {
+    Q_OBJECT
+public:
+    ListSelectionModel(ServerList& list, ServerListModel* model, QObject* parent = nullptr);
+
+    bool RowSelected(int row) const;
+
+    using QItemSelectionModel::select;
+    void select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) override;
+    void clear() override;
+    void reset() override;
+
+signals:
+    // A command, not the view, selected rows within first..last.
+    void listSelected(int first, int last);
+
+private:
+    // The rows that the last Select, Deselect or Toggle wrote, with the flags
+    // they had before: a following command with the Current flag replaces
+    // what it did, as a Shift+click moves the end of the selection.
+    struct Operation {
+        std::vector<RowRun> rows;
+        std::vector<uint8_t> before;
+    };
+
+    Operation Apply(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command);
+    void Undo(const Operation& operation);
+    void ListSelectionChanged(int first, int last, bool selected);
+
+    ServerList& list_;
+    const ServerListModel* model_;
+    Operation last_;
+    bool writing_ = false;
+};
+
+} // namespace quornel::ui
