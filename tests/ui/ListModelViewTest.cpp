@@ -51,17 +51,13 @@ void CatchTesterFailures(QtMsgType type, const QMessageLogContext& context, cons
 // The window's list over the model and view as Qt means them: every change
 // arrives as row signals, checked by Qt's model tester, and the view keeps
 // its place and its selection through them by itself.
-class ModelViewTest : public ::testing::Test {
+class ModelViewTest : public ::testing::Test, protected testing::WindowOverFakes {
 protected:
     void SetUp() override
     {
         TesterFailures().clear();
         previousHandler = qInstallMessageHandler(CatchTesterFailures);
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        view = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
-        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(ShowWindow());
         model = view->model();
         tester = std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
     }
@@ -119,12 +115,6 @@ protected:
         return out;
     }
 
-    testing::FakeDialogs dialogs;
-    testing::FakeHostLookup lookup;
-    testing::NoClipboard clipboard;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<MainWindow> form;
-    QTreeView* view = nullptr;
     QAbstractItemModel* model = nullptr;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };

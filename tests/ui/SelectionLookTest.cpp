@@ -62,17 +62,13 @@ void Key(QTreeView* view, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QTest::keyClick(view, key, modifiers);
 }
 
-class SelectionLook : public ::testing::TestWithParam<LookCase> {
+class SelectionLook : public ::testing::TestWithParam<LookCase>, protected testing::WindowOverFakes {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(ShowWindow());
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        view = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
-        ASSERT_NE(view, nullptr);
         std::vector<std::pair<std::string, std::string>> rows;
         for (int i = 1; i <= 8; ++i)
             rows.emplace_back("10.0.0." + std::to_string(i) + ":27015", "n" + std::to_string(i));
@@ -90,12 +86,6 @@ protected:
         return rows;
     }
 
-    testing::FakeDialogs dialogs;
-    testing::FakeHostLookup lookup;
-    testing::NoClipboard clipboard;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<MainWindow> form;
-    QTreeView* view = nullptr;
 };
 
 TEST_P(SelectionLook, MatchesTheListAndTheWindowsRules)

@@ -38,20 +38,19 @@ FakeServerSpec Answering(const char* name, const char* map, uint8_t players)
 }
 
 // The main window against loopback game servers: two that answer, one silent.
-class StatusWindowTest : public ::testing::Test {
+class StatusWindowTest : public ::testing::Test, protected testing::WindowOverFakes {
 protected:
     void SetUp() override
     {
         servers = std::make_unique<FakeA2sServers>(std::vector<FakeServerSpec>{
             Answering("Alpha\x07 server", "de_dust2", 7), FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3)});
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        view = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
+        ASSERT_TRUE(ShowWindow());
         hint = form->findChild<QLabel*>(QStringLiteral("hintLabel"));
         testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
                                      {servers->Address(0), "a"}, {servers->Address(1), "b"}, {servers->Address(2), "c"}});
     }
+    // The window and its query go before the servers they talk to.
+    void TearDown() override { form.reset(); }
 
     QString Cell(int row, int column) const { return view->model()->index(row, column).data().toString(); }
     std::vector<std::string> Names() const
@@ -71,12 +70,6 @@ protected:
     bool QueryEnded() const { return hint->text().endsWith(QStringLiteral("servers answered")); }
 
     std::unique_ptr<FakeA2sServers> servers;
-    testing::FakeDialogs dialogs;
-    testing::FakeHostLookup lookup;
-    testing::NoClipboard clipboard;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<MainWindow> form;
-    QTreeView* view = nullptr;
     QLabel* hint = nullptr;
 };
 

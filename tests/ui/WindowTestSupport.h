@@ -4,6 +4,8 @@
 #include "list/Ordering.h"
 #include "settings/DirectorySettings.h"
 #include "settings/SettingsLocation.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeHostLookup.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
 
@@ -15,9 +17,11 @@
 #include <QAbstractItemModel>
 #include <QImage>
 #include <QPalette>
+#include <QTest>
 #include <QTreeView>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +52,25 @@ inline SettingsLocation SettingsIn(const QTemporaryDir& folder)
     const std::string dir = ui::FromQt(QDir::toNativeSeparators(folder.path()));
     return {dir, SettingsFileName(dir)};
 }
+
+// A main window over scripted fakes, its settings in a folder of its own.
+struct WindowOverFakes {
+    // Creates and shows the window; false when it did not appear.
+    bool ShowWindow()
+    {
+        form = std::make_unique<ui::MainWindow>(dialogs, lookup, clipboard, SettingsIn(settingsDir));
+        form->show();
+        view = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
+        return QTest::qWaitForWindowExposed(form.get()) && view;
+    }
+
+    FakeDialogs dialogs;
+    FakeHostLookup lookup;
+    NoClipboard clipboard;
+    QTemporaryDir settingsDir;
+    std::unique_ptr<ui::MainWindow> form;
+    QTreeView* view = nullptr;
+};
 
 // Rows of (address, name) straight into the window's list as one change,
 // numbered, with the controls refreshed.
