@@ -95,11 +95,10 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
     head->setSortIndicatorShown(false);
     head->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     head->setMinimumSectionSize(8);
-    // 30 px at 96 dpi, or what the header's text and sort marker need in the
-    // platform's font (the marker stands on this column at the start).
-    head->resizeSection(ColumnLine, std::max(30, HeaderWidthWithMarker(head, ColumnLine)));
+    head->resizeSection(ColumnLine, 30);
     head->resizeSection(ColumnAddress, 130);
     head->resizeSection(ColumnName, 250);
+    WidenToHeaderTexts();
     connect(head, &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (section != ColumnName)
             ApplyNameColumnWidth();
@@ -108,9 +107,10 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
     // The status columns come in once, after the first query.
     connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
         QHeaderView* head = header();
-        head->resizeSection(ColumnPing, std::max(70, HeaderWidthWithMarker(head, ColumnPing)));
-        head->resizeSection(ColumnPlayers, std::max(60, HeaderWidthWithMarker(head, ColumnPlayers)));
+        head->resizeSection(ColumnPing, 70);
+        head->resizeSection(ColumnPlayers, 60);
         head->resizeSection(ColumnMap, 100);
+        WidenToHeaderTexts();
         ApplyNameColumnWidth();
     });
     connect(selection_, &ListSelectionModel::listSelected, this, &ServerListView::FollowListSelection);
@@ -139,6 +139,24 @@ void ServerListView::keyPressEvent(QKeyEvent* event)
         selectAll();
     else
         QTreeView::keyPressEvent(event);
+}
+
+void ServerListView::WidenToHeaderTexts()
+{
+    // The design's widths at 96 dpi, or what a header's text and sort marker
+    // need in the current font; never narrower than the user made a column.
+    QHeaderView* head = header();
+    for (const int section : {int(ColumnLine), int(ColumnAddress), int(ColumnPing), int(ColumnPlayers)}) {
+        if (section < head->count())
+            head->resizeSection(section, std::max(head->sectionSize(section), HeaderWidthWithMarker(head, section)));
+    }
+}
+
+void ServerListView::changeEvent(QEvent* event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        WidenToHeaderTexts();
 }
 
 void ServerListView::resizeEvent(QResizeEvent* event)

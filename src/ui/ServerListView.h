@@ -35,12 +35,15 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Widens the fixed columns whose header text would not fit.
+    void WidenToHeaderTexts();
     // A command selected rows: the focus row goes to the first of them
     // unless it is on a selected row already.
     void FollowListSelection(int first, int last);

@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         list = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
         ASSERT_NE(list, nullptr);
-        ASSERT_NE((&form->ClipboardActions().ErrorLog()), nullptr);
+        ASSERT_NE(&form->ClipboardActions().ErrorLog(), nullptr);
     }
 
     void TearDown() override
@@ -156,7 +156,7 @@ TEST_F(ClipboardWindowTest, PastesFromTheSystemClipboard)
     EXPECT_EQ(Child<QLabel>(*form, "countLabel")->text(), " addr # : 3");
     EXPECT_TRUE(Button("copyButton")->isEnabled());
     EXPECT_EQ(Child<QLineEdit>(*form, "addressEdit")->text(), "typed, not touched");
-    EXPECT_FALSE((&form->ClipboardActions().ErrorLog())->isVisible());
+    EXPECT_FALSE(form->ClipboardActions().ErrorLog().isVisible());
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(ClipboardWindowTest, ClipboardWithoutTextOnlyBeeps)
 TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
 {
     lookup.hosts = {{"good.example", "10.1.1.1"}};
-    PasteErrorLogWindow& log = *(&form->ClipboardActions().ErrorLog());
+    PasteErrorLogWindow& log = form->ClipboardActions().ErrorLog();
     EXPECT_EQ(log.windowTitle(), "pasting error log");
     EXPECT_TRUE(log.windowFlags() & Qt::Tool);
 
@@ -207,7 +207,7 @@ TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
 
 TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
 {
-    PasteErrorLogWindow& log = *(&form->ClipboardActions().ErrorLog());
+    PasteErrorLogWindow& log = form->ClipboardActions().ErrorLog();
     EXPECT_FALSE(log.isVisible());
     QTest::mouseClick(Button("errorLogButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
@@ -236,8 +236,8 @@ TEST_F(ClipboardWindowTest, UnstartableLookupKeepsEarlierRowsAndShowsTheError)
     EXPECT_EQ(ListRows(), (Rows{{"1.2.3.4:27015", ""}}));
     EXPECT_EQ(Lines(), Numbered(1));
     EXPECT_TRUE(Idle());
-    EXPECT_FALSE((&form->ClipboardActions().ErrorLog())->isVisible());
-    EXPECT_EQ((&form->ClipboardActions().ErrorLog())->Text(), "");
+    EXPECT_FALSE(form->ClipboardActions().ErrorLog().isVisible());
+    EXPECT_EQ(form->ClipboardActions().ErrorLog().Text(), "");
 }
 
 TEST_F(ClipboardWindowTest, CopyWithNothingSelectedOnlyBeeps)
@@ -379,11 +379,11 @@ TEST_F(DropTest, DroppedTextIsPasted)
     data.setText(QStringLiteral("5.6.7.8:1, five\r\ngood.example;named\r\nbad.host"));
     Drop(&data);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (&form->ClipboardActions().ErrorLog())->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ClipboardActions().ErrorLog().isVisible(); }));
     EXPECT_TRUE(Idle());
     EXPECT_EQ(ListRows(), (Rows{{"5.6.7.8:1", "five"}, {"10.1.1.1:27015", "named"}}));
     EXPECT_EQ(Lines(), Numbered(2));
-    EXPECT_EQ((&form->ClipboardActions().ErrorLog())->Text(), "bad.host\r\n");
+    EXPECT_EQ(form->ClipboardActions().ErrorLog().Text(), "bad.host\r\n");
     EXPECT_EQ(QApplication::clipboard()->text(), "9.9.9.9");
 }
 

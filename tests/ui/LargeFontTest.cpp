@@ -12,6 +12,7 @@
 #include "WindowTestSupport.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,10 +117,12 @@ protected:
 
     std::vector<QWidget*> Toolbar() const
     {
-        return {Child<QLineEdit>(*form, "addressEdit"),      Child<SpeedButton>(*form, "addButton"),     Child<SpeedButton>(*form, "removeButton"),       Child<SpeedButton>(*form, "clearButton"),
-                Child<Bevel>(*form, "editSeparator"),    Child<SpeedButton>(*form, "copyButton"),    Child<SpeedButton>(*form, "pasteButton"),        Child<Bevel>(*form, "clipboardSeparator"),
-                Child<SpeedButton>(*form, "loadButton"),       Child<SpeedButton>(*form, "exportButton"),  Child<SpeedButton>(*form, "backupButton"),       Child<SpeedButton>(*form, "restoreButton"),
-                Child<Bevel>(*form, "fileSeparator"),    Child<SpeedButton>(*form, "errorLogButton"), Child<SpeedButton>(*form, "installDirsButton")};
+        std::vector<QWidget*> widgets;
+        for (const char* name : {"addressEdit", "addButton", "removeButton", "clearButton", "editSeparator", "copyButton",
+                                 "pasteButton", "clipboardSeparator", "loadButton", "exportButton", "backupButton",
+                                 "restoreButton", "fileSeparator", "errorLogButton", "installDirsButton"})
+            widgets.push_back(Child<QWidget>(*form, name));
+        return widgets;
     }
 
     const QFont defaultFont = QApplication::font();
@@ -159,6 +162,11 @@ TEST_P(LargeFontTest, MainWindowMakesRoomForItsTexts)
     for (QWidget* widget : Toolbar())
         EXPECT_LT(widget->geometry().bottom(), list.top()) << Name(widget);
     EXPECT_LE(list.bottom() - status->geometry().top(), 1);
+    // The address column, of a fixed width, shows the whole of its title.
+    QHeaderView* head = Child<ServerListView>(*form, "serverListView")->header();
+    const QString title = head->model()->headerData(ColumnAddress, Qt::Horizontal).toString();
+    const int margins = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+    EXPECT_GE(head->sectionSize(ColumnAddress), head->fontMetrics().horizontalAdvance(title) + margins) << title.toStdString();
     EXPECT_GE(form->minimumWidth(), 446);
     EXPECT_GE(form->minimumHeight(), 270);
 }
@@ -197,7 +205,7 @@ TEST_P(LargeFontTest, PredefinedPathsWindowWidensForItsLabels)
     EXPECT_EQ(paths.minimumSize(), paths.maximumSize());
     paths.hide();
 
-    PasteErrorLogWindow& log = *(&form->ClipboardActions().ErrorLog());
+    PasteErrorLogWindow& log = form->ClipboardActions().ErrorLog();
     log.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
     EXPECT_EQ(log.logEdit->geometry(), log.rect());
