@@ -130,15 +130,7 @@ protected:
         }
         return out;
     }
-    std::vector<size_t> SelectedRows() const
-    {
-        std::vector<size_t> out;
-        for (size_t i = 0; i < form->Session().List().size(); ++i) {
-            if (form->Session().List().Selected(i))
-                out.push_back(i);
-        }
-        return out;
-    }
+    std::vector<size_t> SelectedRows() const { return testing::SelectedRows(form->Session().List()); }
     // The rows the view draws selected.
     std::vector<int> ViewSelectedRows() const { return testing::HighlightedRows(list); }
     bool ListButtonsEnabled(bool enabled)

@@ -76,16 +76,7 @@ protected:
         view->setFocus();
     }
 
-    std::vector<size_t> SelectedInList() const
-    {
-        std::vector<size_t> rows;
-        for (size_t i = 0; i < form->Session().List().size(); ++i) {
-            if (form->Session().List().Selected(i))
-                rows.push_back(i);
-        }
-        return rows;
-    }
-
+    std::vector<size_t> SelectedInList() const { return testing::SelectedRows(form->Session().List()); }
 };
 
 TEST_P(SelectionLook, MatchesTheListAndTheWindowsRules)

@@ -72,6 +72,17 @@ struct WindowOverFakes {
     QTreeView* view = nullptr;
 };
 
+// The positions of the list's selected rows.
+inline std::vector<size_t> SelectedRows(const ServerList& list)
+{
+    std::vector<size_t> rows;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list.Selected(i))
+            rows.push_back(i);
+    }
+    return rows;
+}
+
 // Rows of (address, name) straight into the window's list as one change,
 // numbered, with the controls refreshed.
 template <typename Rows>
