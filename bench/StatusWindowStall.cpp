@@ -6,14 +6,13 @@
 //   quornel_status_stall FAVORITES.VDF
 // prints the servers, the query's wall time and the longest and typical gaps.
 
+#include "clipboard/MemoryClipboard.h"
 #include "favorites/FavoritesReader.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusController.h"
-
-#include "../tests/ui/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +32,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     quornel::testing::FakeDialogs dialogs;
     quornel::testing::FakeHostLookup lookup;
-    quornel::testing::NoClipboard clipboard;
+    quornel::MemoryClipboard clipboard("");
     quornel::ui::MainWindow form(dialogs, lookup, clipboard, quornel::ui::ProgramSettingsLocation());
     form.show();
     quornel::MergeFavoritesFile(argv[1], form.Session());
