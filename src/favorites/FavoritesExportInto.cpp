@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 #include "common/Errors.h"
 #include "platform/SteamFiles.h"
 #include "favorites/KeyValues.h"
@@ -459,12 +460,7 @@ ExportIntoResult ExportFavoritesInto(const std::string& path, const ServerList& 
 
 std::string ExportIntoStatusText(const ExportIntoResult& result, std::string_view path)
 {
-#ifdef _WIN32
-    const size_t slash = path.find_last_of("\\/");
-#else
-    const size_t slash = path.find_last_of('/');
-#endif
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view name = FileNameOf(path);
     const int length = static_cast<int>(name.size());
     const char* plural = result.Written == 1 ? "" : "s";
     if (result.Created)

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "common/Errors.h"
 #include "favorites/FileOpenError.h"
+#include "platform/Paths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -98,12 +99,7 @@ FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& 
 
 std::string ImportStatusText(const FavoritesImportResult& result, std::string_view path)
 {
-#ifdef _WIN32
-    const size_t slash = path.find_last_of("\\/");
-#else
-    const size_t slash = path.find_last_of('/');
-#endif
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view name = FileNameOf(path);
     std::string text = Format("imported %zu server%s from %.*s, %zu already in the list", result.Added, result.Added == 1 ? "" : "s",
                               static_cast<int>(name.size()), name.data(), result.AlreadyInList);
     if (result.Fault)

@@ -35,6 +35,14 @@ std::string FolderOfFile(const std::string& path, char separator)
     return path.substr(0, last);
 }
 
+std::string_view FileNameOf(std::string_view path, char separator)
+{
+    size_t start = path.size();
+    while (start > 0 && !IsPathSeparator(path[start - 1], separator))
+        --start;
+    return path.substr(start);
+}
+
 std::string StripTrailingBackslash(const std::string& text, char separator)
 {
     if (text.size() > 1 && text.back() == separator && !IsDriveRoot(text, separator))

@@ -24,6 +24,9 @@ bool IsDriveRoot(std::string_view text, char separator);
 // separating separator; a root ("/", "\\", "C:\\", "C:/") keeps its separator.
 std::string FolderOfFile(const std::string& path, char separator = NativeSeparator);
 
+// The file name of a path: what follows its last separator.
+std::string_view FileNameOf(std::string_view path, char separator = NativeSeparator);
+
 // Removes one trailing separator, but keeps a drive root and a lone separator.
 // Only the given separator counts: a path typed with the other one keeps it.
 std::string StripTrailingBackslash(const std::string& text, char separator = NativeSeparator);

@@ -66,6 +66,20 @@ TEST(FolderOfFile, DropsTheFileNameAndKeepsRoots)
         EXPECT_EQ(FolderOfFile(c.in, c.separator), c.out) << c.separator << ' ' << c.in;
 }
 
+TEST(FileNameOf, WhatFollowsTheLastSeparator)
+{
+    const PathCase cases[] = {
+        {'\\', "C:\\Games\\ServerBrowser.vdf", "ServerBrowser.vdf"},
+        {'\\', "C:/Games/x.vdf", "x.vdf"},
+        {'\\', "x.vdf", "x.vdf"},
+        {'\\', "C:\\Games\\", ""},
+        {'/', "/home/me/x.vdf", "x.vdf"},
+        {'/', "dir\\x.vdf", "dir\\x.vdf"},
+    };
+    for (const PathCase& c : cases)
+        EXPECT_EQ(FileNameOf(c.in, c.separator), c.out) << c.separator << ' ' << c.in;
+}
+
 TEST(FolderOfFile, NativeFormKeepsTheRootSeparator)
 {
     EXPECT_EQ(FolderOfFile("/home/me/FavSvrLst.zip"), "/home/me");
