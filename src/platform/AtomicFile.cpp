@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/Paths.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +116,19 @@ std::string SystemErrorText(int error)
 void SetAtomicWriteFaultForTesting(AtomicWriteFault fault)
 {
     Fault() = std::move(fault);
+}
+
+bool CanCreateFileIn(const std::string& folder)
+{
+    if (folder.empty())
+        return false;
+    std::string pattern = JoinPath(folder, ".Quornel-probe-XXXXXX");
+    TempFile probe;
+    probe.fd = CreateTemp(pattern);
+    if (probe.fd < 0)
+        return false;
+    probe.path = pattern; // removed again on the way out
+    return true;
 }
 
 void AtomicWriteFile(const std::string& path, std::string_view data)

@@ -35,6 +35,11 @@ void AtomicWriteFile(const std::string& path, std::string_view data);
 // piece stays valid until the next call.
 void AtomicWriteFile(const std::string& path, const std::function<std::string_view()>& next);
 
+// Whether a new file can be created in folder, found by creating and removing
+// one of a fresh name: permission bits alone do not tell (root, read-only
+// mounts, access control lists, Windows' protected program folders).
+bool CanCreateFileIn(const std::string& folder);
+
 // The system's text for an error number, without trailing blanks and periods.
 std::string SystemErrorText(int error);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/PathRules.h"
-#include "settings/WritableFolder.h"
+#include "platform/AtomicFile.h"
 
 #include <functional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "settings/SettingsLocation.h"
 #include "settings/WindowPlacement.h"
 
+#include "ui/Guard.h"
 #include "ui/ServerListModel.h"
 #include "ui/SpeedButton.h"
 
@@ -127,6 +128,8 @@ private:
     void FitToFont();
     // The controllers of the file commands, the clipboard commands and the directory menu.
     void CreateControllers();
+    // RunGuarded, for the controllers.
+    Guard OperationGuard();
     void CreateClipboardCommands();
     void CreateStatusCommands();
     void SortByStatus(int column);

@@ -63,7 +63,6 @@ void MainWindow::AddTypedLine()
         HostNameResolver resolver(Lookup);
         const AddResult result = quornel::AddTypedLine(session_, FromQt(addressEdit->text()), resolver);
         addressEdit->setText(ToQt(result.EntryText));
-        ShowListState();
         addressEdit->setFocus(Qt::OtherFocusReason);
         addressEdit->selectAll();
         if (result.Failure)

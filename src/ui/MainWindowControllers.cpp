@@ -11,11 +11,15 @@
 
 namespace quornel::ui {
 
+Guard MainWindow::OperationGuard()
+{
+    return [this](const std::function<void()>& operation) { RunGuarded(operation); };
+}
+
 void MainWindow::CreateControllers()
 {
-    const Guard guard = [this](const std::function<void()>& operation) { RunGuarded(operation); };
-    directories_ = new DirectoryMenuController(this, guard);
-    files_ = new FileCommands(session_, UserDialogs, *directories_, guard, [this](const QString& text) { hintLabel->setText(text); },
+    directories_ = new DirectoryMenuController(this, OperationGuard());
+    files_ = new FileCommands(session_, UserDialogs, *directories_, OperationGuard(), [this](const QString& text) { hintLabel->setText(text); },
                               this);
 
     directories_->AddButton(loadButton, FileCommand::Load);
@@ -43,8 +47,7 @@ void MainWindow::CreateControllers()
 
 void MainWindow::CreateClipboardCommands()
 {
-    const Guard guard = [this](const std::function<void()>& operation) { RunGuarded(operation); };
-    clipboardCommands_ = new ClipboardCommands(session_, Lookup, SystemClipboard, UserDialogs, guard, this);
+    clipboardCommands_ = new ClipboardCommands(session_, Lookup, SystemClipboard, UserDialogs, OperationGuard(), this);
     connect(copyButton, &QToolButton::clicked, clipboardCommands_, [this] { clipboardCommands_->CopySelected(); });
     connect(pasteButton, &QToolButton::clicked, clipboardCommands_, &ClipboardCommands::PasteFromClipboard);
     connect(errorLogButton, &QToolButton::clicked, clipboardCommands_, &ClipboardCommands::ShowErrorLog);

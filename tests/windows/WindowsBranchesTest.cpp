@@ -3,7 +3,6 @@
 #include "address/HostLookup.h"
 #include "settings/PathRules.h"
 #include "settings/SettingsFile.h"
-#include "settings/WritableFolder.h"
 #include "favorites/ExportGameDir.h"
 #include "favorites/FavoritesWriter.h"
 
