@@ -1,7 +1,7 @@
 #include "cli/Cli.h"
 
-#include "platform/SteamFiles.h"
-#include "platform/SteamProcess.h"
+#include "favorites/SteamFiles.h"
+#include "favorites/SteamProcess.h"
 #include "favorites/FavoritesExportInto.h"
 
 #include <ostream>

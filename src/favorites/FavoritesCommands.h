@@ -3,7 +3,7 @@
 #include "common/Dialogs.h"
 #include "favorites/FavoritesExportInto.h"
 #include "list/EditSession.h"
-#include "platform/SteamProcess.h"
+#include "favorites/SteamProcess.h"
 
 #include <cstddef>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "common/Errors.h"
-#include "platform/SteamFiles.h"
+#include "favorites/SteamFiles.h"
 #include "favorites/KeyValues.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "list/ServerList.h"
-#include "platform/SteamProcess.h"
+#include "favorites/SteamProcess.h"
 
 #include <cstddef>
 #include <string>

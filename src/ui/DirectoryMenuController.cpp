@@ -1,6 +1,6 @@
 #include "ui/DirectoryMenuController.h"
 
-#include "platform/SteamFiles.h"
+#include "favorites/SteamFiles.h"
 #include "ui/QtText.h"
 #include "ui/SpeedButton.h"
 

@@ -2,7 +2,7 @@
 
 #include "favorites/ExportGameDir.h"
 #include "favorites/FavoritesCommands.h"
-#include "platform/SteamProcess.h"
+#include "favorites/SteamProcess.h"
 #include "ui/DirectoryMenuController.h"
 #include "ui/QtText.h"
 

@@ -1,5 +1,5 @@
-#include "platform/SteamFiles.h"
-#include "platform/SteamProcess.h"
+#include "favorites/SteamFiles.h"
+#include "favorites/SteamProcess.h"
 
 #include "support/CliRun.h"
 #include "favorites/VdfTestSupport.h"

@@ -1,6 +1,6 @@
-#include "platform/SteamProcess.h"
+#include "favorites/SteamProcess.h"
 
-#include "platform/SteamFiles.h"
+#include "favorites/SteamFiles.h"
 
 namespace quornel {
 

@@ -1,4 +1,4 @@
-#include "platform/SteamFiles.h"
+#include "favorites/SteamFiles.h"
 
 #include <algorithm>
 #include <filesystem>

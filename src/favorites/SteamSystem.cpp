@@ -1,7 +1,7 @@
 // The only file that asks the operating system where Steam is and whether it
 // runs; everything else about Steam's files is portable.
-#include "platform/SteamFiles.h"
-#include "platform/SteamProcess.h"
+#include "favorites/SteamFiles.h"
+#include "favorites/SteamProcess.h"
 
 #ifdef _WIN32
 #include <windows.h>
