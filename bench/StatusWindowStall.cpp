@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     quornel::MemoryClipboard clipboard("");
     quornel::ui::MainWindow form(dialogs, lookup, clipboard, quornel::ui::ProgramSettingsLocation());
     form.show();
-    quornel::MergeFavoritesFile(argv[1], form.Session());
+    quornel::LoadFavoritesFile(argv[1], form.Session());
     form.ShowListState();
 
     auto* hint = form.findChild<QLabel*>(QStringLiteral("hintLabel"));

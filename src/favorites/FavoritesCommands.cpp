@@ -29,7 +29,7 @@ std::optional<size_t> LoadFavorites(EditSession& session, Dialogs& dialogs, File
     dirs.openInitialDir.clear();
     rememberDirectory(FolderOfFile(*path));
     try {
-        return MergeFavoritesFile(*path, session);
+        return LoadFavoritesFile(*path, session);
     } catch (const FileOpenError& error) {
         ShowOpenError(dialogs, error);
         return std::nullopt;
@@ -50,7 +50,7 @@ bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& d
     return true;
 }
 
-std::optional<std::string> ImportFavoritesFileOf(EditSession& session, Dialogs& dialogs, const std::string& path)
+std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session, Dialogs& dialogs, const std::string& path)
 {
     try {
         const FavoritesImportResult result = ImportFavoritesFile(path, session, false);

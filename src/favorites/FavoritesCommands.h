@@ -30,7 +30,7 @@ bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& d
 // load does. Returns the status text, e.g. "imported 17 servers from
 // ServerBrowser.vdf, 3 already in the list"; a file that cannot be read
 // beeps, shows the system's text and returns nullopt.
-std::optional<std::string> ImportFavoritesFileOf(EditSession& session, Dialogs& dialogs, const std::string& path);
+std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session, Dialogs& dialogs, const std::string& path);
 
 // The list written into a Steam account's favourites file, after the
 // question (No is the default). Returns the status text; nullopt when the

@@ -248,7 +248,7 @@ void ReadFavoritesFile(const std::string& path, ServerList& list, size_t blockSi
     machine.Flush();
 }
 
-size_t MergeFavoritesFile(const std::string& path, EditSession& session)
+size_t LoadFavoritesFile(const std::string& path, EditSession& session)
 {
     const size_t before = session.List().size();
     try {

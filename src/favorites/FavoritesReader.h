@@ -21,6 +21,6 @@ void ReadFavoritesFile(const std::string& path, ServerList& list, size_t blockSi
 // The load command once its file is chosen: reads the file, then renumbers
 // the list, also when reading raised. A file that cannot be opened leaves the
 // list untouched (FileOpenError). Returns the number of rows added.
-size_t MergeFavoritesFile(const std::string& path, EditSession& session);
+size_t LoadFavoritesFile(const std::string& path, EditSession& session);
 
 } // namespace quornel

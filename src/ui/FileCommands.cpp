@@ -61,7 +61,7 @@ void FileCommands::ImportFiles(const QStringList& paths)
     }
     for (const QString& path : paths) {
         guard_([this, &path] {
-            if (const std::optional<std::string> text = ImportFavoritesFileOf(session_, dialogs_, FromQt(path)))
+            if (const std::optional<std::string> text = ImportFavoritesFileShowingErrors(session_, dialogs_, FromQt(path)))
                 showStatus_(ToQt(*text));
         });
     }

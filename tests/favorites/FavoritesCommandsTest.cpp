@@ -70,7 +70,7 @@ TEST_F(FavoritesCommandsTest, AFileThatCannotBeReadBeepsShowsTheSystemTextAndKee
     const std::string missing = (dir / "missing.vdf").string();
     dialogs.openFiles = {missing};
     EXPECT_EQ(LoadFavorites(session, dialogs, dirs, Remember()), std::nullopt);
-    EXPECT_EQ(ImportFavoritesFileOf(session, dialogs, missing), std::nullopt);
+    EXPECT_EQ(ImportFavoritesFileShowingErrors(session, dialogs, missing), std::nullopt);
     EXPECT_EQ(dialogs.beeps, (std::vector<unsigned>{mb::IconError, mb::IconError}));
     ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "No such file or directory");
@@ -97,7 +97,7 @@ TEST_F(FavoritesCommandsTest, SteamAccountExportAsksFirstWithNoAsTheDefault)
     EXPECT_EQ(dialogs.messageBoxes.at(0).flags, mb::YesNo | mb::IconQuestion | mb::DefaultButton2);
 
     EditSession back;
-    EXPECT_NE(ImportFavoritesFileOf(back, dialogs, file), std::nullopt);
+    EXPECT_NE(ImportFavoritesFileShowingErrors(back, dialogs, file), std::nullopt);
     EXPECT_EQ(RowsOf(back.List()), (Rows{{"1.2.3.4:27015", "one"}}));
 }
 

@@ -122,7 +122,7 @@ protected:
 TEST_F(LoadFavoritesTest, SortsTheNewRowsIn)
 {
     session.Sort() = SortState{ColumnName, true};
-    EXPECT_EQ(MergeFavoritesFile((kData / "lf_line_ends.vdf").string(), session), 2u);
+    EXPECT_EQ(LoadFavoritesFile((kData / "lf_line_ends.vdf").string(), session), 2u);
     EXPECT_EQ(RowsOf(list), (Rows{{"0.0.0.1:1", "A"}, {"1.1.1.1:1", "A"}, {"2.2.2.2:2", "B"}, {"9.9.9.9:9", "Z"}}));
     EXPECT_EQ(list.Line(3), "4");
     EXPECT_EQ(session.State(), (ListState{" addr # : 4", true, false}));
@@ -130,7 +130,7 @@ TEST_F(LoadFavoritesTest, SortsTheNewRowsIn)
 
 TEST_F(LoadFavoritesTest, AFileThatCannotBeOpenedLeavesListAndNumbersAlone)
 {
-    EXPECT_THROW(MergeFavoritesFile((dir / "missing.vdf").string(), session), FileOpenError);
+    EXPECT_THROW(LoadFavoritesFile((dir / "missing.vdf").string(), session), FileOpenError);
     EXPECT_EQ(RowsOf(list), (Rows{{"9.9.9.9:9", "Z"}, {"0.0.0.1:1", "A"}}));
     EXPECT_EQ(list.Line(0), "");
 }
@@ -145,7 +145,7 @@ TEST_F(LoadFavoritesTest, AnErrorWhileReadingStillRefreshesTheList)
 {
     ThrowingObserver observer;
     list.SetObserver(&observer);
-    EXPECT_THROW(MergeFavoritesFile((kData / "lf_line_ends.vdf").string(), session), QuornelError);
+    EXPECT_THROW(LoadFavoritesFile((kData / "lf_line_ends.vdf").string(), session), QuornelError);
     list.SetObserver(nullptr);
     EXPECT_EQ(list.Line(1), "2");
     EXPECT_EQ(session.State().CountText, " addr # : 2");

@@ -164,14 +164,14 @@ TEST_F(WriteFavoritesFileTest, WhatTheExportWritesLoadsBackAsTheSameRows)
 
     EditSession session;
     const ServerList& loaded = session.List();
-    MergeFavoritesFile(target.string(), session);
+    LoadFavoritesFile(target.string(), session);
     Rows expected = rows;
     expected[1].second = "CS Server";
     EXPECT_EQ(RowsOf(loaded), expected);
     for (size_t pos = 0; pos < loaded.size(); ++pos)
         EXPECT_EQ(loaded.Line(pos), std::to_string(pos + 1));
 
-    EXPECT_EQ(MergeFavoritesFile(target.string(), session), 0u);
+    EXPECT_EQ(LoadFavoritesFile(target.string(), session), 0u);
     EXPECT_EQ(RowsOf(loaded), expected);
 }
 

@@ -115,7 +115,7 @@ TEST(MillionRows, WindowStepsAreTimed)
     StepTimer steps;
 
     steps.Run("show the empty window", [&] { form.show(); ASSERT_TRUE(QTest::qWaitForWindowExposed(&form)); }, view->viewport());
-    steps.Run("load the file", [&] { MergeFavoritesFile(path, form.Session()); form.ShowListState(); }, view->viewport());
+    steps.Run("load the file", [&] { LoadFavoritesFile(path, form.Session()); form.ShowListState(); }, view->viewport());
     ASSERT_EQ(static_cast<size_t>(model->rowCount()), n);
 
     steps.Run("scroll to the end", [&] { view->scrollToBottom(); }, view->viewport());
@@ -162,7 +162,7 @@ TEST(MillionRows, WindowStepsAreTimed)
 
     // The file again brings the removed rows back at the end; then a command
     // selects every other row, and the removal leaves many small gaps.
-    steps.Run("load the file again", [&] { MergeFavoritesFile(path, form.Session()); form.ShowListState(); }, view->viewport());
+    steps.Run("load the file again", [&] { LoadFavoritesFile(path, form.Session()); form.ShowListState(); }, view->viewport());
     ASSERT_EQ(static_cast<size_t>(model->rowCount()), n);
     steps.Run("a command selects every other row", [&] {
         const ServerList::ChangeScope scope(form.Session().List());
