@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(!expected.cannotStart);
     FUZZ_CHECK(got->kind == expected.outcome.kind);
     if (got->kind == AddressOutcome::Kind::Pair) {
-        FUZZ_CHECK(got->Address == expected.outcome.Address);
-        FUZZ_CHECK(got->Name == expected.outcome.Name);
+        FUZZ_CHECK(got->address == expected.outcome.address);
+        FUZZ_CHECK(got->name == expected.outcome.name);
     }
     FUZZ_CHECK(NeedsLookup(rewritten) == (lookup.lookups > 0));
     return 0;

@@ -19,9 +19,9 @@ namespace {
 const KeyValuesNode* FirstFavorites(const KeyValues& document, const KeyValuesNode& node)
 {
     for (const KeyValuesNode& child : document.Children(node)) {
-        if (!child.IsBlock)
+        if (!child.isBlock)
             continue;
-        if (EqualsIgnoringCase(child.Key, "favorites"))
+        if (EqualsIgnoringCase(child.key, "favorites"))
             return &child;
         if (const KeyValuesNode* found = FirstFavorites(document, child))
             return found;
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ServerList list;
     const std::vector<ImportedServer> old = ExtractFavorites(document, false);
     for (size_t i = 0; i < old.size() && i < 3; ++i) {
-        if (old[i].Address.find('\0') == std::string_view::npos)
-            list.MergeOrAppend(old[i].Address, i == 1 ? "re\"named\\" : "");
+        if (old[i].address.find('\0') == std::string_view::npos)
+            list.MergeOrAppend(old[i].address, i == 1 ? "re\"named\\" : "");
     }
     list.MergeOrAppend("192.0.2.1:27015", "a \"quoted\" \\ name");
     list.MergeOrAppend("192.0.2.2:27015", "");
@@ -63,12 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<ImportedServer> back = ExtractFavorites(result, false);
     FUZZ_CHECK(back.size() >= list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        FUZZ_CHECK(back[i].Address == list.Address(i) && back[i].Name == list.Name(i));
+        FUZZ_CHECK(back[i].address == list.Address(i) && back[i].name == list.Name(i));
 
     if (const KeyValuesNode* block = FirstFavorites(document, document.Root())) {
         const KeyValuesPlace& place = document.PlaceOf(*block);
-        const size_t head = place.ValueBegin + 1;
-        const size_t tail = text.size() - (place.End - 1);
+        const size_t head = place.valueBegin + 1;
+        const size_t tail = text.size() - (place.end - 1);
         FUZZ_CHECK(written.size() >= head + tail);
         FUZZ_CHECK(written.compare(0, head, text.substr(0, head)) == 0);
         FUZZ_CHECK(written.compare(written.size() - tail, tail, text.substr(text.size() - tail)) == 0);

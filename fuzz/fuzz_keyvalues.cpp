@@ -19,7 +19,7 @@ size_t CountReachable(const KeyValues& document, const KeyValuesNode& node, int 
     FUZZ_CHECK(depth <= KeyValues::MaxDepth + 1);
     size_t count = 1;
     for (const KeyValuesNode& child : document.Children(node)) {
-        FUZZ_CHECK(!child.IsBlock || child.Value.empty());
+        FUZZ_CHECK(!child.isBlock || child.value.empty());
         count += CountReachable(document, child, depth + 1);
     }
     return count;
@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const KeyValues document = KeyValues::Parse(text);
     FUZZ_CHECK(CountReachable(document, document.Root(), 0) == document.NodeCount());
     if (const auto& fault = document.Fault()) {
-        FUZZ_CHECK(fault->Offset <= size);
-        FUZZ_CHECK(fault->Line >= 1 && fault->Column >= 1);
-        FUZZ_CHECK(!fault->What.empty());
+        FUZZ_CHECK(fault->offset <= size);
+        FUZZ_CHECK(fault->line >= 1 && fault->column >= 1);
+        FUZZ_CHECK(!fault->what.empty());
     }
 
     for (const bool withHistory : {false, true}) {
@@ -44,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ServerList list;
         list.AppendEntry("1.2.3.4:27015", "");
         SortState sort;
-        sort.SortColumn = static_cast<int>(size % 3);
+        sort.sortColumn = static_cast<int>(size % 3);
         const FavoritesImportResult result = ImportFavorites(list, sort, document, withHistory);
-        FUZZ_CHECK(result.Added + result.AlreadyInList == servers.size());
-        FUZZ_CHECK(list.size() == 1 + result.Added);
+        FUZZ_CHECK(result.added + result.alreadyInList == servers.size());
+        FUZZ_CHECK(list.size() == 1 + result.added);
         std::set<std::string_view> addresses;
         for (size_t i = 0; i < list.size(); ++i) {
             FUZZ_CHECK(addresses.insert(list.Address(i)).second);

@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A row that a pasted line may merge into.
     list.AppendEntry("1.2.3.4:27015", "");
     SortState& sort = session.Sort();
-    sort.SortColumn = static_cast<int>(size % 3);
-    sort.SortAscending = size % 2 == 0;
+    sort.sortColumn = static_cast<int>(size % 3);
+    sort.sortAscending = size % 2 == 0;
     fuzz::ScriptedLookup lookup;
     HostNameResolver resolver(lookup);
     TextClipboard clipboard(text);
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(addresses.insert(list.Address(i)).second);
         FUZZ_CHECK(list.LineNumber(i) == i + 1);
     }
-    FUZZ_CHECK(!session.Busy() && !session.State().Busy);
+    FUZZ_CHECK(!session.Busy() && !session.State().busy);
     FUZZ_CHECK(log.shown <= 1 && (log.shown == 1) == !log.text.empty());
     FUZZ_CHECK(dialogs.messageBoxes.empty() && dialogs.beeps.empty());
     return 0;

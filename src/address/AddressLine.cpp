@@ -61,13 +61,13 @@ LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::strin
         return result;
     }
     result.kind = LiteralAddressLine::Kind::Pair;
-    result.Name = parts.name;
+    result.name = parts.name;
     if (parts.address.find(':') != std::string_view::npos) {
-        result.Address = parts.address;
+        result.address = parts.address;
     } else {
         scratch.assign(parts.address);
         scratch.append(kDefaultPort);
-        result.Address = scratch;
+        result.address = scratch;
     }
     return result;
 }
@@ -87,8 +87,8 @@ AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolve
         return outcome;
     if (literal.kind == LiteralAddressLine::Kind::Pair) {
         outcome.kind = AddressOutcome::Kind::Pair;
-        outcome.Address = std::string(literal.Address);
-        outcome.Name = std::string(literal.Name);
+        outcome.address = std::string(literal.address);
+        outcome.name = std::string(literal.name);
         return outcome;
     }
 
@@ -101,34 +101,34 @@ AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolve
         return outcome;
     }
     outcome.kind = AddressOutcome::Kind::Pair;
-    outcome.Name = parts.name.empty() ? std::string(host) : std::string(parts.name);
+    outcome.name = parts.name.empty() ? std::string(host) : std::string(parts.name);
     if (!hasPort)
-        outcome.Address = resolved + std::string(kDefaultPort);
+        outcome.address = resolved + std::string(kDefaultPort);
     else if (host.empty())
-        outcome.Address = std::string(parts.address);
+        outcome.address = std::string(parts.address);
     else
-        outcome.Address = ReplaceAll(parts.address, host, resolved);
+        outcome.address = ReplaceAll(parts.address, host, resolved);
     return outcome;
 }
 
 AddResult AddTypedLine(EditSession& session, std::string_view typed, HostNameResolver& resolver)
 {
     AddResult result;
-    result.EntryText = RewriteDelimiters(std::string(typed));
+    result.entryText = RewriteDelimiters(std::string(typed));
     EditSession::BusyScope busy(session);
     try {
-        const AddressOutcome outcome = AddressLine(result.EntryText, resolver);
+        const AddressOutcome outcome = AddressLine(result.entryText, resolver);
         if (outcome.kind == AddressOutcome::Kind::FailedLookup)
             throw QuornelError("host lookup failed !");
         ServerList& list = session.List();
-        if (outcome.kind == AddressOutcome::Kind::Pair && !list.MergeIntoExisting(outcome.Address, outcome.Name)) {
+        if (outcome.kind == AddressOutcome::Kind::Pair && !list.MergeIntoExisting(outcome.address, outcome.name)) {
             ServerList::ChangeScope scope(list);
-            list.AppendEntry(outcome.Address, outcome.Name);
+            list.AppendEntry(outcome.address, outcome.name);
             session.RenumberLines();
-            result.RowsAdded = 1;
+            result.rowsAdded = 1;
         }
     } catch (const QuornelError&) {
-        result.Failure = std::current_exception();
+        result.failure = std::current_exception();
     }
     return result;
 }

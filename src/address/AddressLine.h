@@ -34,8 +34,8 @@ std::string_view HostText(std::string_view address);
 struct AddressOutcome {
     enum class Kind { Nothing, Pair, FailedLookup };
     Kind kind = Kind::Nothing;
-    std::string Address;
-    std::string Name;
+    std::string address;
+    std::string name;
 };
 
 // The reading of a rewritten line without any lookup: a line whose host text
@@ -44,8 +44,8 @@ struct AddressOutcome {
 struct LiteralAddressLine {
     enum class Kind { Nothing, Pair, NeedsLookup };
     Kind kind = Kind::Nothing;
-    std::string_view Address; // into the line, or into the scratch buffer
-    std::string_view Name;    // into the line
+    std::string_view address; // into the line, or into the scratch buffer
+    std::string_view name;    // into the line
 };
 LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch);
 
@@ -59,11 +59,11 @@ bool NeedsLookup(std::string_view rewritten);
 
 // What the add command did with the typed line.
 struct AddResult {
-    std::string EntryText; // the line as rewritten: what the entry box keeps
-    size_t RowsAdded = 0;  // 0 when the line was empty or merged into a row
+    std::string entryText; // the line as rewritten: what the entry box keeps
+    size_t rowsAdded = 0;  // 0 when the line was empty or merged into a row
     // The failure to report once the entry text is shown ("host lookup
     // failed !" when the host did not resolve); empty when none.
-    std::exception_ptr Failure;
+    std::exception_ptr failure;
 };
 
 // The add command: rewrites the typed line, looks its host up (busy

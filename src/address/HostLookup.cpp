@@ -21,17 +21,17 @@ void ThrowInvalidHostName()
 
 std::string HostNameResolver::ResolveHostName(const std::string& host)
 {
-    LookupDone = false;
+    lookupDone = false;
     lookup_.StartLookup(host, [this](int error, const std::string& address) { OnLookupDone(error, address); });
-    while (!LookupDone)
+    while (!lookupDone)
         lookup_.ProcessEvents();
-    return ResolvedAddress;
+    return resolvedAddress;
 }
 
 void HostNameResolver::OnLookupDone(int error, const std::string& address)
 {
-    ResolvedAddress = error != 0 ? std::string() : address;
-    LookupDone = true;
+    resolvedAddress = error != 0 ? std::string() : address;
+    lookupDone = true;
 }
 
 void SystemHostLookup::StartLookup(const std::string& host, Completion done)

@@ -34,8 +34,8 @@ public:
 
     void OnLookupDone(int error, const std::string& address);
 
-    bool LookupDone = false;
-    std::string ResolvedAddress;
+    bool lookupDone = false;
+    std::string resolvedAddress;
 
 private:
     HostLookup& lookup_;

@@ -25,8 +25,8 @@ void RegisterCoreOperations(OperationTable& table)
     table.Add({"add", "add LINE             adds LINE as if typed into the entry box and Enter pressed", {}, 1, {},
                [](Session& s, const Invocation& inv) {
                    const AddResult result = AddTypedLine(s.editing, inv.args[0], s.resolver);
-                   if (result.Failure)
-                       std::rethrow_exception(result.Failure);
+                   if (result.failure)
+                       std::rethrow_exception(result.failure);
                }});
     table.Add({"sort", "sort address|name    a click on that column's header (again: reverses)", {}, 1, {},
                [](Session& s, const Invocation& inv) {

@@ -16,8 +16,8 @@ void RegisterImportOperations(OperationTable& table)
                [](Session& s, const Invocation& inv) {
                    const std::string& path = inv.args[0];
                    const FavoritesImportResult result = ImportFavoritesFile(path, s.editing, inv.Has("history"));
-                   if (result.Fault)
-                       s.err << "quornel-cli: " << path << ": " << result.Fault->Describe() << "\n";
+                   if (result.fault)
+                       s.err << "quornel-cli: " << path << ": " << result.fault->Describe() << "\n";
                }});
 }
 

@@ -27,7 +27,7 @@ void RegisterSteamOperations(OperationTable& table)
                    if (inv.Has("steam-dir"))
                        extra.push_back(inv.Option("steam-dir", ""));
                    for (const SteamAccountFile& file : FindSteamAccountFiles(FindSteamFolders(extra)))
-                       s.out << file.Account << '\t' << file.FavoritesPath << '\n';
+                       s.out << file.account << '\t' << file.favoritesPath << '\n';
                }});
 }
 

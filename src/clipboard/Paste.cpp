@@ -47,7 +47,7 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
         if (literal.kind == LiteralAddressLine::Kind::Pair) {
             if (!scope)
                 scope.emplace(list);
-            batch.Add(literal.Address, literal.Name, literal.Address.data() == scratch.data(), false);
+            batch.Add(literal.address, literal.name, literal.address.data() == scratch.data(), false);
             continue;
         }
         batch.Flush();
@@ -57,7 +57,7 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
             errorText.append(line);
             errorText.append("\r\n");
         } else if (outcome.kind == AddressOutcome::Kind::Pair) {
-            list.MergeOrAppend(outcome.Address, outcome.Name);
+            list.MergeOrAppend(outcome.address, outcome.name);
         }
     }
     batch.Flush();
@@ -81,7 +81,7 @@ PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver,
         dialogs.Beep(mb::IconWarning);
         return result;
     }
-    result.Pasted = true;
+    result.pasted = true;
     ServerList& list = session.List();
     const size_t before = list.size();
     {
@@ -94,7 +94,7 @@ PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver,
             const std::string errorText = PasteLines(text, list, resolver);
             if (!errorText.empty()) {
                 ShowFailures(log, errorText);
-                result.FailedLines = static_cast<size_t>(std::count(errorText.begin(), errorText.end(), '\n'));
+                result.failedLines = static_cast<size_t>(std::count(errorText.begin(), errorText.end(), '\n'));
             }
         } catch (...) {
             session.RenumberLines();
@@ -102,7 +102,7 @@ PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver,
         }
     }
     session.RenumberLines();
-    result.RowsAdded = list.size() - before;
+    result.rowsAdded = list.size() - before;
     return result;
 }
 

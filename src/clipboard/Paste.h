@@ -14,9 +14,9 @@
 namespace quornel {
 
 struct PasteResult {
-    bool Pasted = false;    // false: the clipboard held no text (a beep)
-    size_t RowsAdded = 0;
-    size_t FailedLines = 0; // lines whose host did not resolve, now in the error log
+    bool pasted = false;    // false: the clipboard held no text (a beep)
+    size_t rowsAdded = 0;
+    size_t failedLines = 0; // lines whose host did not resolve, now in the error log
 };
 
 // The paste: every line of the clipboard text read as an address line and

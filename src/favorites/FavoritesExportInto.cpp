@@ -148,11 +148,11 @@ void AppendNewEntry(std::string& out, const EntryStyle& style, size_t number, st
 Splice BeforeClosingBrace(std::string_view text, const KeyValues& document, const KeyValuesNode& block)
 {
     const KeyValuesPlace& place = document.PlaceOf(block);
-    const size_t brace = place.End - 1;
+    const size_t brace = place.end - 1;
     const size_t start = LineStart(text, brace);
-    if (start > place.ValueBegin && OnlyBlanks(text, start, brace))
+    if (start > place.valueBegin && OnlyBlanks(text, start, brace))
         return {start, start, false, {}};
-    return {brace, brace, true, Indentation(text, place.KeyBegin)};
+    return {brace, brace, true, Indentation(text, place.keyBegin)};
 }
 
 // An old entry again, under its new number, with the row's name and address.
@@ -161,19 +161,19 @@ void AppendKeptEntry(std::string& out, std::string_view text, const KeyValues& d
 {
     out += style.entryIndent;
     AppendQuoted(out, std::to_string(number));
-    size_t pos = document.PlaceOf(entry).KeyEnd;
+    size_t pos = document.PlaceOf(entry).keyEnd;
     bool nameReadable = false; // the last "name" is a value, as the import takes it
     for (const KeyValuesNode& child : document.Children(entry)) {
-        const bool isName = EqualsIgnoringCase(child.Key, "name");
-        const bool isAddress = EqualsIgnoringCase(child.Key, "address");
+        const bool isName = EqualsIgnoringCase(child.key, "name");
+        const bool isAddress = EqualsIgnoringCase(child.key, "address");
         if (isName)
-            nameReadable = !child.IsBlock;
-        if (child.IsBlock || (!isName && !isAddress))
+            nameReadable = !child.isBlock;
+        if (child.isBlock || (!isName && !isAddress))
             continue;
         const KeyValuesPlace& place = document.PlaceOf(child);
-        out.append(text.substr(pos, place.ValueBegin - pos));
+        out.append(text.substr(pos, place.valueBegin - pos));
         AppendQuoted(out, isName ? name : address);
-        pos = place.End;
+        pos = place.end;
     }
     if (!nameReadable) {
         const Splice at = BeforeClosingBrace(text, document, entry);
@@ -184,7 +184,7 @@ void AppendKeptEntry(std::string& out, std::string_view text, const KeyValues& d
         out += at.indentAfter;
         pos = at.begin;
     }
-    out.append(text.substr(pos, document.PlaceOf(entry).End - pos));
+    out.append(text.substr(pos, document.PlaceOf(entry).end - pos));
     out += style.lineEnd;
 }
 
@@ -199,7 +199,7 @@ void CheckRows(const ServerList& list)
 const KeyValuesNode* FirstBlockChild(const KeyValues& document, const KeyValuesNode& parent)
 {
     for (const KeyValuesNode& child : document.Children(parent)) {
-        if (child.IsBlock)
+        if (child.isBlock)
             return &child;
     }
     return nullptr;
@@ -221,43 +221,43 @@ EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyVa
 {
     EntryStyle style;
     style.lineEnd = std::move(lineEnd);
-    const std::string blockIndent = Indentation(text, document.PlaceOf(block).KeyBegin);
+    const std::string blockIndent = Indentation(text, document.PlaceOf(block).keyBegin);
     style.entryIndent = blockIndent + "\t";
     const auto children = document.Children(block);
-    if (children.begin() != children.end() && children.begin()->Key == "0")
+    if (children.begin() != children.end() && children.begin()->key == "0")
         style.firstNumber = 0;
     const KeyValuesNode* first = FirstBlockChild(document, block);
     if (!first) {
         style.innerIndent = style.entryIndent + "\t";
         return style;
     }
-    const size_t firstKey = document.PlaceOf(*first).KeyBegin;
+    const size_t firstKey = document.PlaceOf(*first).keyBegin;
     if (FirstOnItsLine(text, firstKey))
         style.entryIndent = Indentation(text, firstKey);
     style.innerIndent = style.entryIndent + "\t";
     bool styled = false, named = false, addressed = false;
     for (const KeyValuesNode& child : document.Children(*first)) {
-        if (child.IsBlock)
+        if (child.isBlock)
             continue;
         if (!styled) {
             styled = true;
             const KeyValuesPlace& place = document.PlaceOf(child);
-            if (FirstOnItsLine(text, place.KeyBegin))
-                style.innerIndent = Indentation(text, place.KeyBegin);
-            if (place.ValueBegin > place.KeyEnd && OnlyBlanks(text, place.KeyEnd, place.ValueBegin))
-                style.separator = std::string(text.substr(place.KeyEnd, place.ValueBegin - place.KeyEnd));
+            if (FirstOnItsLine(text, place.keyBegin))
+                style.innerIndent = Indentation(text, place.keyBegin);
+            if (place.valueBegin > place.keyEnd && OnlyBlanks(text, place.keyEnd, place.valueBegin))
+                style.separator = std::string(text.substr(place.keyEnd, place.valueBegin - place.keyEnd));
         }
-        if (EqualsIgnoringCase(child.Key, "name")) {
+        if (EqualsIgnoringCase(child.key, "name")) {
             if (!named)
-                style.nameKey = std::string(child.Key);
+                style.nameKey = std::string(child.key);
             named = true;
-        } else if (EqualsIgnoringCase(child.Key, "address")) {
+        } else if (EqualsIgnoringCase(child.key, "address")) {
             if (!addressed)
-                style.addressKey = std::string(child.Key);
+                style.addressKey = std::string(child.key);
             addressed = true;
-        } else if (IsDecimal(child.Value) &&
-                   std::none_of(style.zeroKeys.begin(), style.zeroKeys.end(), [&](const std::string& key) { return EqualsIgnoringCase(key, child.Key); })) {
-            style.zeroKeys.emplace_back(child.Key);
+        } else if (IsDecimal(child.value) &&
+                   std::none_of(style.zeroKeys.begin(), style.zeroKeys.end(), [&](const std::string& key) { return EqualsIgnoringCase(key, child.key); })) {
+            style.zeroKeys.emplace_back(child.key);
         }
     }
     return style;
@@ -274,15 +274,15 @@ Splice EntriesOf(std::string_view text, const KeyValues& document, const KeyValu
     for (const KeyValuesNode& child : children)
         last = &child;
     Splice splice;
-    const size_t firstKey = document.PlaceOf(*children.begin()).KeyBegin;
+    const size_t firstKey = document.PlaceOf(*children.begin()).keyBegin;
     const size_t start = LineStart(text, firstKey);
-    splice.breakBefore = !(start > document.PlaceOf(block).ValueBegin && OnlyBlanks(text, start, firstKey));
+    splice.breakBefore = !(start > document.PlaceOf(block).valueBegin && OnlyBlanks(text, start, firstKey));
     splice.begin = splice.breakBefore ? firstKey : start;
-    const size_t lastEnd = document.PlaceOf(*last).End;
+    const size_t lastEnd = document.PlaceOf(*last).end;
     const std::optional<size_t> pastLine = PastBlankRestOfLine(text, lastEnd);
     splice.end = pastLine.value_or(lastEnd);
     if (!pastLine)
-        splice.indentAfter = Indentation(text, document.PlaceOf(block).KeyBegin);
+        splice.indentAfter = Indentation(text, document.PlaceOf(block).keyBegin);
     return splice;
 }
 
@@ -296,7 +296,7 @@ void AppendEntries(std::string& out, std::string_view text, const KeyValues& doc
             ++count;
         old.reserve(count);
         for (const KeyValuesNode& entry : document.Children(*block)) {
-            if (!entry.IsBlock)
+            if (!entry.isBlock)
                 continue;
             const std::string_view address = Trimmed(document.FindValue(entry, "address").value_or(""));
             if (!address.empty())
@@ -414,9 +414,9 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
     }
     const auto siblings = document.Children(*parent);
     const bool hasSiblings = siblings.begin() != siblings.end();
-    const size_t siblingKey = hasSiblings ? document.PlaceOf(*siblings.begin()).KeyBegin : 0;
+    const size_t siblingKey = hasSiblings ? document.PlaceOf(*siblings.begin()).keyBegin : 0;
     const std::string indent = hasSiblings && FirstOnItsLine(original, siblingKey) ? Indentation(original, siblingKey)
-                                                                                    : Indentation(original, document.PlaceOf(*parent).KeyBegin) + "\t";
+                                                                                    : Indentation(original, document.PlaceOf(*parent).keyBegin) + "\t";
     EntryStyle style;
     style.entryIndent = indent + "\t";
     style.innerIndent = indent + "\t\t";
@@ -462,10 +462,10 @@ std::string ExportIntoStatusText(const ExportIntoResult& result, std::string_vie
 {
     const std::string_view name = FileNameOf(path);
     const int length = static_cast<int>(name.size());
-    const char* plural = result.Written == 1 ? "" : "s";
-    if (result.Created)
-        return Format("created %.*s with %zu server%s", length, name.data(), result.Written, plural);
-    return Format("wrote %zu server%s into %.*s", result.Written, plural, length, name.data());
+    const char* plural = result.written == 1 ? "" : "s";
+    if (result.created)
+        return Format("created %.*s with %zu server%s", length, name.data(), result.written, plural);
+    return Format("wrote %zu server%s into %.*s", result.written, plural, length, name.data());
 }
 
 } // namespace quornel

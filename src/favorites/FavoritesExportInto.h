@@ -37,8 +37,8 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
 std::string ComposeSteamFavoritesFile(const ServerList& list);
 
 struct ExportIntoResult {
-    size_t Written = 0;   // servers now in the file's favourites
-    bool Created = false; // the file did not exist before
+    size_t written = 0;   // servers now in the file's favourites
+    bool created = false; // the file did not exist before
 };
 
 // Writes the list into the favourites file at path, in place

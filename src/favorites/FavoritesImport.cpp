@@ -17,7 +17,7 @@ namespace {
 void TakeServers(const KeyValues& document, const KeyValuesNode& block, std::vector<ImportedServer>& servers)
 {
     for (const KeyValuesNode& entry : document.Children(block)) {
-        if (!entry.IsBlock || !entry.Closed)
+        if (!entry.isBlock || !entry.closed)
             continue;
         const std::string_view address = Trimmed(document.FindValue(entry, "address").value_or(""));
         if (address.empty())
@@ -78,14 +78,14 @@ std::vector<ImportedServer> ExtractFavorites(const KeyValues& document, bool wit
 FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, const KeyValues& document, bool withHistory)
 {
     FavoritesImportResult result;
-    result.Fault = document.Fault();
+    result.fault = document.Fault();
     const std::vector<ImportedServer> servers = ExtractFavorites(document, withHistory);
     ServerList::ChangeScope scope(list);
     for (const ImportedServer& server : servers) {
-        if (list.MergeOrAppend(server.Address, server.Name))
-            ++result.Added;
+        if (list.MergeOrAppend(server.address, server.name))
+            ++result.added;
         else
-            ++result.AlreadyInList;
+            ++result.alreadyInList;
     }
     RenumberLines(list, sort);
     return result;
@@ -100,10 +100,10 @@ FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& 
 std::string ImportStatusText(const FavoritesImportResult& result, std::string_view path)
 {
     const std::string_view name = FileNameOf(path);
-    std::string text = Format("imported %zu server%s from %.*s, %zu already in the list", result.Added, result.Added == 1 ? "" : "s",
-                              static_cast<int>(name.size()), name.data(), result.AlreadyInList);
-    if (result.Fault)
-        text += "; stopped at " + result.Fault->Describe();
+    std::string text = Format("imported %zu server%s from %.*s, %zu already in the list", result.added, result.added == 1 ? "" : "s",
+                              static_cast<int>(name.size()), name.data(), result.alreadyInList);
+    if (result.fault)
+        text += "; stopped at " + result.fault->Describe();
     return text;
 }
 

@@ -15,16 +15,16 @@ namespace quornel {
 
 // One server found in a favourites file, its texts trimmed.
 struct ImportedServer {
-    std::string_view Address;
-    std::string_view Name;
+    std::string_view address;
+    std::string_view name;
 
     bool operator==(const ImportedServer&) const = default;
 };
 
 struct FavoritesImportResult {
-    size_t Added = 0;
-    size_t AlreadyInList = 0; // merged into a row with the same address
-    std::optional<KeyValuesFault> Fault;
+    size_t added = 0;
+    size_t alreadyInList = 0; // merged into a row with the same address
+    std::optional<KeyValuesFault> fault;
 };
 
 // The servers of every "favorites" block (any letter case, any depth, file

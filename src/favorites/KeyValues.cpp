@@ -19,17 +19,17 @@ char LowerAscii(char c)
 KeyValuesFault MakeFault(std::string_view data, size_t offset, std::string what)
 {
     KeyValuesFault fault;
-    fault.Offset = offset;
-    fault.What = std::move(what);
+    fault.offset = offset;
+    fault.what = std::move(what);
     size_t lineStart = 0;
     for (size_t i = 0; i < offset && i < data.size(); ++i) {
         const char c = data[i];
         if (c == '\n' || (c == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n'))) {
-            ++fault.Line;
+            ++fault.line;
             lineStart = i + 1;
         }
     }
-    fault.Column = offset - lineStart + 1;
+    fault.column = offset - lineStart + 1;
     return fault;
 }
 
@@ -44,7 +44,7 @@ struct OpenBlock {
 
 std::string KeyValuesFault::Describe() const
 {
-    return Format("line %zu, column %zu: %s", Line, Column, What.c_str());
+    return Format("line %zu, column %zu: %s", line, column, what.c_str());
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -64,9 +64,9 @@ void ForEachBlockNamed(const KeyValues& document, std::string_view key, const st
         }
         const KeyValuesNode& node = *it;
         ++it;
-        if (!node.IsBlock)
+        if (!node.isBlock)
             continue;
-        if (!EqualsIgnoringCase(node.Key, key))
+        if (!EqualsIgnoringCase(node.key, key))
             stack.push_back(document.Children(node).begin());
         else if (!visit(node))
             return;
@@ -99,8 +99,8 @@ std::optional<std::string_view> KeyValues::FindValue(const KeyValuesNode& block,
 {
     std::optional<std::string_view> found;
     for (const KeyValuesNode& child : Children(block)) {
-        if (EqualsIgnoringCase(child.Key, key))
-            found = child.IsBlock ? std::nullopt : std::optional<std::string_view>(child.Value);
+        if (EqualsIgnoringCase(child.key, key))
+            found = child.isBlock ? std::nullopt : std::optional<std::string_view>(child.value);
     }
     return found;
 }
@@ -125,9 +125,9 @@ void KeyValues::Read()
             places_.push_back(place);
         OpenBlock& parent = open.back();
         if (parent.lastChild == KeyValuesNode::NoNode)
-            nodes_[parent.node].FirstChild = index;
+            nodes_[parent.node].firstChild = index;
         else
-            nodes_[parent.lastChild].NextSibling = index;
+            nodes_[parent.lastChild].nextSibling = index;
         parent.lastChild = index;
         return index;
     };
@@ -142,16 +142,16 @@ void KeyValues::Read()
         if (key.kind == Kind::End) {
             if (open.size() > 1) {
                 const KeyValuesFault opened = MakeFault(data, open.back().openOffset, {});
-                fail(key.offset, Format("block opened at line %zu, column %zu is not closed", opened.Line, opened.Column));
+                fail(key.offset, Format("block opened at line %zu, column %zu is not closed", opened.line, opened.column));
             }
             return;
         }
         if (key.kind == Kind::Close) {
             if (open.size() == 1)
                 return fail(key.offset, "closing brace without an open block");
-            nodes_[open.back().node].Closed = true;
+            nodes_[open.back().node].closed = true;
             if (withPlaces_)
-                places_[open.back().node].End = tokens.Position();
+                places_[open.back().node].end = tokens.Position();
             open.pop_back();
             continue;
         }

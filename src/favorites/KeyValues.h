@@ -13,10 +13,10 @@ namespace quornel {
 
 // Where reading stopped, and why.
 struct KeyValuesFault {
-    size_t Offset = 0; // bytes from the start of the data
-    size_t Line = 1;   // 1-based; LF, CR LF and a lone CR each end a line
-    size_t Column = 1; // 1-based, in bytes
-    std::string What;
+    size_t offset = 0; // bytes from the start of the data
+    size_t line = 1;   // 1-based; LF, CR LF and a lone CR each end a line
+    size_t column = 1; // 1-based, in bytes
+    std::string what;
 
     // "line L, column C: <what>"
     std::string Describe() const;
@@ -27,13 +27,13 @@ struct KeyValuesFault {
 struct KeyValuesNode {
     static constexpr uint32_t NoNode = UINT32_MAX;
 
-    std::string_view Key;
-    std::string_view Value; // empty for a block
-    bool IsBlock = false;
+    std::string_view key;
+    std::string_view value; // empty for a block
+    bool isBlock = false;
     // A block whose closing brace was read (the root counts as closed).
-    bool Closed = false;
-    uint32_t FirstChild = NoNode;
-    uint32_t NextSibling = NoNode;
+    bool closed = false;
+    uint32_t firstChild = NoNode;
+    uint32_t nextSibling = NoNode;
 };
 
 // Where a node stands in the text, in bytes from its start: the key's first
@@ -41,10 +41,10 @@ struct KeyValuesNode {
 // block's opening brace) and one past the node's last byte (a block's closing
 // brace; for a block left open, the end of the data).
 struct KeyValuesPlace {
-    size_t KeyBegin = 0;
-    size_t KeyEnd = 0;
-    size_t ValueBegin = 0;
-    size_t End = 0;
+    size_t keyBegin = 0;
+    size_t keyEnd = 0;
+    size_t valueBegin = 0;
+    size_t end = 0;
 };
 
 // A KeyValues text ("key" "value", "key" { ... }) read into a tree.
@@ -83,7 +83,7 @@ public:
         const KeyValuesNode* operator->() const { return &(*nodes_)[index_]; }
         ChildIterator& operator++()
         {
-            index_ = (*nodes_)[index_].NextSibling;
+            index_ = (*nodes_)[index_].nextSibling;
             return *this;
         }
         bool operator==(const ChildIterator& other) const { return index_ == other.index_; }
@@ -103,7 +103,7 @@ public:
     // The children of a node of this document, in file order.
     ChildRange Children(const KeyValuesNode& node) const
     {
-        return {ChildIterator(&nodes_, node.FirstChild), ChildIterator(&nodes_, KeyValuesNode::NoNode)};
+        return {ChildIterator(&nodes_, node.firstChild), ChildIterator(&nodes_, KeyValuesNode::NoNode)};
     }
 
     // The value of the last child with this key in any letter case (ASCII),

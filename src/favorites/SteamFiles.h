@@ -8,9 +8,9 @@ namespace quornel {
 
 // One Steam account's favourites file, which need not exist yet.
 struct SteamAccountFile {
-    std::string Account;       // the account number, digits only
-    std::string FavoritesPath; // <Steam folder>/userdata/<account>/7/remote/serverbrowser_hist.vdf
-    bool Exists = false;
+    std::string account;       // the account number, digits only
+    std::string favoritesPath; // <Steam folder>/userdata/<account>/7/remote/serverbrowser_hist.vdf
+    bool exists = false;
 
     bool operator==(const SteamAccountFile&) const = default;
 };

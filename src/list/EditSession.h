@@ -12,10 +12,10 @@ namespace quornel {
 // What the window shows of the list beside the rows: the count, and whether
 // the commands that need rows (remove, clear, copy, export) can run.
 struct ListState {
-    std::string CountText; // " addr # : N"
-    bool HasRows = false;
+    std::string countText; // " addr # : N"
+    bool hasRows = false;
     // An add or a paste is waiting for host lookups: every list command is off.
-    bool Busy = false;
+    bool busy = false;
 
     bool operator==(const ListState&) const = default;
 };

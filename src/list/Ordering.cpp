@@ -497,25 +497,25 @@ int CompareRows(const SortState& state, std::string_view addressA, std::string_v
                      std::string_view addressB, std::string_view nameB)
 {
     int result = 0;
-    if (state.SortColumn == ColumnAddress) {
+    if (state.sortColumn == ColumnAddress) {
         const AddressKey a = MakeAddressKey(addressA);
         const AddressKey b = MakeAddressKey(addressB);
         result = a.numeric && b.numeric ? CompareKeys(a, b) : CompareNames(addressA, addressB);
-    } else if (state.SortColumn == ColumnName) {
+    } else if (state.sortColumn == ColumnName) {
         result = CompareNames(nameA, nameB);
     }
-    return state.SortAscending ? result : -result;
+    return state.sortAscending ? result : -result;
 }
 
 bool ApplyColumnClick(SortState& state, int column)
 {
     if (column == ColumnLine)
         return false;
-    if (column == state.SortColumn) {
-        state.SortAscending = !state.SortAscending;
+    if (column == state.sortColumn) {
+        state.sortAscending = !state.sortAscending;
     } else {
-        state.SortColumn = column;
-        state.SortAscending = true;
+        state.sortColumn = column;
+        state.sortAscending = true;
     }
     return true;
 }
@@ -534,16 +534,16 @@ bool SortByColumn(ServerList& list, SortState& state, int column)
 
 void ResortList(ServerList& list, const SortState& state)
 {
-    if (state.SortColumn != ColumnAddress && state.SortColumn != ColumnName)
+    if (state.sortColumn != ColumnAddress && state.sortColumn != ColumnName)
         return;
     const size_t n = list.size();
     std::vector<uint32_t> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = static_cast<uint32_t>(i);
-    const int sign = state.SortAscending ? 1 : -1;
+    const int sign = state.sortAscending ? 1 : -1;
 
-    if (state.SortColumn == ColumnAddress) {
-        if (std::vector<uint64_t> packed = ByteAddressKeys(list, state.SortAscending); n > 0 && !packed.empty()) {
+    if (state.sortColumn == ColumnAddress) {
+        if (std::vector<uint64_t> packed = ByteAddressKeys(list, state.sortAscending); n > 0 && !packed.empty()) {
             RadixSortHighHalf(packed);
             for (size_t i = 0; i < n; ++i)
                 order[i] = static_cast<uint32_t>(packed[i]);
@@ -572,7 +572,7 @@ void ResortList(ServerList& list, const SortState& state)
         const std::vector<uint32_t> ranks = NameRanks(list);
         std::vector<uint64_t> packed(n);
         for (size_t i = 0; i < n; ++i)
-            packed[i] = uint64_t{state.SortAscending ? ranks[i] : ~ranks[i]} << 32 | i;
+            packed[i] = uint64_t{state.sortAscending ? ranks[i] : ~ranks[i]} << 32 | i;
         RadixSortHighHalf(packed);
         for (size_t i = 0; i < n; ++i)
             order[i] = static_cast<uint32_t>(packed[i]);

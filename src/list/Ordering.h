@@ -12,8 +12,8 @@ namespace quornel {
 enum Column : int { ColumnLine = 0, ColumnAddress = 1, ColumnName = 2 };
 
 struct SortState {
-    int SortColumn = ColumnLine; // 0 none, 1 address, 2 name
-    bool SortAscending = true;
+    int sortColumn = ColumnLine; // 0 none, 1 address, 2 name
+    bool sortAscending = true;
 };
 
 // The header-click rule. Returns false when nothing happens (the "line" column).

@@ -60,10 +60,10 @@ public:
 
 // One row of the list, as a plain value (for tests and small hand-overs).
 struct ServerEntry {
-    std::string Line;     // decimal text, empty until the next renumbering
-    std::string Address;
-    std::string Name;
-    bool Selected = false;
+    std::string line;     // decimal text, empty until the next renumbering
+    std::string address;
+    std::string name;
+    bool selected = false;
 
     bool operator==(const ServerEntry&) const = default;
 };

@@ -16,10 +16,10 @@ DirectoryMenu::DirectoryMenu(char separator) : separator_(separator)
 void DirectoryMenu::Load(const StoredDirectories& stored)
 {
     items_.clear();
-    InstallDirs = stored.installDirs;
-    InstallDirs[2].clear();
+    installDirs = stored.installDirs;
+    installDirs[2].clear();
     for (int i = 0; i < FixedItemCount; ++i)
-        AddDirMenuItem(FixedCaptions[i], InstallDirs[static_cast<size_t>(i)], false);
+        AddDirMenuItem(FixedCaptions[i], installDirs[static_cast<size_t>(i)], false);
     for (const std::string& directory : stored.history)
         RememberDirectory(directory, false);
 }
@@ -73,7 +73,7 @@ void DirectoryMenu::RememberDirectory(const std::string& directory, bool moveTop
     const std::string config = ConfigFolder(separator_);
     if (const size_t at = directory.find(config); at != std::string::npos) {
         const std::string rest = directory.substr(0, at) + directory.substr(at + config.size());
-        for (const std::string& installDir : InstallDirs) {
+        for (const std::string& installDir : installDirs) {
             if (SameTextIgnoringCase(rest, installDir))
                 return;
         }
@@ -92,8 +92,8 @@ void DirectoryMenu::RememberDirectory(const std::string& directory, bool moveTop
 void DirectoryMenu::ApplyInstallDirs()
 {
     for (size_t i = 0; i < FixedItemCount; ++i) {
-        items_[i].directory = InstallDirs[i];
-        items_[i].enabled = !InstallDirs[i].empty();
+        items_[i].directory = installDirs[i];
+        items_[i].enabled = !installDirs[i].empty();
     }
 }
 
@@ -110,7 +110,7 @@ std::optional<MenuChoice> DirectoryMenu::RunDirectoryMenuItem(int index, DialogT
         if (!exists(directory))
             directory.clear();
     }
-    SelectedDirIndex = index;
+    selectedDirIndex = index;
     return MenuChoice{dialog, std::move(directory), index};
 }
 

@@ -52,8 +52,8 @@ public:
     explicit DirectoryMenu(char separator = NativeSeparator);
 
     // Held here for the window and the predefined paths window.
-    InstallDirList InstallDirs;
-    int SelectedDirIndex = 0;
+    InstallDirList installDirs;
+    int selectedDirIndex = 0;
 
     const std::vector<DirMenuItem>& Items() const { return items_; }
     char Separator() const { return separator_; }

@@ -9,14 +9,14 @@ PredefinedPaths::PredefinedPaths(Dialogs& dialogs, DirectoryExistsFn exists, cha
 
 void PredefinedPaths::ShowInstallDirs(const InstallDirList& installDirs)
 {
-    Boxes = installDirs;
+    boxes = installDirs;
 }
 
 bool PredefinedPaths::LeaveBox(int box)
 {
     if (box < 0 || box >= BoxCount)
         return true;
-    std::string& text = Boxes[static_cast<size_t>(box)];
+    std::string& text = boxes[static_cast<size_t>(box)];
     if (text.empty())
         return true;
     std::string shortened = text;
@@ -36,7 +36,7 @@ bool PredefinedPaths::AcceptClose(int activeBox, InstallDirList& installDirs)
 {
     if (activeBox != NoBox && !LeaveBox(activeBox))
         return false;
-    installDirs = Boxes;
+    installDirs = boxes;
     return true;
 }
 

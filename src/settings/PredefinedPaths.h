@@ -19,7 +19,7 @@ public:
                              char separator = NativeSeparator);
 
     // The three folder boxes: CS, CS:CZ, CS:S (disabled).
-    std::array<std::string, BoxCount> Boxes;
+    std::array<std::string, BoxCount> boxes;
 
     // At each showing of the window the boxes take the install directories.
     void ShowInstallDirs(const InstallDirList& installDirs);

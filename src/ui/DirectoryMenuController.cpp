@@ -152,13 +152,13 @@ void DirectoryMenuController::SyncSteamItems()
         return;
     steamItems_.append(menu_->addSeparator());
     for (const SteamAccountFile& account : accounts) {
-        QAction* item = menu_->addAction(QStringLiteral("Steam favourites (account %1)").arg(ToQt(account.Account)));
-        item->setObjectName(QStringLiteral("SteamItem%1").arg(ToQt(account.Account)));
-        item->setStatusTip(ToQt(account.FavoritesPath));
+        QAction* item = menu_->addAction(QStringLiteral("Steam favourites (account %1)").arg(ToQt(account.account)));
+        item->setObjectName(QStringLiteral("SteamItem%1").arg(ToQt(account.account)));
+        item->setStatusTip(ToQt(account.favoritesPath));
         // A file that is not there yet can be written, not read.
-        item->setEnabled(!load || account.Exists);
-        const QString accountName = ToQt(account.Account);
-        const QString path = ToQt(account.FavoritesPath);
+        item->setEnabled(!load || account.exists);
+        const QString accountName = ToQt(account.account);
+        const QString path = ToQt(account.favoritesPath);
         connect(item, &QAction::triggered, this, [this, accountName, path, load] {
             if (load)
                 emit steamLoadChosen(path);

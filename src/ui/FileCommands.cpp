@@ -32,11 +32,11 @@ void FileCommands::ExportFavorites()
     guard_([this] {
         // The game of the directory menu's item the export was started from.
         const DirectoryMenu& menu = directories_.Model();
-        const int index = menu.SelectedDirIndex;
+        const int index = menu.selectedDirIndex;
         const auto& items = menu.Items();
         const std::string menuDir =
             index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)].directory : std::string();
-        const std::string gameDir = GameDirForExport(index, menu.InstallDirs, menuDir);
+        const std::string gameDir = GameDirForExport(index, menu.installDirs, menuDir);
         quornel::ExportFavorites(session_.List(), dialogs_, directories_.DialogDirs(), gameDir, Remember());
     });
 }

@@ -338,13 +338,13 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
 void MainWindow::ShowListState()
 {
     const ListState state = session_.State();
-    countLabel->setText(ToQt(state.CountText));
+    countLabel->setText(ToQt(state.countText));
     for (SpeedButton* button : {addButton, pasteButton, loadButton})
-        button->setEnabled(!state.Busy);
+        button->setEnabled(!state.busy);
     for (SpeedButton* button : {removeButton, clearButton, exportButton, copyButton})
-        button->setEnabled(!state.Busy && state.HasRows);
+        button->setEnabled(!state.busy && state.hasRows);
     // A busy entry box takes the button face as its background.
-    if (state.Busy) {
+    if (state.busy) {
         QPalette palette = entryPalette_;
         const QColor face = palette.color(QPalette::Active, QPalette::Button);
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -353,7 +353,7 @@ void MainWindow::ShowListState()
     } else {
         addressEdit->setPalette(entryPalette_);
     }
-    addressEdit->setEnabled(!state.Busy);
+    addressEdit->setEnabled(!state.busy);
 }
 
 void MainWindow::BusyChanged(bool busy)

@@ -62,11 +62,11 @@ void MainWindow::AddTypedLine()
     RunGuarded([this] {
         HostNameResolver resolver(Lookup);
         const AddResult result = quornel::AddTypedLine(session_, FromQt(addressEdit->text()), resolver);
-        addressEdit->setText(ToQt(result.EntryText));
+        addressEdit->setText(ToQt(result.entryText));
         addressEdit->setFocus(Qt::OtherFocusReason);
         addressEdit->selectAll();
-        if (result.Failure)
-            std::rethrow_exception(result.Failure);
+        if (result.failure)
+            std::rethrow_exception(result.failure);
     });
 }
 

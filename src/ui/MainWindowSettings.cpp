@@ -64,7 +64,7 @@ void MainWindow::ReadSettings(const SettingsLocation& location)
 PredefinedPathsWindow& MainWindow::PredefinedPaths()
 {
     if (!PathsWindow)
-        PathsWindow = new PredefinedPathsWindow(directories_->Model().InstallDirs, UserDialogs, this);
+        PathsWindow = new PredefinedPathsWindow(directories_->Model().installDirs, UserDialogs, this);
     return *PathsWindow;
 }
 

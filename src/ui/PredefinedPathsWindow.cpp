@@ -114,14 +114,14 @@ void PredefinedPathsWindow::LoadPathsIntoBoxes()
 {
     paths_.ShowInstallDirs(installDirs_);
     for (int i = 0; i < PredefinedPaths::BoxCount; ++i)
-        boxes_[static_cast<size_t>(i)]->setText(ToQt(paths_.Boxes[static_cast<size_t>(i)]));
+        boxes_[static_cast<size_t>(i)]->setText(ToQt(paths_.boxes[static_cast<size_t>(i)]));
     boxes_[static_cast<size_t>(activeBox_)]->setFocus(Qt::OtherFocusReason);
 }
 
 void PredefinedPathsWindow::BoxesToPaths()
 {
     for (int i = 0; i < PredefinedPaths::BoxCount; ++i)
-        paths_.Boxes[static_cast<size_t>(i)] = FromQt(boxes_[static_cast<size_t>(i)]->text());
+        paths_.boxes[static_cast<size_t>(i)] = FromQt(boxes_[static_cast<size_t>(i)]->text());
 }
 
 int PredefinedPathsWindow::BoxIndex(const QWidget* widget) const
@@ -140,7 +140,7 @@ bool PredefinedPathsWindow::LeaveFolderEdit(int box)
     const bool passed = paths_.LeaveBox(box);
     FolderEdit* edit = boxes_[static_cast<size_t>(box)];
     if (passed)
-        edit->setText(ToQt(paths_.Boxes[static_cast<size_t>(box)]));
+        edit->setText(ToQt(paths_.boxes[static_cast<size_t>(box)]));
     else
         edit->setFocus(Qt::OtherFocusReason);
     checking_ = false;
@@ -171,7 +171,7 @@ void PredefinedPathsWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    boxes_[static_cast<size_t>(active)]->setText(ToQt(paths_.Boxes[static_cast<size_t>(active)]));
+    boxes_[static_cast<size_t>(active)]->setText(ToQt(paths_.boxes[static_cast<size_t>(active)]));
     event->accept();
 }
 

@@ -104,8 +104,8 @@ QVariant ServerListModel::headerData(int section, Qt::Orientation orientation, i
     }
     if (role == Qt::DecorationRole && statusSort_.column != 0)
         return section == statusSort_.column ? QVariant(markers_[statusSort_.ascending ? 0 : 1]) : QVariant();
-    if (role == Qt::DecorationRole && section == sort_.SortColumn)
-        return markers_[sort_.SortAscending ? 0 : 1];
+    if (role == Qt::DecorationRole && section == sort_.sortColumn)
+        return markers_[sort_.sortAscending ? 0 : 1];
     return QVariant();
 }
 

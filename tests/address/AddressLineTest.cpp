@@ -53,8 +53,8 @@ TEST_F(AddressLineTest, Outcomes)
     for (const LineCase& c : cases) {
         const AddressOutcome outcome = AddressLine(RewriteDelimiters(c.line), resolver);
         EXPECT_EQ(outcome.kind, c.kind) << c.line;
-        EXPECT_EQ(outcome.Address, c.address) << c.line;
-        EXPECT_EQ(outcome.Name, c.name) << c.line;
+        EXPECT_EQ(outcome.address, c.address) << c.line;
+        EXPECT_EQ(outcome.name, c.name) << c.line;
     }
 }
 
@@ -85,14 +85,14 @@ protected:
     void Add(const std::string& text)
     {
         AddResult result = AddTypedLine(session, text, resolver);
-        entryText = result.EntryText;
-        if (result.Failure)
-            std::rethrow_exception(result.Failure);
+        entryText = result.entryText;
+        if (result.failure)
+            std::rethrow_exception(result.failure);
     }
     void ExpectIdle()
     {
         EXPECT_FALSE(session.Busy());
-        EXPECT_FALSE(session.State().Busy);
+        EXPECT_FALSE(session.State().busy);
     }
     EditSession session;
     ServerList& list = session.List();
@@ -107,7 +107,7 @@ TEST_F(AddClickTest, RewritesTheEntryAndAppendsOrMerges)
     Add("5.6.7.8\t");
     EXPECT_EQ(entryText, "5.6.7.8;");
     EXPECT_EQ(list.Entries(), (std::vector<ServerEntry>{{"1", "1.2.3.4:27015", "my server"}, {"2", "5.6.7.8:27015", ""}}));
-    EXPECT_EQ(session.State().CountText, " addr # : 2");
+    EXPECT_EQ(session.State().countText, " addr # : 2");
 
     // A duplicate fills an empty name and does not renumber.
     list.SetSelected(0, true);
@@ -142,7 +142,7 @@ TEST_F(AddClickTest, BusyWhileWaitingAndTheListStaysLive)
     lookup.onWait = [&] {
         sawBusy = session.Busy() && session.State() == ListState{" addr # : 1", false, true};
         // A header click during the wait re-sorts at once.
-        if (sort.SortColumn == 0)
+        if (sort.sortColumn == 0)
             session.SortByColumn(ColumnName);
     };
     Add("game.example ; Alpha");

@@ -14,7 +14,7 @@ TEST(ResolveHostName, WaitsWhileHandlingEventsUntilTheCompletion)
     HostNameResolver resolver(lookup);
     EXPECT_EQ(resolver.ResolveHostName("game.example"), "10.0.0.5");
     EXPECT_EQ(lookup.passes, 5);
-    EXPECT_TRUE(resolver.LookupDone);
+    EXPECT_TRUE(resolver.lookupDone);
     EXPECT_EQ(resolver.ResolveHostName("nowhere.invalid"), "");
 }
 

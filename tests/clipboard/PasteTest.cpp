@@ -122,8 +122,8 @@ TEST_F(PasteTest, LiteralReadingAgreesWithAddressLine)
             continue;
         const AddressOutcome outcome = AddressLine(line, resolver);
         EXPECT_EQ(literal.kind == LiteralAddressLine::Kind::Pair, outcome.kind == AddressOutcome::Kind::Pair);
-        EXPECT_EQ(literal.Address, outcome.Address);
-        EXPECT_EQ(literal.Name, outcome.Name);
+        EXPECT_EQ(literal.address, outcome.address);
+        EXPECT_EQ(literal.name, outcome.name);
     }
     EXPECT_TRUE(lookup.started.empty());
 }
@@ -133,7 +133,7 @@ TEST_F(PasteTest, ClipboardWithoutTextOnlyBeeps)
     ListWithGap();
     clipboard.text.reset();
     const PasteResult result = PasteFromClipboard(session, resolver, clipboard, dialogs, log);
-    EXPECT_FALSE(result.Pasted);
+    EXPECT_FALSE(result.pasted);
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
     EXPECT_EQ(clipboard.reads, 0);
     EXPECT_FALSE(list.LinesAreSequential()); // no renumbering
@@ -231,7 +231,7 @@ TEST_F(PasteTest, BusyDuringLookupsWithNoChangeLeftOpen)
         waited = true;
         EXPECT_FALSE(counter.open);
         EXPECT_TRUE(session.Busy());
-        EXPECT_TRUE(session.State().Busy);
+        EXPECT_TRUE(session.State().busy);
         if (list.SelectedCount() == 1 && list.Name(0) == "removed while waiting")
             list.RemoveSelected(); // the Del key still works during the wait
     };
@@ -252,7 +252,7 @@ TEST_F(PasteTest, BusyDuringLookupsWithNoChangeLeftOpen)
 
 TEST_F(PasteTest, SortedListIsResortedAndNumbered)
 {
-    session.Sort().SortColumn = ColumnAddress;
+    session.Sort().sortColumn = ColumnAddress;
     Paste("9.0.0.1;b\n10.0.0.2;a\n1.0.0.3;c");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"1.0.0.3:27015", "c"}, {"9.0.0.1:27015", "b"}, {"10.0.0.2:27015", "a"}}));
     EXPECT_EQ(list.Line(2), "3");

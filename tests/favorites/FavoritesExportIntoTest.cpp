@@ -42,7 +42,7 @@ Rows ReadBack(const std::string& text)
     EXPECT_FALSE(document.Fault()) << document.Fault()->Describe() << "\n" << text;
     Rows rows;
     for (const ImportedServer& server : ExtractFavorites(document, false))
-        rows.emplace_back(server.Address, server.Name);
+        rows.emplace_back(server.address, server.name);
     return rows;
 }
 
@@ -53,10 +53,10 @@ std::vector<std::string> EntryKeys(const std::string& text)
     std::vector<std::string> keys;
     for (const KeyValuesNode& top : document.Children(document.Root())) {
         for (const KeyValuesNode& block : document.Children(top)) {
-            if (!EqualsIgnoringCase(block.Key, "favorites"))
+            if (!EqualsIgnoringCase(block.key, "favorites"))
                 continue;
             for (const KeyValuesNode& entry : document.Children(block))
-                keys.emplace_back(entry.Key);
+                keys.emplace_back(entry.key);
             return keys;
         }
     }
@@ -72,9 +72,9 @@ TEST(KeyValuesPlaces, EveryNodeKnowsWhereItStands)
     std::vector<std::string> seen;
     for (const KeyValuesNode& node : document.Children(document.Root())) {
         const KeyValuesPlace& place = document.PlaceOf(node);
-        seen.push_back(text.substr(place.KeyBegin, place.KeyEnd - place.KeyBegin) + "|" +
-                       text.substr(place.KeyEnd, place.ValueBegin - place.KeyEnd) + "|" +
-                       text.substr(place.ValueBegin, place.End - place.ValueBegin));
+        seen.push_back(text.substr(place.keyBegin, place.keyEnd - place.keyBegin) + "|" +
+                       text.substr(place.keyEnd, place.valueBegin - place.keyEnd) + "|" +
+                       text.substr(place.valueBegin, place.end - place.valueBegin));
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"\"a\"|\t|\"b\\\"c\"", "key| |value", "\"blk\"| |{\n}"}));
 }
@@ -267,8 +267,8 @@ TEST_F(ExportIntoFile, AMissingFileIsMadeInTheSteamLayoutWithItsAccountFolders)
     fs::create_directories(dir / "Steam/userdata/4321");
     const fs::path file = dir / "Steam/userdata/4321/7/remote/serverbrowser_hist.vdf";
     const ExportIntoResult result = ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A \"1\""}}), ScriptedSteam(false), false);
-    EXPECT_TRUE(result.Created);
-    EXPECT_EQ(result.Written, 1u);
+    EXPECT_TRUE(result.created);
+    EXPECT_EQ(result.written, 1u);
     EXPECT_EQ(ReadBytes(file), "\"Filters\"\n{\n\t\"favorites\"\n\t{\n"
                                "\t\t\"1\"\n\t\t{\n\t\t\t\"name\"\t\t\"A \\\"1\\\"\"\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\n"
                                "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"0\"\n\t\t\t\"accountid\"\t\t\"0\"\n\t\t}\n"
@@ -316,7 +316,7 @@ TEST_F(ExportIntoFile, RefusedWhileItsSteamRunsUnlessForced)
     EXPECT_EQ(ReadBytes(file), original);
 
     const ScriptedSteam stopped(false);
-    EXPECT_FALSE(ExportFavoritesInto(file.string(), list, stopped, false).Created);
+    EXPECT_FALSE(ExportFavoritesInto(file.string(), list, stopped, false).created);
     EXPECT_EQ(ReadBack(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
 
     const ScriptedSteam runningAgain(true);

@@ -25,7 +25,7 @@ std::vector<std::string> Rows(const ServerList& list)
 {
     std::vector<std::string> rows;
     for (const ServerEntry& e : list.Entries())
-        rows.push_back(e.Line + "\t" + e.Address + "\t" + e.Name);
+        rows.push_back(e.line + "\t" + e.address + "\t" + e.name);
     return rows;
 }
 
@@ -64,10 +64,10 @@ TEST(FavoritesImport, EveryLayoutInTheWildImportsItsServers)
         const ServerList& list = session.List();
         const FavoritesImportResult result = ImportFavoritesFile(kImportData + c.file, session, c.withHistory);
         EXPECT_EQ(Rows(list), c.rows);
-        EXPECT_EQ(result.Added, c.added);
-        EXPECT_EQ(result.AlreadyInList, c.already);
-        EXPECT_EQ(result.Fault ? result.Fault->Describe() : "", c.fault);
-        EXPECT_EQ(session.State().CountText, " addr # : " + std::to_string(c.rows.size()));
+        EXPECT_EQ(result.added, c.added);
+        EXPECT_EQ(result.alreadyInList, c.already);
+        EXPECT_EQ(result.fault ? result.fault->Describe() : "", c.fault);
+        EXPECT_EQ(session.State().countText, " addr # : " + std::to_string(c.rows.size()));
     }
 }
 
@@ -94,8 +94,8 @@ TEST(FavoritesImport, MergesLikeALoadAndSortsIntoPlace)
         " 2 { name Bravo address 10.0.0.2:27016 } 3 { name dup address 1.1.1.1:1 } } }");
     const FavoritesImportResult result = ImportFavorites(list, byName, doc, false);
 
-    EXPECT_EQ(result.Added, 1u);
-    EXPECT_EQ(result.AlreadyInList, 3u);
+    EXPECT_EQ(result.added, 1u);
+    EXPECT_EQ(result.alreadyInList, 3u);
     EXPECT_EQ(Rows(list), (std::vector<std::string>{"1\t10.0.0.2:27016\tBravo", "2\t1.1.1.1:1\tCharlie", "3\t10.0.0.1:27015\tmine",
                                                     "4\t9.9.9.9:27015\tZulu"}));
     EXPECT_EQ(observer.aboutToChange, 1);
@@ -140,8 +140,8 @@ TEST(FavoritesImport, WhatTheExportWritesImportsIntoTheSameRows)
         const FavoritesImportResult result = ImportFavoritesFile(path.string(), session, false);
         std::filesystem::remove(path);
 
-        EXPECT_FALSE(result.Fault);
-        EXPECT_EQ(result.Added, rows.size());
+        EXPECT_FALSE(result.fault);
+        EXPECT_EQ(result.added, rows.size());
         ASSERT_EQ(list.size(), rows.size());
         for (size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(list.Line(i), std::to_string(i + 1));
@@ -179,15 +179,15 @@ TEST(FavoritesImport, AnUnreadableFileRaisesTheLoadsErrorAndTouchesNothing)
 TEST(FavoritesImport, StatusText)
 {
     FavoritesImportResult result;
-    result.Added = 17;
-    result.AlreadyInList = 3;
+    result.added = 17;
+    result.alreadyInList = 3;
     EXPECT_EQ(ImportStatusText(result, "ServerBrowser.vdf"), "imported 17 servers from ServerBrowser.vdf, 3 already in the list");
-    result.Added = 1;
-    result.AlreadyInList = 0;
+    result.added = 1;
+    result.alreadyInList = 0;
     EXPECT_EQ(ImportStatusText(result, "/home/me/.steam/config/serverbrowser_hist.vdf"),
               "imported 1 server from serverbrowser_hist.vdf, 0 already in the list");
-    result.Added = 0;
-    result.Fault = KeyValuesFault{40, 3, 7, "unclosed quote"};
+    result.added = 0;
+    result.fault = KeyValuesFault{40, 3, 7, "unclosed quote"};
     EXPECT_EQ(ImportStatusText(result, "x.vdf"), "imported 0 servers from x.vdf, 0 already in the list; stopped at line 3, column 7: unclosed quote");
 #ifdef _WIN32
     EXPECT_EQ(ImportStatusText(result, "C:\\Games\\cstrike\\x.vdf").rfind("imported 0 servers from x.vdf", 0), 0u);

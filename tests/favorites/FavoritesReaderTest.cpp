@@ -148,7 +148,7 @@ TEST_F(LoadFavoritesTest, AnErrorWhileReadingStillRefreshesTheList)
     EXPECT_THROW(LoadFavoritesFile((kData / "lf_line_ends.vdf").string(), session), QuornelError);
     list.SetObserver(nullptr);
     EXPECT_EQ(list.Line(1), "2");
-    EXPECT_EQ(session.State().CountText, " addr # : 2");
+    EXPECT_EQ(session.State().countText, " addr # : 2");
 }
 
 } // namespace

@@ -15,15 +15,15 @@ void Dump(const KeyValues& doc, const KeyValuesNode& block, std::string& out)
     for (const KeyValuesNode& node : doc.Children(block)) {
         if (!out.empty() && out.back() != '{')
             out += ' ';
-        out.append(node.Key);
-        if (!node.IsBlock) {
+        out.append(node.key);
+        if (!node.isBlock) {
             out += '=';
-            out.append(node.Value);
+            out.append(node.value);
             continue;
         }
         out += '{';
         Dump(doc, node, out);
-        if (node.Closed)
+        if (node.closed)
             out += '}';
     }
 }
@@ -112,8 +112,8 @@ TEST(KeyValues, NestingIsBounded)
 
     const KeyValues tooDeep = KeyValues::Parse(nested(KeyValues::MaxDepth + 1));
     ASSERT_TRUE(tooDeep.Fault());
-    EXPECT_EQ(tooDeep.Fault()->What, "blocks nested deeper than 256");
-    EXPECT_EQ(tooDeep.Fault()->Offset, size_t{2} * KeyValues::MaxDepth + 1);
+    EXPECT_EQ(tooDeep.Fault()->what, "blocks nested deeper than 256");
+    EXPECT_EQ(tooDeep.Fault()->offset, size_t{2} * KeyValues::MaxDepth + 1);
 
     // A million opening braces: a fault, not a stack overflow.
     EXPECT_TRUE(KeyValues::Parse(nested(1'000'000)).Fault());
@@ -148,8 +148,8 @@ TEST(KeyValues, ArbitraryBytesNeverBreakTheReader)
             c = alphabet[random() % alphabet.size()];
         const KeyValues doc = KeyValues::Parse(text);
         if (doc.Fault()) {
-            EXPECT_LE(doc.Fault()->Offset, text.size()) << text;
-            EXPECT_GE(doc.Fault()->Line, 1u);
+            EXPECT_LE(doc.Fault()->offset, text.size()) << text;
+            EXPECT_GE(doc.Fault()->line, 1u);
         }
         std::string tree;
         Dump(doc, doc.Root(), tree);

@@ -12,17 +12,17 @@ TEST(ColumnClick, TheHeaderRule)
 {
     SortState s;
     EXPECT_FALSE(ApplyColumnClick(s, ColumnLine));
-    EXPECT_EQ(s.SortColumn, 0);
+    EXPECT_EQ(s.sortColumn, 0);
     EXPECT_TRUE(ApplyColumnClick(s, ColumnAddress));
-    EXPECT_EQ(s.SortColumn, 1);
-    EXPECT_TRUE(s.SortAscending);
+    EXPECT_EQ(s.sortColumn, 1);
+    EXPECT_TRUE(s.sortAscending);
     ApplyColumnClick(s, ColumnAddress);
-    EXPECT_FALSE(s.SortAscending);
+    EXPECT_FALSE(s.sortAscending);
     ApplyColumnClick(s, ColumnName);
-    EXPECT_EQ(s.SortColumn, 2);
-    EXPECT_TRUE(s.SortAscending);
+    EXPECT_EQ(s.sortColumn, 2);
+    EXPECT_TRUE(s.sortAscending);
     EXPECT_FALSE(ApplyColumnClick(s, ColumnLine));
-    EXPECT_EQ(s.SortColumn, 2);
+    EXPECT_EQ(s.sortColumn, 2);
 }
 
 TEST(Compare, AddressesByTheirFourNumbers)

@@ -127,13 +127,13 @@ private:
     {
         ServerEntry& row = rows_[pos];
         if (kind == Kind::LinesChanged)
-            row.Line = list_.Line(pos);
+            row.line = list_.Line(pos);
         else if (kind == Kind::NamesChanged)
-            row.Name = list_.Name(pos);
+            row.name = list_.Name(pos);
         else if (kind == Kind::Selected)
-            row.Selected = row.Selected || list_.Selected(pos);
+            row.selected = row.selected || list_.Selected(pos);
         else if (kind == Kind::Deselected)
-            row.Selected = row.Selected && list_.Selected(pos);
+            row.selected = row.selected && list_.Selected(pos);
     }
 
     const ServerList& list_;

@@ -79,7 +79,7 @@ TEST_F(FullFileSystemTest, SettingsCloseAsksWhetherToExit)
     const fs::path file = Prepare("Quornel.ini");
     SettingsFile settings(file.string());
     DirectoryMenu menu('\\');
-    menu.InstallDirs[0] = std::string(2000, 'c');
+    menu.installDirs[0] = std::string(2000, 'c');
     for (int i = 0; i < 10; ++i)
         menu.RememberDirectory("C:\\" + std::string(2000, static_cast<char>('a' + i)), true);
     FakeDialogs dialogs;

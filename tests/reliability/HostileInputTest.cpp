@@ -40,7 +40,7 @@ TEST_F(HostileInputTest, AHundredMegabyteSingleLineFile)
     EditSession session;
     const ServerList& imported = session.List();
     const FavoritesImportResult result = ImportFavoritesFile(file.string(), session, false);
-    EXPECT_EQ(result.Added, 1u);
+    EXPECT_EQ(result.added, 1u);
     ASSERT_EQ(imported.size(), 1u);
     EXPECT_EQ(imported.Address(0), "1.2.3.4:27015");
     EXPECT_EQ(imported.Name(0).size(), HundredMB);
@@ -80,7 +80,7 @@ TEST_F(HostileInputTest, FilesOfNulBytes)
     EXPECT_TRUE(list.empty());
 
     const FavoritesImportResult result = ImportFavoritesFile(file.string(), session, true);
-    EXPECT_EQ(result.Added, 0u);
+    EXPECT_EQ(result.added, 0u);
     EXPECT_TRUE(list.empty());
 
     const SettingsFile settings(file.string());

@@ -36,7 +36,7 @@ TEST(DirectoryMenu, FirstStartOffersThreeDisabledItemsAndNoSeparator)
     const std::vector<DirMenuItem> expected = {
         {"CS Inst Dir", "", false}, {"CS:CZ Inst Dir", "", false}, {"CS:S Inst Dir", "", false}};
     EXPECT_EQ(menu.Items(), expected);
-    EXPECT_EQ(menu.SelectedDirIndex, 0);
+    EXPECT_EQ(menu.selectedDirIndex, 0);
 }
 
 TEST(DirectoryMenu, StartUpBuildsFixedItemsSeparatorAndHistory)
@@ -44,7 +44,7 @@ TEST(DirectoryMenu, StartUpBuildsFixedItemsSeparatorAndHistory)
     DirectoryMenu menu('\\');
     menu.Load({{"C:\\CS\\", "D:\\CZ", "E:\\Source"}, {"C:\\a\\", "", "C:\\b"}});
     // The install directory keeps its separator for the comparisons; its item does not.
-    EXPECT_EQ(menu.InstallDirs, (InstallDirList{"C:\\CS\\", "D:\\CZ", ""}));
+    EXPECT_EQ(menu.installDirs, (InstallDirList{"C:\\CS\\", "D:\\CZ", ""}));
     const std::vector<DirMenuItem> expected = {
         {"CS Inst Dir", "C:\\CS", true}, {"CS:CZ Inst Dir", "D:\\CZ", true}, {"CS:S Inst Dir", "", false},
         {"-", "", false},                {"Dir 0", "C:\\a", true},         {"Dir 1", "C:\\b", true}};
@@ -182,9 +182,9 @@ TEST(DirectoryMenu, ChosenItemHandsTheDirectoryToTheTaggedDialog)
         SCOPED_TRACE(c.index);
         DirectoryMenu menu(c.separator);
         menu.Load({c.installDirs, history});
-        menu.SelectedDirIndex = 5;
+        menu.selectedDirIndex = 5;
         EXPECT_EQ(menu.RunDirectoryMenuItem(c.index, c.dialog, exists), c.expected);
-        EXPECT_EQ(menu.SelectedDirIndex, c.expected ? c.expected->selectedDirIndex : 5);
+        EXPECT_EQ(menu.selectedDirIndex, c.expected ? c.expected->selectedDirIndex : 5);
     }
 }
 
@@ -192,7 +192,7 @@ TEST(DirectoryMenu, InstallDirsReachTheFixedItemsUnchangedAfterThePredefinedPath
 {
     DirectoryMenu menu('\\');
     menu.Load({{"C:\\CS", "D:\\CZ", ""}, {"C:\\h"}});
-    menu.InstallDirs = {"", "E:\\CZ\\", ""};
+    menu.installDirs = {"", "E:\\CZ\\", ""};
     menu.ApplyInstallDirs();
     const std::vector<DirMenuItem> expected = {{"CS Inst Dir", "", false},       {"CS:CZ Inst Dir", "E:\\CZ\\", true},
                                                {"CS:S Inst Dir", "", false},     {"-", "", false},

@@ -42,9 +42,9 @@ TEST_F(PredefinedPathsTest, ExitCheck)
         SCOPED_TRACE(c.text);
         FakeDialogs fresh;
         PredefinedPaths paths(fresh, exists, c.separator);
-        paths.Boxes[1] = c.text;
+        paths.boxes[1] = c.text;
         EXPECT_EQ(paths.LeaveBox(1), c.accepted);
-        EXPECT_EQ(paths.Boxes[1], c.after);
+        EXPECT_EQ(paths.boxes[1], c.after);
         if (c.accepted) {
             EXPECT_TRUE(fresh.messageBoxes.empty());
             EXPECT_TRUE(fresh.beeps.empty());
@@ -63,17 +63,17 @@ TEST_F(PredefinedPathsTest, CloseChecksOnlyTheActiveBoxThenTakesAllTexts)
     PredefinedPaths paths(dialogs, exists, '\\');
     InstallDirList installDirs = {"C:\\Gone", "D:\\CZ", ""};
     paths.ShowInstallDirs(installDirs);
-    EXPECT_EQ(paths.Boxes, installDirs);
+    EXPECT_EQ(paths.boxes, installDirs);
 
     // The stored CS directory no longer exists and its box has the focus.
     EXPECT_FALSE(paths.AcceptClose(0, installDirs));
     EXPECT_EQ(installDirs, (InstallDirList{"C:\\Gone", "D:\\CZ", ""}));
 
-    paths.Boxes[1] = "D:\\CZ\\";
+    paths.boxes[1] = "D:\\CZ\\";
     EXPECT_TRUE(paths.AcceptClose(1, installDirs)); // the box that never had the focus goes unchecked
     EXPECT_EQ(installDirs, (InstallDirList{"C:\\Gone", "D:\\CZ", ""}));
 
-    paths.Boxes = {"", "C:\\Games\\CS\\", ""};
+    paths.boxes = {"", "C:\\Games\\CS\\", ""};
     EXPECT_TRUE(paths.AcceptClose(PredefinedPaths::NoBox, installDirs));
     EXPECT_EQ(installDirs, (InstallDirList{"", "C:\\Games\\CS\\", ""}));
     EXPECT_EQ(dialogs.messageBoxes.size(), 1u);
@@ -84,10 +84,10 @@ TEST_F(PredefinedPathsTest, ClosedWindowUpdatesTheFixedMenuItems)
     DirectoryMenu menu('\\');
     menu.Load({{"C:\\Games\\CS", "D:\\CZ", ""}, {"E:\\h"}});
     PredefinedPaths paths(dialogs, exists, '\\');
-    paths.ShowInstallDirs(menu.InstallDirs);
-    paths.Boxes[0] = "";
-    paths.Boxes[1] = "C:\\Games\\CS\\";
-    ASSERT_TRUE(paths.AcceptClose(1, menu.InstallDirs));
+    paths.ShowInstallDirs(menu.installDirs);
+    paths.boxes[0] = "";
+    paths.boxes[1] = "C:\\Games\\CS\\";
+    ASSERT_TRUE(paths.AcceptClose(1, menu.installDirs));
     menu.ApplyInstallDirs();
     EXPECT_FALSE(menu.Items()[0].enabled);
     EXPECT_EQ(menu.Items()[1].directory, "C:\\Games\\CS");

@@ -60,7 +60,7 @@ TEST_F(SettingsFileTest, RoundTripKeepsDirectoriesAndRenumbersTheHistory)
     DirectoryMenu menu('\\');
     FakeDialogs dialogs;
     ASSERT_TRUE(StartAndClose(menu, dialogs, [&] {
-        menu.InstallDirs = {"C:\\CS", "", ""};
+        menu.installDirs = {"C:\\CS", "", ""};
         menu.ApplyInstallDirs();
         menu.RememberDirectory("C:\\CS\\platform\\config", true); // stays out
         menu.RememberDirectory("E:\\b", true);

@@ -94,7 +94,7 @@ protected:
         form = std::make_unique<MainWindow>(hooked, lookup, clipboard, testing::SettingsIn(settingsDir));
         // Each test starts with no install directories and an empty history.
         form->Directories().Model().Load({});
-        form->Directories().Model().SelectedDirIndex = 0;
+        form->Directories().Model().selectedDirIndex = 0;
         form->Directories().DialogDirs() = {};
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -155,7 +155,7 @@ TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)
     fs::create_directory(config);
     const fs::path file = config / "ServerBrowser.vdf";
     Fill({{"10.0.0.5:27015", "alpha"}, {"1.2.3.4:27016", ""}, {"9.9.9.9:27015", "gamma"}});
-    form->Directories().Model().SelectedDirIndex = 1;
+    form->Directories().Model().selectedDirIndex = 1;
     form->Directories().DialogDirs().saveInitialDir = Path(config);
     dialogs.saveFiles = {Path(file)};
 
@@ -315,7 +315,7 @@ TEST_F(FileCommandsTest, ExportFromAHistoryItemWritesTheGameOfItsInstallDirector
     for (const Case c : {Case{5, "czero"}, Case{0, "cstrike"}, Case{1, "czero"}, Case{4, "cstrike"}}) {
         // Every case starts from the same history: slot 0 elsewhere, slot 1 below CS:CZ.
         form->Directories().Model().Load({{Path(cs), Path(cz), ""}, {Path(elsewhere), Path(cz / "platform")}});
-        form->Directories().Model().SelectedDirIndex = c.index;
+        form->Directories().Model().selectedDirIndex = c.index;
         const fs::path file = target / "ServerBrowser.vdf";
         dialogs.saveFiles = {Path(file)};
         form->Files().ExportFavorites();

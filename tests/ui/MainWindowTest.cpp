@@ -303,7 +303,7 @@ TEST_F(WindowTest, LookupWaitKeepsTheListLiveInTheBusyState)
         EXPECT_EQ(Column(1), (std::vector<std::string>{"2.2.2.2:2"}));
         EXPECT_EQ(countPanel->text(), " addr # : 2");
         ClickHeader(1);
-        EXPECT_EQ(form->Session().Sort().SortColumn, 1);
+        EXPECT_EQ(form->Session().Sort().sortColumn, 1);
     };
     Type("game.example");
     EXPECT_TRUE(checked);

@@ -190,7 +190,7 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
     EXPECT_TRUE(Child<QLabel>(*form, "hintLabel")->text().isEmpty());
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
     EXPECT_EQ(dialogs.openRequests[0].initialDir, (fs::path(cs) / "platform" / "config").string());
-    EXPECT_EQ(form->Directories().Model().SelectedDirIndex, 0);
+    EXPECT_EQ(form->Directories().Model().selectedDirIndex, 0);
     EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, dialogs.openRequests[0].initialDir); // cancelled: kept
 
     // Restore (tag 2): a history item goes to the save dialog's directory.
@@ -198,7 +198,7 @@ TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)
     OpenMenu(Child<SpeedButton>(*form, "restoreButton"));
     dialogs.openFiles.push_back(std::nullopt);
     Choose(6);
-    EXPECT_EQ(form->Directories().Model().SelectedDirIndex, 6);
+    EXPECT_EQ(form->Directories().Model().selectedDirIndex, 6);
     EXPECT_EQ(form->Directories().DialogDirs().saveInitialDir, h2);
     EXPECT_EQ(form->Directories().DialogDirs().openInitialDir, openBefore);
     EXPECT_EQ(dialogs.openRequests.size(), 2u);
@@ -275,7 +275,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
         // A trailing separator is dropped when the box is left.
         QTest::keyClicks(f.csFolderEdit, ToQt(cs + "/"));
     });
-    EXPECT_EQ(form->Directories().Model().InstallDirs[0], cs);
+    EXPECT_EQ(form->Directories().Model().installDirs[0], cs);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
     EXPECT_TRUE(Item(0)->isEnabled());
     EXPECT_EQ(FromQt(Item(0)->statusTip()), cs);
@@ -286,7 +286,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
         EXPECT_EQ(FromQt(f.csFolderEdit->text()), cs);
         f.csFolderEdit->clear();
     });
-    EXPECT_EQ(form->Directories().Model().InstallDirs[0], "");
+    EXPECT_EQ(form->Directories().Model().installDirs[0], "");
     EXPECT_FALSE(Item(0)->isEnabled());
 }
 
@@ -317,7 +317,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
-    EXPECT_EQ(form->Directories().Model().InstallDirs[0], "");
+    EXPECT_EQ(form->Directories().Model().installDirs[0], "");
 
     // Corrected through the folder browser (Alt+Down), the close goes on; the
     // CS:CZ box never had the focus, so its missing directory is kept.
@@ -326,8 +326,8 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     EXPECT_EQ(dialogs.folderPrompts, std::vector<std::string>{"select CS install directory :"});
     EXPECT_EQ(FromQt(f.csFolderEdit->text()), cs);
     EXPECT_TRUE(f.close());
-    EXPECT_EQ(form->Directories().Model().InstallDirs[0], cs);
-    EXPECT_EQ(form->Directories().Model().InstallDirs[1], gone);
+    EXPECT_EQ(form->Directories().Model().installDirs[0], cs);
+    EXPECT_EQ(form->Directories().Model().installDirs[1], gone);
     EXPECT_EQ(dialogs.messageBoxes.size(), 2u);
 }
 
@@ -347,7 +347,7 @@ TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
     Start();
     EXPECT_FALSE(form->CentresOnFirstShow());
     EXPECT_EQ(form->geometry(), placed);
-    EXPECT_EQ(form->Directories().Model().InstallDirs[0], cs);
+    EXPECT_EQ(form->Directories().Model().installDirs[0], cs);
     ASSERT_EQ(form->Directories().Model().Items().size(), 5u);
     EXPECT_EQ(form->Directories().Model().Items()[4].directory, used);
     OpenMenu(Child<SpeedButton>(*form, "loadButton"));
