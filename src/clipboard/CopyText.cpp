@@ -45,16 +45,4 @@ void CopySelectedRows(const ServerList& list, CopyForm form, Clipboard& clipboar
     clipboard.SetText(FormatCopyText(list, form));
 }
 
-CopyForm CopyFormForTag(int tag)
-{
-    switch (tag) {
-    case 2:
-        return CopyForm::Addresses;
-    case 3:
-        return CopyForm::Names;
-    default:
-        return CopyForm::WholeRows;
-    }
-}
-
 } // namespace quornel

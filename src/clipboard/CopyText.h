@@ -23,8 +23,4 @@ std::string FormatCopyText(const ServerList& list, CopyForm form);
 // clipboard keeps its content), otherwise the text on the clipboard.
 void CopySelectedRows(const ServerList& list, CopyForm form, Clipboard& clipboard, Dialogs& dialogs);
 
-// The form of a context menu item by its Tag: 2 addresses, 3 names; the copy
-// button and the first item (Tag 0) copy whole rows.
-CopyForm CopyFormForTag(int tag);
-
 } // namespace quornel

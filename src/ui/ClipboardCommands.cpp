@@ -18,9 +18,9 @@ ClipboardCommands::ClipboardCommands(EditSession& session, HostLookup& lookup, C
 {
 }
 
-void ClipboardCommands::CopySelected(int formTag)
+void ClipboardCommands::CopySelected(CopyForm form)
 {
-    guard_([this, formTag] { CopySelectedRows(session_.List(), CopyFormForTag(formTag), clipboard_, dialogs_); });
+    guard_([this, form] { CopySelectedRows(session_.List(), form, clipboard_, dialogs_); });
 }
 
 void ClipboardCommands::Paste(Clipboard& source)

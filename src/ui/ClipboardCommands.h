@@ -1,6 +1,7 @@
 #pragma once
 
 #include "address/HostLookup.h"
+#include "clipboard/CopyText.h"
 #include "common/Dialogs.h"
 #include "list/EditSession.h"
 #include "ui/Guard.h"
@@ -27,8 +28,8 @@ public:
     ClipboardCommands(EditSession& session, HostLookup& lookup, Clipboard& clipboard, Dialogs& dialogs, Guard guard,
                       QWidget* window);
 
-    // The form is a list menu item's tag: 0 whole rows, 2 addresses, 3 names.
-    void CopySelected(int formTag = 0);
+    // The copy button copies whole rows; the list menu's items say their form.
+    void CopySelected(CopyForm form = CopyForm::WholeRows);
     void PasteFromClipboard();
     // Dropped text is pasted as if it came from the clipboard; nothing while an add or a paste waits.
     void PasteDroppedText(const QString& text);

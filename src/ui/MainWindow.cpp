@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include "clipboard/CopyText.h"
 #include "ui/Bevel.h"
 #include "ui/CompactSize.h"
 #include "ui/DirectoryMenuController.h"
@@ -186,18 +187,23 @@ void MainWindow::CreateMenus()
 
     listMenu = new QMenu(serverListView);
     listMenu->setObjectName(QStringLiteral("listMenu"));
-    const auto item = [this](const char* name, const char* caption, int tag) {
+    const auto item = [this](const char* name, const char* caption) {
         QAction* action = listMenu->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
-        action->setData(tag);
         return action;
     };
-    copyWholeAction = item("copyWholeAction", "1- copy all selected (2,3)", 0);
-    copyAddressesAction = item("copyAddressesAction", "2- copy selected server ip(s)", 2);
-    copyNamesAction = item("copyNamesAction", "3- copy selected server name(s)", 3);
+    // A copy item carries the form it copies.
+    const auto copyItem = [&item](const char* name, const char* caption, CopyForm form) {
+        QAction* action = item(name, caption);
+        action->setData(static_cast<int>(form));
+        return action;
+    };
+    copyWholeAction = copyItem("copyWholeAction", "1- copy all selected (2,3)", CopyForm::WholeRows);
+    copyAddressesAction = copyItem("copyAddressesAction", "2- copy selected server ip(s)", CopyForm::Addresses);
+    copyNamesAction = copyItem("copyNamesAction", "3- copy selected server name(s)", CopyForm::Names);
     listMenuSeparator = listMenu->addSeparator();
     listMenuSeparator->setObjectName(QStringLiteral("listMenuSeparator"));
-    renameAction = item("renameAction", "change server name(s)", 0);
+    renameAction = item("renameAction", "change server name(s)");
     connect(listMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
     connect(renameAction, &QAction::triggered, this, &MainWindow::RenameSelected);
     hints_->WatchMenu(listMenu);

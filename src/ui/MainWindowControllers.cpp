@@ -52,7 +52,7 @@ void MainWindow::CreateClipboardCommands()
     connect(pasteButton, &QToolButton::clicked, clipboardCommands_, &ClipboardCommands::PasteFromClipboard);
     connect(errorLogButton, &QToolButton::clicked, clipboardCommands_, &ClipboardCommands::ShowErrorLog);
     for (QAction* item : {copyWholeAction, copyAddressesAction, copyNamesAction}) {
-        connect(item, &QAction::triggered, clipboardCommands_, [this, item] { clipboardCommands_->CopySelected(item->data().toInt()); });
+        connect(item, &QAction::triggered, clipboardCommands_, [this, item] { clipboardCommands_->CopySelected(static_cast<CopyForm>(item->data().toInt())); });
     }
     // Queued, so that the drag source is released before a paste waits for a lookup.
     connect(serverListView, &ServerListView::textDropped, clipboardCommands_, &ClipboardCommands::PasteDroppedText,

@@ -31,19 +31,12 @@ TEST(CopySelectedRows, EmptyTextStillReplacesTheClipboard)
     testing::FakeClipboard clipboard;
     clipboard.text = "before";
     testing::FakeDialogs dialogs;
-    CopySelectedRows(list, CopyFormForTag(3), clipboard, dialogs);
+    CopySelectedRows(list, CopyForm::Names, clipboard, dialogs);
     EXPECT_EQ(clipboard.text, "");
     EXPECT_TRUE(dialogs.beeps.empty());
 
     clipboard.locked = true;
     EXPECT_THROW(CopySelectedRows(list, CopyForm::WholeRows, clipboard, dialogs), QuornelError);
-}
-
-TEST(CopyFormForTag, MenuItems)
-{
-    EXPECT_EQ(CopyFormForTag(0), CopyForm::WholeRows);
-    EXPECT_EQ(CopyFormForTag(2), CopyForm::Addresses);
-    EXPECT_EQ(CopyFormForTag(3), CopyForm::Names);
 }
 
 TEST(CopyAndPaste, WholeRowsPasteBackIntoTheSameRows)
