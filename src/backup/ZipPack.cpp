@@ -1,9 +1,9 @@
 #include "backup/ZipPack.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
 #include <zip.h>
@@ -26,18 +26,9 @@ int LoadFile(const std::string& path, LoadedFile& file)
         return errno;
     if ((st.st_mode & S_IFMT) != S_IFREG)
         return (st.st_mode & S_IFMT) == S_IFDIR ? EISDIR : EINVAL;
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in)
-        return errno;
-    char buffer[1 << 16];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        file.data.append(buffer, n);
-    const int error = std::ferror(in) ? (errno ? errno : EIO) : 0;
-    std::fclose(in);
     file.mtime = st.st_mtime;
     file.mode = static_cast<unsigned>(st.st_mode);
-    return error;
+    return ReadWholeFile(path, file.data);
 }
 
 ZipErrorReport FromZip(const std::string& fileName, const std::string& additional, zip_error_t* error)

@@ -1,6 +1,7 @@
 #include "backup/ZipUnpack.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -54,13 +55,11 @@ Reader NewReader(bool streamable)
 
 bool StartsWithLocalHeader(const std::string& path)
 {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    const FileHandle in(std::fopen(path.c_str(), "rb"));
     if (!in)
         return false;
     char head[4] = {};
-    const bool found = std::fread(head, 1, 4, in) == 4 && std::memcmp(head, "PK\3\4", 4) == 0;
-    std::fclose(in);
-    return found;
+    return std::fread(head, 1, 4, in.get()) == 4 && std::memcmp(head, "PK\3\4", 4) == 0;
 }
 
 bool IsDriveLetter(const std::string& part)

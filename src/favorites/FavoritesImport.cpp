@@ -4,11 +4,8 @@
 #include "common/Errors.h"
 #include "favorites/FileOpenError.h"
 #include "platform/Paths.h"
+#include "platform/WholeFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 
 namespace quornel {
 
@@ -34,33 +31,11 @@ void CollectBlocks(const KeyValues& document, std::string_view key, std::vector<
     });
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::vector<char> ReadWholeFile(const std::string& path)
+std::vector<char> ReadFileOrThrow(const std::string& path)
 {
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw FileOpenError(errno != 0 ? errno : EIO, path);
     std::vector<char> data;
-    std::error_code sizeError;
-    if (std::filesystem::is_regular_file(path, sizeError)) {
-        const auto size = std::filesystem::file_size(path, sizeError);
-        if (!sizeError)
-            data.reserve(static_cast<size_t>(size));
-    }
-    errno = 0;
-    char chunk[1 << 16];
-    for (;;) {
-        const size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        data.insert(data.end(), chunk, chunk + got);
-        if (got < sizeof chunk)
-            break;
-    }
-    if (std::ferror(file.get()))
-        throw FileOpenError(errno != 0 ? errno : EIO, path);
+    if (const int error = ReadWholeFile(path, data))
+        throw FileOpenError(error, path);
     return data;
 }
 
@@ -93,7 +68,7 @@ FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, c
 
 FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory)
 {
-    const KeyValues document = KeyValues::Parse(ReadWholeFile(path));
+    const KeyValues document = KeyValues::Parse(ReadFileOrThrow(path));
     return ImportFavorites(session.List(), session.Sort(), document, withHistory);
 }
 

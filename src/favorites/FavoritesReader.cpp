@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "favorites/FileOpenError.h"
 #include "list/MergeBatch.h"
+#include "platform/WholeFile.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -175,11 +176,6 @@ void ForEachLine(std::FILE* file, size_t blockSize, OnLine&& onLine)
     if (!carry.empty())
         take(carry, true);
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 struct OpenedFile {
     FileHandle handle;

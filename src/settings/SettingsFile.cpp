@@ -1,12 +1,12 @@
 #include "settings/SettingsFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
 
 #include <SimpleIni.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 
 namespace quornel {
@@ -98,22 +98,6 @@ std::string Limited(const char* value)
     return text;
 }
 
-// Whatever the reason a file cannot be read (missing, a folder, no access),
-// it reads as no file.
-bool ReadWholeFile(const std::string& path, std::string& text)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
-
 } // namespace
 
 int ParseInteger(std::string_view text, int fallback)
@@ -138,8 +122,10 @@ struct SettingsFile::Store {
 SettingsFile::SettingsFile(std::string fileName) : fileName_(std::move(fileName)), store_(std::make_unique<Store>())
 {
     store_->ini.SetSpaces(false);
+    // Whatever the reason a file cannot be read (missing, a folder, no
+    // access), it reads as no file.
     std::string text;
-    if (!ReadWholeFile(fileName_, text))
+    if (ReadWholeFile(fileName_, text) != 0)
         return;
     if (store_->ini.LoadData(MarkHashLines(text)) < 0)
         store_->ini.Reset();

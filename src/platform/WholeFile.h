@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quornel {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+// An open C stream that closes itself.
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Appends the bytes of the whole file at path to data, sized once up front
+// for a regular file so that a big one is not copied while it grows. Returns
+// 0, or the system's error number (never 0 on failure): a folder gives
+// EISDIR. What was read before a read error stays in data.
+int ReadWholeFile(const std::string& path, std::string& data);
+int ReadWholeFile(const std::string& path, std::vector<char>& data);
+
+} // namespace quornel
