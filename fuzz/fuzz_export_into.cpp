@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "common/Errors.h"
-#include "favorites/FavoritesExportInto.h"
+#include "favorites/FavoritesComposer.h"
 #include "favorites/FavoritesImport.h"
 #include "favorites/KeyValues.h"
 

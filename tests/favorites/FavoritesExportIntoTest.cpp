@@ -1,9 +1,10 @@
+#include "favorites/FavoritesComposer.h"
 #include "favorites/FavoritesExportInto.h"
 
 #include "platform/AtomicFile.h"
 #include "favorites/FavoritesImport.h"
 #include "favorites/KeyValues.h"
-#include "favorites/VdfTestSupport.h"
+#include "favorites/FavoritesTestSupport.h"
 
 #include <gtest/gtest.h>
 
