@@ -4,6 +4,7 @@
 
 #include "address/Ipv4.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(IsStrictIPv4(text) == expected);
     if (text.size() > 15)
         FUZZ_CHECK(assertion && rejection->starts_with("Illegal length for IPString!["));
-    else if (ipaddr::CountChar(text, '.') != 3)
+    else if (std::count(text.begin(), text.end(), '.') != 3)
         FUZZ_CHECK(assertion && rejection->starts_with("Must include exactly 3 dots! ["));
     else if (rejection)
         FUZZ_CHECK(!assertion);

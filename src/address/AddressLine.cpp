@@ -66,7 +66,7 @@ LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::strin
         result.address = parts.address;
     } else {
         scratch.assign(parts.address);
-        scratch.append(kDefaultPort);
+        scratch.append(kDefaultPortSuffix);
         result.address = scratch;
     }
     return result;
@@ -103,7 +103,7 @@ AddressOutcome AddressLine(std::string_view rewritten, HostNameResolver& resolve
     outcome.kind = AddressOutcome::Kind::Pair;
     outcome.name = parts.name.empty() ? std::string(host) : std::string(parts.name);
     if (!hasPort)
-        outcome.address = resolved + std::string(kDefaultPort);
+        outcome.address = resolved + std::string(kDefaultPortSuffix);
     else if (host.empty())
         outcome.address = std::string(parts.address);
     else

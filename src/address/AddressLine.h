@@ -1,5 +1,6 @@
 #pragma once
 
+#include "address/DefaultPort.h"
 #include "address/HostLookup.h"
 #include "common/Text.h"
 #include "list/EditSession.h"
@@ -10,9 +11,6 @@
 #include <string_view>
 
 namespace quornel {
-
-// The port an address without one gets.
-inline constexpr std::string_view kDefaultPort = ":27015";
 
 // The first stage of reading a line: every "," and every TAB becomes ";".
 // Line ends are not touched, so a whole text rewritten at once reads line by

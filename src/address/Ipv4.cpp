@@ -1,5 +1,7 @@
 #include "address/Ipv4.h"
 
+#include "common/DottedQuad.h"
+
 #include <algorithm>
 #include <array>
 
@@ -12,31 +14,7 @@
 
 namespace quornel {
 
-namespace ipaddr {
-
-std::string ExtractPiece(std::string_view text, int n, char delimiter)
-{
-    std::string_view rest = text;
-    std::string_view piece;
-    for (int pass = 0; pass < n; ++pass) {
-        if (rest.empty())
-            return std::string();
-        const size_t p = rest.find(delimiter);
-        if (p == std::string_view::npos) {
-            piece = rest;
-            rest = std::string_view();
-        } else {
-            piece = rest.substr(0, p);
-            rest.remove_prefix(p + 1);
-        }
-    }
-    return std::string(piece);
-}
-
-int CountChar(std::string_view text, char c)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), c));
-}
+namespace ipv4 {
 
 bool IsDigitsOnly(std::string_view text)
 {
@@ -55,7 +33,7 @@ Fault LayoutFault(std::string_view text, Pieces& pieces)
 {
     if (text.size() > 15)
         return Fault::Length;
-    if (CountChar(text, '.') != 3)
+    if (std::count(text.begin(), text.end(), '.') != 3)
         return Fault::Dots;
     size_t start = 0;
     for (std::string_view& piece : pieces) {
@@ -83,11 +61,11 @@ Fault ValueFault(std::string_view piece)
 
 } // namespace
 
-std::string IPStrToTriplets(std::string_view text)
+std::string PaddedPieces(std::string_view dotted)
 {
-    const std::string t(text);
+    const std::string t(dotted);
     Pieces pieces;
-    switch (LayoutFault(text, pieces)) {
+    switch (LayoutFault(dotted, pieces)) {
     case Fault::Length:
         QUORNEL_IP_ASSERT(false, Format("Illegal length for IPString![%s(%d)]", t.c_str(), static_cast<int>(t.size())));
         break;
@@ -109,13 +87,13 @@ std::string IPStrToTriplets(std::string_view text)
     return result;
 }
 
-void CheckTriplets(std::string_view triplets, std::string_view dotted)
+void CheckPaddedPieces(std::string_view padded, std::string_view dotted)
 {
     const std::string t(dotted);
-    QUORNEL_IP_ASSERT(triplets.size() == 12,
-                      Format("Illegal length for IPString![%s (Length:%d) ]", t.c_str(), static_cast<int>(triplets.size())));
+    QUORNEL_IP_ASSERT(padded.size() == 12,
+                      Format("Illegal length for IPString![%s (Length:%d) ]", t.c_str(), static_cast<int>(padded.size())));
     for (size_t at = 0; at < 12; at += 3) {
-        switch (ValueFault(triplets.substr(at, 3))) {
+        switch (ValueFault(padded.substr(at, 3))) {
         case Fault::Symbols:
             throw PlainError(Format("%s. IPAddressString[%s]", "IP Address contains illegal symbols", t.c_str()));
         case Fault::Range:
@@ -126,20 +104,16 @@ void CheckTriplets(std::string_view triplets, std::string_view dotted)
     }
 }
 
-} // namespace ipaddr
+} // namespace ipv4
 
 void ValidateIPAddress(std::string_view text)
 {
-    ipaddr::CheckTriplets(ipaddr::IPStrToTriplets(text), text);
+    ipv4::CheckPaddedPieces(ipv4::PaddedPieces(text), text);
 }
 
 bool IsStrictIPv4(std::string_view text)
 {
-    // The checks of ValidateIPAddress, without building the triplets or messages.
-    ipaddr::Pieces pieces;
-    if (ipaddr::LayoutFault(text, pieces) != ipaddr::Fault::None)
-        return false;
-    return std::all_of(pieces.begin(), pieces.end(), [](std::string_view piece) { return ipaddr::ValueFault(piece) == ipaddr::Fault::None; });
+    return ParseDottedQuad(text).has_value();
 }
 
 } // namespace quornel

@@ -23,15 +23,20 @@ public:
 // no leading zeros, nothing else); raises AssertionError or PlainError otherwise.
 void ValidateIPAddress(std::string_view text);
 
-// True when ValidateIPAddress accepts the text. Quick, raises nothing.
+// True when ValidateIPAddress accepts the text: ParseDottedQuad reads it.
+// Quick, raises nothing.
 bool IsStrictIPv4(std::string_view text);
 
-namespace ipaddr {
-std::string IPStrToTriplets(std::string_view text);
-void CheckTriplets(std::string_view triplets, std::string_view dotted);
-std::string ExtractPiece(std::string_view text, int n, char delimiter);
-int CountChar(std::string_view text, char c);
+// The two steps of ValidateIPAddress, each with its own messages.
+namespace ipv4 {
+// The four pieces, each zero-padded to three characters ("10.0.12.255" gives
+// "010000012255"); raises on a fault of the layout: length, dots, a piece's
+// length, a leading zero.
+std::string PaddedPieces(std::string_view dotted);
+// Raises unless each three-character piece of padded is a number 0..255;
+// dotted is the text the pieces came from, for the message.
+void CheckPaddedPieces(std::string_view padded, std::string_view dotted);
 bool IsDigitsOnly(std::string_view text);
-} // namespace ipaddr
+} // namespace ipv4
 
 } // namespace quornel

@@ -1,4 +1,5 @@
 #include "address/Ipv4.h"
+#include "common/DottedQuad.h"
 
 #include <gtest/gtest.h>
 
@@ -72,24 +73,25 @@ TEST(ValidateIPAddress, ErrorKindsCanBeToldApart)
     EXPECT_THROW(ValidateIPAddress("1.2.3.256"), PlainError);
 }
 
-TEST(ValidateIPAddress, CheckTripletsGuardsDirectUse)
+TEST(ValidateIPAddress, CheckPaddedPiecesGuardsDirectUse)
 {
     try {
-        ipaddr::CheckTriplets("00100", "1.2");
+        ipv4::CheckPaddedPieces("00100", "1.2");
         FAIL();
     } catch (const AssertionError& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Illegal length for IPString![1.2 (Length:5) ] (Ipv4.cpp, line ", 0), 0u);
     }
-    EXPECT_EQ(ipaddr::IPStrToTriplets("10.0.12.255"), "010000012255");
+    EXPECT_EQ(ipv4::PaddedPieces("10.0.12.255"), "010000012255");
+    EXPECT_TRUE(ipv4::IsDigitsOnly(""));
 }
 
-TEST(ExtractPiece, TrailingDelimiterStartsNoPiece)
+TEST(ParseDottedQuad, GivesTheAddressAsOneNumber)
 {
-    EXPECT_EQ(ipaddr::ExtractPiece("1.2.3.", 4, '.'), "");
-    EXPECT_EQ(ipaddr::ExtractPiece("1.2..3", 3, '.'), "");
-    EXPECT_EQ(ipaddr::ExtractPiece("1.2..3", 4, '.'), "3");
-    EXPECT_EQ(ipaddr::ExtractPiece("a", 2, '.'), "");
-    EXPECT_TRUE(ipaddr::IsDigitsOnly(""));
+    EXPECT_EQ(ParseDottedQuad("10.0.12.255"), 0x0a000cffu);
+    EXPECT_EQ(ParseDottedQuad("0.0.0.0"), 0u);
+    EXPECT_EQ(ParseDottedQuad("255.255.255.255"), 0xffffffffu);
+    for (const char* text : {"1.2.3.4:27015", " 1.2.3.4", "1.2.3.04", "1.2.3.4.", "1.2.3.1000", "1.2.3.256", "1..2.3", ""})
+        EXPECT_EQ(ParseDottedQuad(text), std::nullopt) << text;
 }
 
 // The quick check used on hot paths agrees with the full one.
