@@ -1,13 +1,7 @@
 #include "list/Ordering.h"
 
-#include <unicode/coll.h>
-#include <unicode/ucol.h>
-#include <unicode/uset.h>
-#include <unicode/locid.h>
-#include <unicode/tblcoll.h>
-#include <unicode/uniset.h>
-#include <unicode/unistr.h>
-#include <unicode/usetiter.h>
+#include "common/DottedQuad.h"
+#include "list/Collation.h"
 
 #include <algorithm>
 #include <array>
@@ -20,26 +14,6 @@
 namespace quornel {
 
 namespace {
-
-icu::Collator& NameCollator()
-{
-    static const std::unique_ptr<icu::Collator> collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale locale = icu::Locale::getDefault();
-        // ICU reads the C/POSIX locale as en_US_POSIX, whose collation is code
-        // point order and so tells letter case apart.
-        if (std::string_view(locale.getVariant()) == "POSIX")
-            locale = icu::Locale::getRoot();
-        std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(locale, status));
-        if (U_FAILURE(status) || !c) {
-            status = U_ZERO_ERROR;
-            c.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-        }
-        c->setStrength(icu::Collator::SECONDARY); // ignore letter case
-        return c;
-    }();
-    return *collator;
-}
 
 struct AddressKey {
     bool numeric = false;
@@ -75,183 +49,6 @@ int CompareKeys(const AddressKey& a, const AddressKey& b)
     }
     return 0;
 }
-
-// How the name collator orders texts of ASCII characters, when it orders
-// every such text as the sequence of its characters' primary weights: then
-// such a text needs no call into ICU, which costs about a microsecond a name.
-// That holds when no ASCII character takes part in a contraction, an
-// expansion or a context, ignorable characters are ignored outright, case
-// does not count and every other character carries the common secondary
-// weight; otherwise usable stays false.
-struct AsciiWeights {
-    bool usable = false;
-    std::array<uint8_t, 128> rank{}; // 0: ignored; else 1 + the order of its primary weight
-};
-
-std::string CollationKey(const icu::Collator& collator, const icu::UnicodeString& text)
-{
-    std::string key(static_cast<size_t>(collator.getSortKey(text, nullptr, 0)), '\0');
-    collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-    return key;
-}
-
-AsciiWeights MakeAsciiWeights(const icu::Collator& base)
-{
-    AsciiWeights weights;
-    const auto* collator = dynamic_cast<const icu::RuleBasedCollator*>(&base);
-    if (!collator)
-        return weights;
-    UErrorCode status = U_ZERO_ERROR;
-    if (collator->getAttribute(UCOL_ALTERNATE_HANDLING, status) != UCOL_NON_IGNORABLE ||
-        collator->getAttribute(UCOL_CASE_LEVEL, status) != UCOL_OFF ||
-        collator->getAttribute(UCOL_NUMERIC_COLLATION, status) != UCOL_OFF ||
-        collator->getAttribute(UCOL_STRENGTH, status) != UCOL_SECONDARY || U_FAILURE(status))
-        return weights;
-    // The contractions and expansions of the collator's rules, contexts
-    // included, asked of a C collator opened for the same locale.
-    const icu::Locale locale = collator->getLocale(ULOC_VALID_LOCALE, status);
-    const std::unique_ptr<UCollator, decltype(&ucol_close)> rules(ucol_open(locale.getName(), &status), ucol_close);
-    const std::unique_ptr<USet, decltype(&uset_close)> contractionSet(uset_openEmpty(), uset_close);
-    const std::unique_ptr<USet, decltype(&uset_close)> expansionSet(uset_openEmpty(), uset_close);
-    if (U_FAILURE(status))
-        return weights;
-    ucol_getContractionsAndExpansions(rules.get(), contractionSet.get(), expansionSet.get(), true, &status);
-    const icu::UnicodeSet& contractions = *icu::UnicodeSet::fromUSet(contractionSet.get());
-    const icu::UnicodeSet& expansions = *icu::UnicodeSet::fromUSet(expansionSet.get());
-    if (U_FAILURE(status) || expansions.containsSome(0, 0x7f))
-        return weights;
-    // A contraction or context that holds a non-ASCII character never
-    // matches inside an ASCII text.
-    for (icu::UnicodeSetIterator it(contractions); it.next();) {
-        if (!it.isString()) {
-            if (it.getCodepoint() < 0x80)
-                return weights;
-            continue;
-        }
-        const icu::UnicodeString& text = it.getString();
-        bool ascii = true;
-        for (int32_t i = 0; i < text.length() && ascii; ++i)
-            ascii = text.charAt(i) < 0x80;
-        if (ascii)
-            return weights;
-    }
-    // A key is the primary weights, 01, the secondary weights, 00; primary
-    // weight bytes are never 01.
-    const std::string ignored = CollationKey(*collator, icu::UnicodeString());
-    std::array<std::string, 128> primary;
-    std::string secondary;
-    for (UChar32 c = 0; c < 0x80; ++c) {
-        const std::string key = CollationKey(*collator, icu::UnicodeString(c));
-        if (key == ignored)
-            continue;
-        const size_t separator = key.find('\x01');
-        if (separator == 0 || separator == std::string::npos)
-            return weights;
-        if (secondary.empty())
-            secondary = key.substr(separator);
-        else if (key.compare(separator, std::string::npos, secondary) != 0)
-            return weights;
-        primary[static_cast<size_t>(c)] = key.substr(0, separator);
-    }
-    std::vector<std::string> distinct;
-    for (const std::string& p : primary) {
-        if (!p.empty())
-            distinct.push_back(p);
-    }
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-    for (size_t c = 0; c < primary.size(); ++c) {
-        if (!primary[c].empty())
-            weights.rank[c] = static_cast<uint8_t>(1 + (std::lower_bound(distinct.begin(), distinct.end(), primary[c]) - distinct.begin()));
-    }
-    weights.usable = true;
-    return weights;
-}
-
-const AsciiWeights& NameAsciiWeights()
-{
-    static const AsciiWeights weights = MakeAsciiWeights(NameCollator());
-    return weights;
-}
-
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Collation keys for many texts, compared with memcmp.
-class SortKeys {
-public:
-    // The key of an ASCII text by the ranks of its characters, ordered as the
-    // collator orders the texts; never mixed with keys from Add.
-    void AddAscii(std::string_view text, const AsciiWeights& weights)
-    {
-        const size_t offset = bytes_.size();
-        for (const char c : text) {
-            if (const uint8_t rank = weights.rank[static_cast<unsigned char>(c)])
-                bytes_.push_back(static_cast<char>(rank));
-        }
-        bytes_.push_back('\0');
-        offsets_.push_back(offset);
-    }
-    void Add(std::string_view text)
-    {
-        icu::Collator& collator = NameCollator();
-        const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-        const size_t offset = bytes_.size();
-        int32_t room = static_cast<int32_t>(unicode.length()) * 4 + 16;
-        if (bytes_.capacity() < offset + static_cast<size_t>(room))
-            bytes_.reserve(std::max(offset + static_cast<size_t>(room), 2 * bytes_.capacity()));
-        bytes_.resize(offset + static_cast<size_t>(room));
-        int32_t length = collator.getSortKey(unicode, reinterpret_cast<uint8_t*>(bytes_.data() + offset), room);
-        if (length > room) {
-            bytes_.resize(offset + static_cast<size_t>(length));
-            length = collator.getSortKey(unicode, reinterpret_cast<uint8_t*>(bytes_.data() + offset), length);
-        }
-        bytes_.resize(offset + static_cast<size_t>(length));
-        offsets_.push_back(offset);
-    }
-    void Finish() { offsets_.push_back(bytes_.size()); }
-    std::string_view Key(size_t i) const { return std::string_view(bytes_.data() + offsets_[i], offsets_[i + 1] - offsets_[i]); }
-    // The length of the prefix that every key shares.
-    size_t CommonPrefix() const
-    {
-        if (offsets_.size() < 2)
-            return 0;
-        const std::string_view first = Key(0);
-        size_t common = first.size();
-        for (size_t i = 1; i + 1 < offsets_.size() && common > 0; ++i) {
-            const std::string_view key = Key(i);
-            const size_t limit = std::min(common, key.size());
-            size_t at = 0;
-            while (at < limit && key[at] == first[at])
-                ++at;
-            common = at;
-        }
-        return common;
-    }
-    // Bytes from..from+7 of a key as one big-endian number; zeros past its end.
-    uint64_t Window(size_t i, size_t from) const
-    {
-        const std::string_view key = Key(i);
-        uint64_t value = 0;
-        for (size_t at = from; at < from + 8; ++at)
-            value = value << 8 | (at < key.size() ? static_cast<unsigned char>(key[at]) : 0u);
-        return value;
-    }
-    int Compare(size_t a, size_t b) const
-    {
-        // Keys end with a zero byte, so comparing the shorter length plus its terminator decides.
-        const std::string_view ka(bytes_.data() + offsets_[a], offsets_[a + 1] - offsets_[a]);
-        const std::string_view kb(bytes_.data() + offsets_[b], offsets_[b + 1] - offsets_[b]);
-        const int r = ka.compare(kb);
-        return r < 0 ? -1 : (r > 0 ? 1 : 0);
-    }
-
-private:
-    std::vector<char> bytes_;
-    std::vector<size_t> offsets_;
-};
 
 // The rank of every row's name in collation order: equal names, and names
 // that collate as equal, share a rank. Lists repeat names a lot ("CS Server"),
@@ -364,32 +161,11 @@ void StableMergeSort(std::vector<uint32_t>& order, Compare compare)
     }
 }
 
-// The common form of MakeAddressKey's reading: four runs of decimal digits
-// with values up to 255, dot-separated, then a colon or the end.
+// The common form of MakeAddressKey's reading, read quickly: a host that is
+// a strict dotted quad.
 std::optional<uint32_t> PlainByteAddress(std::string_view address)
 {
-    uint32_t packed = 0;
-    size_t at = 0;
-    for (int part = 0; part < 4; ++part) {
-        uint32_t value = 0;
-        const size_t start = at;
-        while (at < address.size() && address[at] >= '0' && address[at] <= '9') {
-            value = value * 10 + static_cast<uint32_t>(address[at] - '0');
-            if (value > 255)
-                return std::nullopt;
-            ++at;
-        }
-        if (at == start)
-            return std::nullopt;
-        const char end = part < 3 ? '.' : ':';
-        if (at < address.size() && address[at] != end)
-            return std::nullopt;
-        if (at == address.size() && part < 3)
-            return std::nullopt;
-        ++at;
-        packed = packed << 8 | value;
-    }
-    return packed;
+    return ParseDottedQuad(address.substr(0, address.find(':')));
 }
 
 // Dotted addresses whose four parts are bytes, as one 32-bit number each:
@@ -483,14 +259,6 @@ std::optional<int64_t> ConvertAddressPart(std::string_view text)
     if (magnitude > static_cast<uint64_t>(INT64_MAX))
         return std::nullopt;
     return static_cast<int64_t>(magnitude);
-}
-
-int CompareNames(std::string_view a, std::string_view b)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r = NameCollator().compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                                          icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
-    return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
 int CompareRows(const SortState& state, std::string_view addressA, std::string_view nameA,
