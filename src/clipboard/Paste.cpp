@@ -1,7 +1,6 @@
 #include "clipboard/Paste.h"
 
 #include "clipboard/ClipboardLines.h"
-#include "clipboard/ErrorLog.h"
 #include "address/AddressLine.h"
 #include "list/MergeBatch.h"
 
@@ -30,7 +29,7 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
     // a line's texts take at most its own bytes and a default port.
     if (text.size() >= (size_t{1} << 20)) {
         const size_t lines = MaxLines(text);
-        list.Reserve(list.size() + lines, text.size() + lines * kDefaultPort.size());
+        list.Reserve(list.size() + lines, text.size() + lines * kDefaultPortSuffix.size());
     }
     std::string errorText;
     std::string scratch;
@@ -64,17 +63,9 @@ std::string PasteLines(std::string_view text, ServerList& list, HostNameResolver
     return errorText;
 }
 
-void ShowFailures(ErrorLogView& log, const std::string& errorText)
-{
-    log.Show();
-    log.SetText(AppendToErrorLog(log.Text(), errorText));
-    log.MoveCaretToEnd();
-}
-
 } // namespace
 
-PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver, Clipboard& clipboard, Dialogs& dialogs,
-                               ErrorLogView& log)
+PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver, Clipboard& clipboard, Dialogs& dialogs)
 {
     PasteResult result;
     if (!clipboard.HasText()) {
@@ -91,11 +82,8 @@ PasteResult PasteFromClipboard(EditSession& session, HostNameResolver& resolver,
             if (const size_t nul = text.find('\0'); nul != std::string::npos)
                 text.resize(nul);
             RewriteDelimitersInPlace(text);
-            const std::string errorText = PasteLines(text, list, resolver);
-            if (!errorText.empty()) {
-                ShowFailures(log, errorText);
-                result.failedLines = static_cast<size_t>(std::count(errorText.begin(), errorText.end(), '\n'));
-            }
+            result.failedText = PasteLines(text, list, resolver);
+            result.failedLines = static_cast<size_t>(std::count(result.failedText.begin(), result.failedText.end(), '\n'));
         } catch (...) {
             session.RenumberLines();
             throw;

@@ -2,6 +2,7 @@
 
 #include "clipboard/Clipboard.h"
 #include "clipboard/CopyText.h"
+#include "clipboard/ErrorLog.h"
 #include "clipboard/MemoryClipboard.h"
 #include "clipboard/Paste.h"
 #include "ui/PasteErrorLogWindow.h"
@@ -27,7 +28,12 @@ void ClipboardCommands::Paste(Clipboard& source)
 {
     guard_([this, &source] {
         HostNameResolver resolver(lookup_);
-        quornel::PasteFromClipboard(session_, resolver, source, dialogs_, *errorLog_);
+        const PasteResult result = quornel::PasteFromClipboard(session_, resolver, source, dialogs_);
+        if (!result.failedText.empty()) {
+            errorLog_->Show();
+            errorLog_->SetText(AppendToErrorLog(errorLog_->Text(), result.failedText));
+            errorLog_->MoveCaretToEnd();
+        }
     });
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "clipboard/ErrorLogView.h"
-
 #include <QWidget>
 
 #include <string>
@@ -12,7 +10,7 @@ namespace quornel::ui {
 
 // The pasting error log: a tool window created hidden at start-up that lives
 // for the whole run. Closing it only hides it, so its text keeps growing.
-class PasteErrorLogWindow final : public QWidget, public ErrorLogView {
+class PasteErrorLogWindow final : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "pasting error log";
@@ -23,11 +21,13 @@ public:
 
     QPlainTextEdit* logEdit = nullptr;
 
-    // ErrorLogView. Texts are bytes with CR LF line breaks.
-    void Show() override;
-    std::string Text() const override;
-    void SetText(const std::string& text) override;
-    void MoveCaretToEnd() override;
+    // Shows the window, not modal; brings it to the front when already visible.
+    void Show();
+    // Texts are bytes with CR LF line breaks.
+    std::string Text() const;
+    void SetText(const std::string& text);
+    // Caret at the end of the text, no selection, scrolled into view.
+    void MoveCaretToEnd();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "clipboard/Clipboard.h"
-#include "clipboard/ErrorLogView.h"
 #include "common/Errors.h"
 
 #include <optional>
@@ -31,22 +30,6 @@ public:
         ++writes;
         text = value;
     }
-};
-
-class FakeErrorLog final : public ErrorLogView {
-public:
-    std::string text;
-    int shown = 0;
-    bool caretAtEnd = false;
-
-    void Show() override { ++shown; }
-    std::string Text() const override { return text; }
-    void SetText(const std::string& value) override
-    {
-        text = value;
-        caretAtEnd = false;
-    }
-    void MoveCaretToEnd() override { caretAtEnd = true; }
 };
 
 } // namespace quornel::testing

@@ -54,15 +54,13 @@ TEST(CopyAndPaste, WholeRowsPasteBackIntoTheSameRows)
 
     testing::FakeHostLookup lookup;
     HostNameResolver resolver(lookup);
-    testing::FakeErrorLog log;
     EditSession fresh;
-    PasteFromClipboard(fresh, resolver, clipboard, dialogs, log);
-    PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+    EXPECT_EQ(PasteFromClipboard(fresh, resolver, clipboard, dialogs).failedText, "");
+    EXPECT_EQ(PasteFromClipboard(session, resolver, clipboard, dialogs).failedText, "");
     list.SelectAll(false);
     EXPECT_EQ(fresh.List().Entries(), list.Entries());
     EXPECT_EQ(list.size(), 3u);
     EXPECT_TRUE(lookup.started.empty());
-    EXPECT_EQ(log.shown, 0);
 }
 
 } // namespace

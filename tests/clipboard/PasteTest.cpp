@@ -27,10 +27,10 @@ class PasteTest : public ::testing::Test {
 protected:
     PasteTest() { lookup.hosts = {{"game.example", "10.0.0.5"}, {"Other.Example", "10.0.0.6"}}; }
 
-    void Paste(const std::string& text)
+    PasteResult Paste(const std::string& text)
     {
         clipboard.text = text;
-        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+        return PasteFromClipboard(session, resolver, clipboard, dialogs);
     }
 
     std::vector<Row> Rows() const
@@ -65,7 +65,6 @@ protected:
     HostNameResolver resolver{lookup};
     testing::FakeClipboard clipboard;
     testing::FakeDialogs dialogs;
-    testing::FakeErrorLog log;
 };
 
 TEST_F(PasteTest, Outcomes)
@@ -75,7 +74,8 @@ TEST_F(PasteTest, Outcomes)
         const char* what;
         std::string text;
         std::vector<Row> rows;
-        std::string logged;
+        std::string failed;
+        size_t failedLines = 0;
     };
     const std::vector<Case> cases = {
         {"two lines, the last without a line end", "1.2.3.4\n5.6.7.8", {{"1.2.3.4:27015", ""}, {"5.6.7.8:27015", ""}}, ""},
@@ -90,18 +90,19 @@ TEST_F(PasteTest, Outcomes)
         {"host names", "game.example:27017\r\nOther.Example, named\r\ngame.example:27017,x",
          {{"10.0.0.5:27017", "game.example"}, {"10.0.0.6:27015", "named"}}, ""},
         {"failed lookups logged rewritten, blanks kept", " bad.invalid , x\tY \r\n1.2.3.4\nalso.invalid:1\n",
-         {{"1.2.3.4:27015", ""}}, " bad.invalid ; x;Y \r\nalso.invalid:1\r\n"},
-        {"not literal: looked up", "01.2.3.4\n1.2.3", {}, "01.2.3.4\r\n1.2.3\r\n"},
+         {{"1.2.3.4:27015", ""}}, " bad.invalid ; x;Y \r\nalso.invalid:1\r\n", 2},
+        {"not literal: looked up", "01.2.3.4\n1.2.3", {}, "01.2.3.4\r\n1.2.3\r\n", 2},
         {"the text ends at a NUL", "1.2.3.4\0\n5.6.7.8"s, {{"1.2.3.4:27015", ""}}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         list.Clear();
-        log = {};
-        Paste(c.text);
+        const PasteResult result = Paste(c.text);
+        EXPECT_TRUE(result.pasted);
         EXPECT_EQ(Rows(), c.rows);
-        EXPECT_EQ(log.text, c.logged);
-        EXPECT_EQ(log.shown, c.logged.empty() ? 0 : 1);
+        EXPECT_EQ(result.rowsAdded, c.rows.size());
+        EXPECT_EQ(result.failedText, c.failed);
+        EXPECT_EQ(result.failedLines, c.failedLines);
         ExpectIdleControls();
     }
     EXPECT_TRUE(dialogs.beeps.empty());
@@ -132,12 +133,12 @@ TEST_F(PasteTest, ClipboardWithoutTextOnlyBeeps)
 {
     ListWithGap();
     clipboard.text.reset();
-    const PasteResult result = PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+    const PasteResult result = PasteFromClipboard(session, resolver, clipboard, dialogs);
     EXPECT_FALSE(result.pasted);
+    EXPECT_EQ(result.failedText, "");
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
     EXPECT_EQ(clipboard.reads, 0);
     EXPECT_FALSE(list.LinesAreSequential()); // no renumbering
-    EXPECT_EQ(log.shown, 0);
 }
 
 // A drop or the command line's input is pasted from a clipboard in memory,
@@ -145,7 +146,7 @@ TEST_F(PasteTest, ClipboardWithoutTextOnlyBeeps)
 TEST_F(PasteTest, MemoryClipboardIsPastedOnceAndThenEmpty)
 {
     MemoryClipboard memory("1.2.3.4\r\n5.6.7.8:9;named");
-    PasteFromClipboard(session, resolver, memory, dialogs, log);
+    PasteFromClipboard(session, resolver, memory, dialogs);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(list.Address(0), "1.2.3.4:27015");
     EXPECT_EQ(list.Name(1), "named");
@@ -167,18 +168,15 @@ TEST_F(PasteTest, EmptyTextStillRenumbers)
 TEST_F(PasteTest, UnstartableLookupEndsThePasteAndKeepsEarlierRows)
 {
     ListWithGap();
-    log.text = "old\r\n";
     clipboard.text = "1.2.3.4\nbad.invalid\n:27015 ; x\n5.6.7.8\n";
     try {
-        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(session, resolver, clipboard, dialogs);
         FAIL() << "no error";
     } catch (const QuornelError& e) {
         EXPECT_STREQ(e.what(), "DNS lookup: invalid host name.");
     }
     EXPECT_EQ(Rows(), (std::vector<Row>{{"9.9.9.1:1", "old"}, {"9.9.9.3:1", "old"}, {"1.2.3.4:27015", ""}}));
     EXPECT_EQ(list.Line(2), "3");
-    EXPECT_EQ(log.text, "old\r\n");
-    EXPECT_EQ(log.shown, 0);
     ExpectIdleControls();
 }
 
@@ -187,25 +185,9 @@ TEST_F(PasteTest, ClipboardThatCannotBeOpenedStillEndsTheBusyState)
     ListWithGap();
     clipboard.text = "1.2.3.4";
     clipboard.locked = true;
-    EXPECT_THROW(PasteFromClipboard(session, resolver, clipboard, dialogs, log), QuornelError);
+    EXPECT_THROW(PasteFromClipboard(session, resolver, clipboard, dialogs), QuornelError);
     EXPECT_EQ(list.size(), 2u);
     ExpectIdleControls();
-}
-
-TEST_F(PasteTest, LogGrowsWithEveryPasteThatHasFailures)
-{
-    Paste("a.invalid\n1.2.3.4\nb.invalid,x\n");
-    EXPECT_EQ(log.text, "a.invalid\r\nb.invalid;x\r\n");
-    EXPECT_TRUE(log.caretAtEnd);
-
-    Paste("5.6.7.8");
-    EXPECT_EQ(log.shown, 1);
-    EXPECT_EQ(log.text, "a.invalid\r\nb.invalid;x\r\n");
-
-    Paste("c.invalid");
-    EXPECT_EQ(log.shown, 2);
-    EXPECT_EQ(log.text, "a.invalid\r\nb.invalid;x\r\n\r\n**********\r\n\r\nc.invalid\r\n");
-    EXPECT_TRUE(log.caretAtEnd);
 }
 
 class ChangeCounter final : public ServerListObserver {
