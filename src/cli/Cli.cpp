@@ -85,7 +85,7 @@ OperationTable AllOperations()
 {
     OperationTable table;
     RegisterCoreOperations(table);
-    RegisterVdfOperations(table);
+    RegisterFavoritesOperations(table);
     RegisterClipboardOperations(table);
     RegisterBackupOperations(table);
     RegisterImportOperations(table);

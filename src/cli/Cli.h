@@ -80,7 +80,7 @@ private:
 };
 
 void RegisterCoreOperations(OperationTable& table);
-void RegisterVdfOperations(OperationTable& table);
+void RegisterFavoritesOperations(OperationTable& table);
 void RegisterClipboardOperations(OperationTable& table);
 void RegisterBackupOperations(OperationTable& table);
 void RegisterImportOperations(OperationTable& table);

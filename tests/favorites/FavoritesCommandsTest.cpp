@@ -1,6 +1,6 @@
 #include "favorites/FavoritesCommands.h"
 
-#include "VdfTestSupport.h"
+#include "FavoritesTestSupport.h"
 #include "support/FakeDialogs.h"
 
 #include <gtest/gtest.h>

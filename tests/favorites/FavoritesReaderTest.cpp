@@ -2,7 +2,7 @@
 
 #include "favorites/FileOpenError.h"
 #include "support/CountingObserver.h"
-#include "VdfTestSupport.h"
+#include "FavoritesTestSupport.h"
 
 #include <cerrno>
 

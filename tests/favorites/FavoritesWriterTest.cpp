@@ -3,7 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "favorites/ExportGameDir.h"
 #include "favorites/FavoritesReader.h"
-#include "VdfTestSupport.h"
+#include "FavoritesTestSupport.h"
 
 #include <cerrno>
 #include <sys/stat.h>

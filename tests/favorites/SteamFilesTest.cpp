@@ -2,7 +2,7 @@
 #include "favorites/SteamProcess.h"
 
 #include "support/CliRun.h"
-#include "favorites/VdfTestSupport.h"
+#include "favorites/FavoritesTestSupport.h"
 
 #include <gtest/gtest.h>
 

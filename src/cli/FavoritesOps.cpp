@@ -5,7 +5,7 @@
 
 namespace quornel::cli {
 
-void RegisterVdfOperations(OperationTable& table)
+void RegisterFavoritesOperations(OperationTable& table)
 {
     table.Add({"load", "load FILE            merges the \"Favorites\" entries of the ServerBrowser.vdf FILE into the list", {}, 1, {},
                [](Session& s, const Invocation& inv) { LoadFavoritesFile(inv.args[0], s.editing); }});
