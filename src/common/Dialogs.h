@@ -6,15 +6,43 @@
 
 namespace quornel {
 
-// Message box flags, with the values of the system's message box API.
+// Message box flags, combined with |: one set of buttons, one icon and the
+// default button. The values are those of the Windows message box API, so
+// that a beep's icon goes to the system's MessageBeep as it is.
 namespace mb {
-constexpr unsigned Ok = 0x0;
-constexpr unsigned YesNo = 0x4;
-constexpr unsigned IconError = 0x10;       // also the stop beep
-constexpr unsigned IconQuestion = 0x20;
-constexpr unsigned IconWarning = 0x30;     // also the exclamation beep
-constexpr unsigned IconInformation = 0x40;
-constexpr unsigned DefaultButton2 = 0x100;
+enum Flags : unsigned {
+    // Buttons
+    Ok = 0x0,
+    OkCancel = 0x1,
+    YesNoCancel = 0x3,
+    YesNo = 0x4,
+    ButtonsMask = 0xf,
+    // Icons
+    IconNone = 0x0,
+    IconError = 0x10,       // also the stop beep
+    IconQuestion = 0x20,
+    IconWarning = 0x30,     // also the exclamation beep
+    IconInformation = 0x40,
+    IconMask = 0xf0,
+    // The default button; the first when none is named
+    DefaultButton1 = 0x0,
+    DefaultButton2 = 0x100,
+    DefaultButtonMask = 0xf00,
+};
+
+constexpr unsigned ButtonsOf(unsigned flags)
+{
+    return flags & ButtonsMask;
+}
+constexpr unsigned IconOf(unsigned flags)
+{
+    return flags & IconMask;
+}
+// Counted from 0: DefaultButton2 gives 1.
+constexpr int DefaultButtonIndex(unsigned flags)
+{
+    return static_cast<int>((flags & DefaultButtonMask) / DefaultButton2);
+}
 } // namespace mb
 
 enum class DialogAnswer { Ok, Yes, No, Cancel };

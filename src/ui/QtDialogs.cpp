@@ -18,7 +18,7 @@ namespace {
 
 QMessageBox::Icon IconOf(unsigned flags)
 {
-    switch (flags & 0xf0) {
+    switch (mb::IconOf(flags)) {
     case mb::IconError:
         return QMessageBox::Critical;
     case mb::IconQuestion:
@@ -35,10 +35,10 @@ QMessageBox::Icon IconOf(unsigned flags)
 // The buttons of the system's message box types, in their order.
 QList<QMessageBox::StandardButton> ButtonsOf(unsigned flags)
 {
-    switch (flags & 0xf) {
-    case 0x1:
+    switch (mb::ButtonsOf(flags)) {
+    case mb::OkCancel:
         return {QMessageBox::Ok, QMessageBox::Cancel};
-    case 0x3:
+    case mb::YesNoCancel:
         return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     case mb::YesNo:
         return {QMessageBox::Yes, QMessageBox::No};
@@ -117,7 +117,7 @@ DialogAnswer QtDialogs::ShowMessageBox(const std::string& text, const std::strin
     const QList<QMessageBox::StandardButton> buttons = ButtonsOf(flags);
     for (const QMessageBox::StandardButton button : buttons)
         box.addButton(button);
-    const int defaultIndex = static_cast<int>((flags >> 8) & 0xf);
+    const int defaultIndex = mb::DefaultButtonIndex(flags);
     box.setDefaultButton(buttons.value(defaultIndex, buttons.first()));
     const bool hasCancel = buttons.contains(QMessageBox::Cancel);
     if (hasCancel)
