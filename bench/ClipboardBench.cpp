@@ -1,9 +1,9 @@
 #include "BenchCold.h"
 #include "BenchData.h"
+#include "SilentDialogs.h"
 
 #include "clipboard/Clipboard.h"
 #include "clipboard/CopyText.h"
-#include "clipboard/ErrorLogView.h"
 #include "clipboard/Paste.h"
 #include "common/Dialogs.h"
 #include "address/HostLookup.h"
@@ -53,34 +53,15 @@ public:
     void ProcessEvents() override {}
 };
 
-class SilentDialogs final : public Dialogs {
-public:
-    DialogAnswer ShowMessageBox(const std::string&, const std::string&, unsigned) override { return DialogAnswer::Ok; }
-    void Beep(unsigned) override {}
-    std::optional<std::string> InputText(const std::string&, const std::string&, const std::string&, int) override { return {}; }
-    std::optional<std::string> OpenFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> SaveFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override { return {}; }
-};
-
-class NullLog final : public ErrorLogView {
-public:
-    void Show() override {}
-    std::string Text() const override { return {}; }
-    void SetText(const std::string&) override {}
-    void MoveCaretToEnd() override {}
-};
-
 struct PasteRig {
     NoLookup lookup;
     HostNameResolver resolver{lookup};
-    SilentDialogs dialogs;
-    NullLog log;
+    bench::SilentDialogs dialogs;
 
     void Paste(const std::string& text, EditSession& session)
     {
         FixedClipboard clipboard(text);
-        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+        PasteFromClipboard(session, resolver, clipboard, dialogs);
     }
 };
 

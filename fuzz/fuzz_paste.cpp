@@ -5,10 +5,13 @@
 
 #include "clipboard/ClipboardLines.h"
 #include "clipboard/Paste.h"
+#include "common/Dialogs.h"
 #include "common/Errors.h"
-#include "support/FakeDialogs.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace quornel;
@@ -44,14 +47,28 @@ private:
     std::string text_;
 };
 
-class MemoryLog final : public ErrorLogView {
+// The paste asks nothing; it may only beep, which it must not either here:
+// the clipboard always holds text.
+class CountingDialogs final : public Dialogs {
 public:
-    void Show() override { ++shown; }
-    std::string Text() const override { return text; }
-    void SetText(const std::string& t) override { text = t; }
-    void MoveCaretToEnd() override {}
-    std::string text;
-    int shown = 0;
+    DialogAnswer ShowMessageBox(const std::string&, const std::string&, unsigned) override
+    {
+        ++requests;
+        return DialogAnswer::Ok;
+    }
+    void Beep(unsigned) override { ++requests; }
+    std::optional<std::string> InputText(const std::string&, const std::string&, const std::string&, int) override { return Asked(); }
+    std::optional<std::string> OpenFileName(const FileDialogRequest&) override { return Asked(); }
+    std::optional<std::string> SaveFileName(const FileDialogRequest&) override { return Asked(); }
+    std::optional<std::string> BrowseForFolder(const std::string&, const std::string&) override { return Asked(); }
+    int requests = 0;
+
+private:
+    std::optional<std::string> Asked()
+    {
+        ++requests;
+        return std::nullopt;
+    }
 };
 
 } // namespace
@@ -72,10 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::ScriptedLookup lookup;
     HostNameResolver resolver(lookup);
     TextClipboard clipboard(text);
-    testing::FakeDialogs dialogs;
-    MemoryLog log;
+    CountingDialogs dialogs;
+    PasteResult result;
     try {
-        PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+        result = PasteFromClipboard(session, resolver, clipboard, dialogs);
     } catch (const QuornelError& e) {
         FUZZ_CHECK(std::string_view(e.what()) == "DNS lookup: invalid host name.");
     }
@@ -87,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(list.LineNumber(i) == i + 1);
     }
     FUZZ_CHECK(!session.Busy() && !session.State().busy);
-    FUZZ_CHECK(log.shown <= 1 && (log.shown == 1) == !log.text.empty());
-    FUZZ_CHECK(dialogs.messageBoxes.empty() && dialogs.beeps.empty());
+    // The failed lines come back whole, each ending in CR LF.
+    FUZZ_CHECK(SplitClipboardLines(result.failedText).size() == result.failedLines);
+    FUZZ_CHECK(result.failedText.empty() || result.failedText.ends_with("\r\n"));
+    FUZZ_CHECK(static_cast<size_t>(std::count(result.failedText.begin(), result.failedText.end(), '\r')) == result.failedLines);
+    FUZZ_CHECK(dialogs.requests == 0);
     return 0;
 }

@@ -54,18 +54,17 @@ TEST_F(HostileInputTest, AHundredMegabyteSingleLineOnTheClipboard)
     HostNameResolver resolver(lookup);
     FakeClipboard clipboard;
     FakeDialogs dialogs;
-    FakeErrorLog log;
 
     clipboard.text = "1.2.3.4:27015;" + std::string(HundredMB, 'n');
-    PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+    PasteFromClipboard(session, resolver, clipboard, dialogs);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.Name(0).size(), HundredMB);
 
-    // A host name that long fails its lookup and goes to the log whole.
+    // A host name that long fails its lookup and comes back whole.
     clipboard.text = std::string(HundredMB, 'h');
-    PasteFromClipboard(session, resolver, clipboard, dialogs, log);
+    const PasteResult result = PasteFromClipboard(session, resolver, clipboard, dialogs);
     EXPECT_EQ(list.size(), 1u);
-    EXPECT_EQ(log.text.size(), HundredMB + 2);
+    EXPECT_EQ(result.failedText.size(), HundredMB + 2);
     EXPECT_FALSE(session.Busy());
 }
 
