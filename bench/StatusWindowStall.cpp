@@ -6,9 +6,10 @@
 //   quornel_status_stall FAVORITES.VDF
 // prints the servers, the query's wall time and the longest and typical gaps.
 
+#include "SilentDialogs.h"
+
 #include "clipboard/MemoryClipboard.h"
 #include "favorites/FavoritesReader.h"
-#include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    quornel::testing::FakeDialogs dialogs;
+    quornel::bench::SilentDialogs dialogs;
     quornel::testing::FakeHostLookup lookup;
     quornel::MemoryClipboard clipboard("");
     quornel::ui::MainWindow form(dialogs, lookup, clipboard, quornel::ui::ProgramSettingsLocation());

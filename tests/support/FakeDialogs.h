@@ -2,6 +2,8 @@
 
 #include "common/Dialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -11,7 +13,10 @@
 namespace quornel::testing {
 
 // Scripted answers, consumed in order; every request is recorded. A request
-// without a scripted answer fails the test by throwing, so nothing can hang.
+// without a scripted answer fails the test where it is made, and throws, so
+// that nothing can hang: a guard that catches the throw and shows it in an
+// error box cannot turn the failure into a pass. A box with only OK asks
+// nothing and needs no script.
 class FakeDialogs final : public Dialogs {
 public:
     struct MessageBoxCall {
@@ -39,7 +44,7 @@ public:
     DialogAnswer ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override
     {
         messageBoxes.push_back({text, caption, flags});
-        if ((flags & 0xf) == mb::Ok && answers.empty())
+        if (mb::ButtonsOf(flags) == mb::Ok && answers.empty())
             return DialogAnswer::Ok; // a box with only OK needs no script
         return Next(answers, "message box: " + text);
     }
@@ -70,8 +75,10 @@ private:
     template <typename T>
     static T Next(std::deque<T>& queue, const std::string& what)
     {
-        if (queue.empty())
+        if (queue.empty()) {
+            ADD_FAILURE() << "no scripted answer for " << what;
             throw std::logic_error("no scripted answer for " + what);
+        }
         T value = queue.front();
         queue.pop_front();
         return value;
