@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test (window tests offscreen), checks
-# that the README's run command builds and starts the program, then runs each
-# fuzz target over its seed corpus and for a few seconds more.
+# UndefinedBehaviorSanitizer, runs every test (window tests offscreen), builds
+# and tests everything outside the window once more without Qt, checks that
+# the README's run command builds and starts the program, then runs each fuzz
+# target over its seed corpus and for a few seconds more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORNEL_SANITIZE=ON >/dev/null
+scripts/install-deps.sh ccache # ccache: see the build without Qt below
+# The build without Qt compiles the same files with the same flags; ccache,
+# told to key them by paths relative to the checkout, hands it the objects of
+# the first build, so it costs little more than its links.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+fi
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORNEL_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-test && ctest --output-on-failure -j2)
+
+# Everything outside src/ui builds and passes its tests without Qt: nothing
+# there may reach for it. Benchmarks are left out; they add nothing here.
+cmake -S . -B build-test-nogui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORNEL_SANITIZE=ON -DQUORNEL_BUILD_GUI=OFF \
+  -DQUORNEL_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build build-test-nogui
+if grep -q '^Qt6' build-test-nogui/CMakeCache.txt; then
+  echo "FAIL: the build without the window still looks for Qt" >&2
+  exit 1
+fi
+(cd build-test-nogui && ctest --output-on-failure -j2)
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # The programs where the README and the scripts say they are, started the way
