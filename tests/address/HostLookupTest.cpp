@@ -1,4 +1,6 @@
+#include "address/AsioHostLookup.h"
 #include "address/HostLookup.h"
+#include "common/Errors.h"
 #include "support/FakeHostLookup.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,27 @@ TEST(SystemHostLookup, ResolvesLocalhostAndFailsQuietlyOnInvalidNames)
     EXPECT_EQ(resolver.ResolveHostName("localhost"), "127.0.0.1");
     EXPECT_EQ(resolver.ResolveHostName("no-such-host.invalid"), "");
     EXPECT_EQ(resolver.ResolveHostName("1.2.3.4"), "1.2.3.4");
+}
+
+TEST(AsioHostLookup, ResolvesLikeTheSystem)
+{
+    AsioHostLookup lookup;
+    HostNameResolver resolver(lookup);
+    EXPECT_EQ(resolver.ResolveHostName("localhost"), "127.0.0.1");
+    EXPECT_EQ(resolver.ResolveHostName("127.0.0.9"), "127.0.0.9");
+    EXPECT_EQ(resolver.ResolveHostName("nowhere.invalid"), "");
+    EXPECT_THROW(resolver.ResolveHostName(""), QuornelError);
+
+    int calls = 0;
+    int error = -1;
+    lookup.StartLookup("nowhere.invalid", [&](int e, const std::string&) {
+        ++calls;
+        error = e;
+    });
+    for (int i = 0; i < 200 && calls == 0; ++i)
+        lookup.ProcessEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(error, 0);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "status/FakeA2sServers.h"
 
-#include "common/Errors.h"
-#include "status/AsioHostLookup.h"
 #include "status/StatusQuery.h"
 
 #include <gtest/gtest.h>
@@ -150,27 +148,6 @@ TEST(StatusQuery, StopEndsARunningQuery)
     early.Stop();
     early.Run(collector);
     EXPECT_EQ(servers.Requests(3), 0);
-}
-
-TEST(AsioHostLookup, ResolvesLikeTheSystem)
-{
-    AsioHostLookup lookup;
-    HostNameResolver resolver(lookup);
-    EXPECT_EQ(resolver.ResolveHostName("localhost"), "127.0.0.1");
-    EXPECT_EQ(resolver.ResolveHostName("127.0.0.9"), "127.0.0.9");
-    EXPECT_EQ(resolver.ResolveHostName("nowhere.invalid"), "");
-    EXPECT_THROW(resolver.ResolveHostName(""), QuornelError);
-
-    int calls = 0;
-    int error = -1;
-    lookup.StartLookup("nowhere.invalid", [&](int e, const std::string&) {
-        ++calls;
-        error = e;
-    });
-    for (int i = 0; i < 200 && calls == 0; ++i)
-        lookup.ProcessEvents();
-    EXPECT_EQ(calls, 1);
-    EXPECT_NE(error, 0);
 }
 
 } // namespace

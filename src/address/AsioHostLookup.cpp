@@ -1,10 +1,10 @@
-#include "status/AsioHostLookup.h"
+#include "address/AsioHostLookup.h"
 
 #include <asio.hpp>
 
 #include <chrono>
 
-namespace quornel::status {
+namespace quornel {
 
 using asio::ip::udp;
 
@@ -46,4 +46,4 @@ void AsioHostLookup::Poll()
     impl_->io.poll();
 }
 
-} // namespace quornel::status
+} // namespace quornel
