@@ -35,5 +35,4 @@ bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port
 // The addresses never sent to; nullopt when the endpoint may be asked.
 std::optional<NotQueried> RefusedTarget(Endpoint endpoint);
 
-
 } // namespace quornel::status

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "status/A2sProtocol.h"
+#include "status/StatusEndpoint.h"
 
 #include <chrono>
 #include <cstdint>
@@ -17,15 +18,6 @@ namespace quornel::status {
 using Clock = std::chrono::steady_clock;
 using TimePoint = Clock::time_point;
 
-// An IPv4 address and port, both in host order.
-struct Endpoint {
-    uint32_t address = 0;
-    uint16_t port = 0;
-
-    bool operator==(const Endpoint&) const = default;
-    std::string ToString() const; // "1.2.3.4:27015"
-};
-
 struct QueryOptions {
     int timeoutMs = 1000; // per try
     int tries = 2;
@@ -35,17 +27,6 @@ struct QueryOptions {
     // and still belong to the same answer.
     int companionWaitMs = 50;
 };
-
-// Why a server was not asked.
-enum class NotQueried : uint8_t {
-    NotAnAddress,
-    Unresolved,
-    UnspecifiedAddress,
-    BroadcastAddress,
-    MulticastAddress,
-    PortZero,
-};
-const char* ReasonText(NotQueried reason);
 
 enum class ServerState : uint8_t { Answered, NoAnswer, NotQueried };
 
@@ -57,14 +38,6 @@ struct Outcome {
     uint32_t pingMs = 0;                          // state Answered
     ServerInfo info;                              // state Answered
 };
-
-// Reads "a.b.c.d" (strict dotted decimal, no leading zeros); nothing else.
-std::optional<uint32_t> ParseDottedIPv4(std::string_view text);
-// Splits "host:port" at the last ':'; no ':' gives the default port 27015.
-// Returns false when the port is not a number from 0 to 65535.
-bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port);
-// The addresses never sent to; nullopt when the endpoint may be asked.
-std::optional<NotQueried> RefusedTarget(Endpoint endpoint);
 
 // The scheduling of one query of many servers, without sockets or clocks:
 // the caller feeds it the time and the datagrams that arrive, and sends what

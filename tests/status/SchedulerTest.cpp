@@ -293,35 +293,5 @@ TEST_F(Scripted, TheSameEndpointTwiceIsAskedOnce)
     EXPECT_EQ(outcomes[1].pingMs, 3u);
 }
 
-TEST(Addresses, DottedQuadsAndPorts)
-{
-    EXPECT_EQ(ParseDottedIPv4("1.2.3.4"), 0x01020304u);
-    EXPECT_EQ(ParseDottedIPv4("255.255.255.255"), 0xFFFFFFFFu);
-    for (const char* bad : {"", "1.2.3", "1.2.3.4.", "01.2.3.4", "1.2.3.256", "1..3.4", "a.b.c.d", "1.2.3.4 ", "1234.1.1.1"})
-        EXPECT_EQ(ParseDottedIPv4(bad), std::nullopt) << bad;
-
-    struct Case {
-        const char* text;
-        bool ok;
-        const char* host;
-        uint16_t port;
-    };
-    const Case cases[] = {
-        {"1.2.3.4:27016", true, "1.2.3.4", 27016}, {"1.2.3.4", true, "1.2.3.4", 27015}, {"host:0", true, "host", 0},
-        {"host:65535", true, "host", 65535},       {"host:65536", false, "", 0},        {"host:", false, "", 0},
-        {"host:27x", false, "", 0},                {":27015", true, "", 27015},
-    };
-    for (const Case& c : cases) {
-        std::string_view host;
-        uint16_t port = 0;
-        EXPECT_EQ(SplitHostPort(c.text, host, port), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(host, c.host);
-            EXPECT_EQ(port, c.port);
-        }
-    }
-    EXPECT_EQ((Endpoint{0x7F000102, 80}).ToString(), "127.0.1.2:80");
-}
-
 } // namespace
 } // namespace quornel::status
