@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "status/StatusList.h"
 #include "status/StatusQuery.h"
 
 #include <nlohmann/json.hpp>
@@ -162,16 +163,6 @@ void Prune(Session& s)
     s.editing.List().SelectAll(false);
 }
 
-void TakeNames(Session& s)
-{
-    ServerList::ChangeScope scope(s.editing.List());
-    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
-        const auto st = s.lastQuery->Find(s.editing.List().Address(pos));
-        if (st && st->state == ServerState::Answered)
-            s.editing.List().Rename(pos, st->name);
-    }
-}
-
 } // namespace
 
 void RegisterStatusOperations(OperationTable& table)
@@ -184,7 +175,7 @@ void RegisterStatusOperations(OperationTable& table)
     table.Add({"prune", "prune                removes the rows whose server did not answer or was not queried in the last query",
                {}, 0, {}, [](Session& s, const Invocation&) { Prune(s); }, {}, "query"});
     table.Add({"take-names", "take-names           names every row whose server answered the last query by the server's own name",
-               {}, 0, {}, [](Session& s, const Invocation&) { TakeNames(s); }, {}, "query"});
+               {}, 0, {}, [](Session& s, const Invocation&) { status::TakeServerNames(s.editing.List(), *s.lastQuery, false); }, {}, "query"});
 }
 
 } // namespace quornel::cli

@@ -63,7 +63,11 @@ size_t TakeServerNames(ServerList& list, const StatusResults& results, bool sele
             continue;
         const std::optional<ServerStatus> status = results.Find(list.Address(row));
         if (status && status->state == ServerState::Answered) {
-            list.Rename(row, status->name);
+            // The plain export writes names as they stand: a quote from a
+            // server would end the name there and let it write entries of its own.
+            std::string name = status->name;
+            std::replace(name.begin(), name.end(), '"', '\'');
+            list.Rename(row, name);
             ++named;
         }
     }

@@ -25,7 +25,8 @@ std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& r
 size_t SelectSilentRows(ServerList& list, const StatusResults& results);
 
 // Names every row whose server answered by the server's own name (only the
-// selected rows when selectedOnly); returns how many rows were named.
+// selected rows when selectedOnly), each double quote in it an apostrophe;
+// returns how many rows were named.
 size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
 
 } // namespace quornel::status

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace quornel::cli {
@@ -135,6 +137,24 @@ TEST_F(StatusCli, PruneAndTakeNamesWorkOnTheLastQuery)
     EXPECT_EQ(listed.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(listed[i].substr(listed[i].find('\t')), expected[i].substr(expected[i].find('\t'))) << i;
+}
+
+TEST(StatusCliNames, AServerNameCannotAddEntriesToTheExportedFile)
+{
+    testing::a2s::InfoFields hostile;
+    hostile.name = "x\" \"address\" \"203.0.113.9:27015";
+    FakeA2sServers servers({{Behaviour::Current, hostile}});
+    const std::string file = ::testing::TempDir() + "/take-names.vdf";
+    const auto r = RunCliWith({"add", servers.Address(0), "query", "--timeout=300", "take-names", "list", "export", file});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\tx' 'address' '203.0.113.9:27015\n"), std::string::npos) << r.out;
+    std::ifstream in(file);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written.find("203.0.113.9:27015\"\n"), std::string::npos) << written;
+    size_t addresses = 0;
+    for (size_t at = written.find("\"address\""); at != std::string::npos; at = written.find("\"address\"", at + 1))
+        ++addresses;
+    EXPECT_EQ(addresses, 1u) << written;
 }
 
 TEST(StatusCliUsage, PruneAndTakeNamesNeedAnEarlierQuery)
