@@ -1,5 +1,7 @@
 #include "status/StatusEndpoint.h"
 
+#include <algorithm>
+
 namespace quornel::status {
 
 std::string Endpoint::ToString() const
@@ -23,8 +25,40 @@ const char* ReasonText(NotQueried reason)
         return "multicast address";
     case NotQueried::PortZero:
         return "port 0";
+    case NotQueried::Ipv6:
+        return "IPv6 is not supported";
+    case NotQueried::LookupTimedOut:
+        return "host lookup timed out";
+    case NotQueried::NetworkUnreachable:
+        return "network is unreachable";
+    case NotQueried::HostUnreachable:
+        return "no route to host";
+    case NotQueried::NetworkDown:
+        return "network is down";
+    case NotQueried::SendNotPermitted:
+        return "sending not permitted";
+    case NotQueried::NoBufferSpace:
+        return "no buffer space to send";
+    case NotQueried::SendFailed:
+        return "sending failed";
     }
     return "";
+}
+
+bool IsLocalFailure(NotQueried reason)
+{
+    switch (reason) {
+    case NotQueried::LookupTimedOut:
+    case NotQueried::NetworkUnreachable:
+    case NotQueried::HostUnreachable:
+    case NotQueried::NetworkDown:
+    case NotQueried::SendNotPermitted:
+    case NotQueried::NoBufferSpace:
+    case NotQueried::SendFailed:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::optional<uint32_t> ParseDottedIPv4(std::string_view text)
@@ -86,6 +120,20 @@ std::optional<NotQueried> RefusedTarget(Endpoint endpoint)
     if (endpoint.port == 0)
         return NotQueried::PortZero;
     return std::nullopt;
+}
+
+Target ReadTarget(std::string_view text)
+{
+    // An IPv6 address has colons of its own, bracketed or not; no host name has one.
+    if (text.find('[') != std::string_view::npos || std::count(text.begin(), text.end(), ':') > 1)
+        return NotQueried::Ipv6;
+    std::string_view host;
+    uint16_t port = 0;
+    if (!SplitHostPort(text, host, port) || host.empty())
+        return NotQueried::NotAnAddress;
+    if (const auto address = ParseDottedIPv4(host))
+        return Endpoint{*address, port};
+    return HostToLookUp{host, port};
 }
 
 } // namespace quornel::status

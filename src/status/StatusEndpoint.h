@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace quornel::status {
 
@@ -24,8 +25,19 @@ enum class NotQueried : uint8_t {
     BroadcastAddress,
     MulticastAddress,
     PortZero,
+    Ipv6,
+    LookupTimedOut,
+    // The system refused to send: a local failure, not the server's.
+    NetworkUnreachable,
+    HostUnreachable,
+    NetworkDown,
+    SendNotPermitted,
+    NoBufferSpace,
+    SendFailed,
 };
 const char* ReasonText(NotQueried reason);
+// A reason that says nothing about the server, only about this machine or its network.
+bool IsLocalFailure(NotQueried reason);
 
 // Reads "a.b.c.d" (strict dotted decimal, no leading zeros); nothing else.
 std::optional<uint32_t> ParseDottedIPv4(std::string_view text);
@@ -34,5 +46,14 @@ std::optional<uint32_t> ParseDottedIPv4(std::string_view text);
 bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port);
 // The addresses never sent to; nullopt when the endpoint may be asked.
 std::optional<NotQueried> RefusedTarget(Endpoint endpoint);
+
+// What an address text asks for: an endpoint, a host name to look up first
+// (with its port), or a reason not to ask.
+struct HostToLookUp {
+    std::string_view host;
+    uint16_t port = 0;
+};
+using Target = std::variant<Endpoint, HostToLookUp, NotQueried>;
+Target ReadTarget(std::string_view text);
 
 } // namespace quornel::status

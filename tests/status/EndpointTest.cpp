@@ -35,5 +35,19 @@ TEST(Addresses, DottedQuadsAndPorts)
     EXPECT_EQ((Endpoint{0x7F000102, 80}).ToString(), "127.0.1.2:80");
 }
 
+TEST(Addresses, WhatAnAddressTextAsksFor)
+{
+    EXPECT_EQ(std::get<Endpoint>(ReadTarget("1.2.3.4:5")), (Endpoint{0x01020304, 5}));
+    EXPECT_EQ(std::get<Endpoint>(ReadTarget("1.2.3.4")), (Endpoint{0x01020304, 27015}));
+    const auto host = std::get<HostToLookUp>(ReadTarget("game.example:27016"));
+    EXPECT_EQ(host.host, "game.example");
+    EXPECT_EQ(host.port, 27016);
+    for (const char* ipv6 : {"[::1]:27015", "[2001:db8::1]", "::1", "2001:db8::1"})
+        EXPECT_EQ(std::get<NotQueried>(ReadTarget(ipv6)), NotQueried::Ipv6) << ipv6;
+    for (const char* bad : {":27015", "host:99999", "", "host:"})
+        EXPECT_EQ(std::get<NotQueried>(ReadTarget(bad)), NotQueried::NotAnAddress) << bad;
+    EXPECT_STREQ(ReasonText(NotQueried::Ipv6), "IPv6 is not supported");
+}
+
 } // namespace
 } // namespace quornel::status
