@@ -21,6 +21,8 @@ public:
     // Handles pending events once (waiting a little for some to arrive);
     // completions are delivered from here.
     virtual void ProcessEvents() = 0;
+    // Delivers the completions that are ready, without waiting.
+    virtual void Poll() { ProcessEvents(); }
 };
 
 // Makes a lookup look synchronous: starts it, then handles events until it completes.

@@ -1,10 +1,14 @@
 #include "cli/Cli.h"
 
+#include "common/Errors.h"
+#include "status/StatusList.h"
 #include "status/StatusQuery.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <ostream>
+#include <unordered_map>
 
 namespace quornel::cli {
 
@@ -13,24 +17,30 @@ namespace {
 using status::ServerState;
 using status::ServerStatus;
 
+// What the command line accepts is clamped to what is polite to servers and
+// networks: no try shorter than this, no more servers in flight than this.
+constexpr int kLeastTimeoutMs = 100;
+constexpr int kMostParallel = 1024;
+
 struct NumberOption {
     const char* name;
-    int fallback;
-    int least;
+    int status::QueryOptions::*field;
+    int least; // below it: a usage error
 };
 constexpr NumberOption kNumberOptions[] = {
-    {"timeout", 1000, 1},
-    {"tries", 2, 1},
-    {"parallel", 64, 1},
-    {"interval", 2, 0},
+    {"timeout", &status::QueryOptions::timeoutMs, 1},
+    {"tries", &status::QueryOptions::tries, 1},
+    {"parallel", &status::QueryOptions::parallel, 1},
+    {"interval", &status::QueryOptions::intervalMs, 0},
 };
 constexpr int kMostValue = 10'000'000;
 
-// The option's value, or nullopt when it is not a whole number in range.
+// The option's value (the query's default when not given), or nullopt when
+// it is not a whole number in range.
 std::optional<int> NumberValue(const Invocation& inv, const NumberOption& option)
 {
     if (!inv.Has(option.name))
-        return option.fallback;
+        return status::QueryOptions{}.*option.field;
     const std::string text = inv.Option(option.name, "");
     if (text.empty() || text.size() > 8 || text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
@@ -44,21 +54,47 @@ std::string CheckQuery(const Invocation& inv)
 {
     for (const NumberOption& option : kNumberOptions) {
         if (!NumberValue(inv, option))
-            return "query: --" + std::string(option.name) + " needs a whole number of at least " + std::to_string(option.least);
+            return inv.name + ": --" + std::string(option.name) + " needs a whole number of at least " + std::to_string(option.least);
     }
     return {};
 }
 
+status::QueryOptions OptionsOf(const Invocation& inv)
+{
+    status::QueryOptions options;
+    for (const NumberOption& option : kNumberOptions)
+        options.*option.field = *NumberValue(inv, option);
+    options.timeoutMs = std::max(options.timeoutMs, kLeastTimeoutMs);
+    options.parallel = std::min(options.parallel, kMostParallel);
+    // Whole milliseconds: an interval is 0 only when asked for.
+    options.players = inv.Has("players");
+    options.rules = inv.Has("rules");
+    return options;
+}
+
+// What a query keeps beyond the statuses: the player lists and rules of the
+// answering servers, when asked for.
+struct Details {
+    std::optional<std::vector<status::PlayerInfo>> players;
+    std::optional<std::vector<status::RuleInfo>> rules;
+};
+
 class ResultCollector final : public status::StatusObserver {
 public:
-    explicit ResultCollector(status::StatusResults& results) : results_(results) {}
+    ResultCollector(status::StatusResults& results, std::unordered_map<std::string, Details>& details)
+        : results_(results), details_(details)
+    {
+    }
     void ServerFinished(std::string_view address, const status::Outcome& outcome) override
     {
         results_.Set(address, status::StatusFromOutcome(outcome));
+        if (outcome.players || outcome.rules)
+            details_[std::string(address)] = {outcome.players, outcome.rules};
     }
 
 private:
     status::StatusResults& results_;
+    std::unordered_map<std::string, Details>& details_;
 };
 
 void PrintLine(std::string& text, std::string_view address, const ServerStatus& st)
@@ -67,8 +103,12 @@ void PrintLine(std::string& text, std::string_view address, const ServerStatus& 
     text.push_back('\t');
     switch (st.state) {
     case ServerState::Answered:
-        text += std::to_string(st.pingMs) + "\t" + std::to_string(st.players) + "/" + std::to_string(st.maxPlayers) + "\t" +
-                std::to_string(st.bots) + "\t" + st.map + "\t" + st.name;
+        text += st.PingKnown() ? std::to_string(st.pingMs) : "?";
+        if (st.detailsRead)
+            text += "\t" + std::to_string(st.players) + "/" + std::to_string(st.maxPlayers) + "\t" + std::to_string(st.bots) + "\t" + st.map +
+                    "\t" + st.name;
+        else
+            text += "\t?/?\t?\t\t";
         break;
     case ServerState::NoAnswer:
         text += "no answer";
@@ -81,14 +121,19 @@ void PrintLine(std::string& text, std::string_view address, const ServerStatus& 
     text.push_back('\n');
 }
 
-nlohmann::ordered_json JsonRow(std::string_view address, const ServerStatus& st)
+nlohmann::ordered_json JsonRow(std::string_view address, const ServerStatus& st, const Details* details)
 {
     nlohmann::ordered_json row;
     row["address"] = address;
     switch (st.state) {
     case ServerState::Answered:
         row["status"] = "ok";
-        row["ping_ms"] = st.pingMs;
+        if (st.PingKnown())
+            row["ping_ms"] = st.pingMs;
+        if (!st.detailsRead) {
+            row["details_read"] = false;
+            break;
+        }
         row["players"] = st.players;
         row["max_players"] = st.maxPlayers;
         row["bots"] = st.bots;
@@ -97,6 +142,18 @@ nlohmann::ordered_json JsonRow(std::string_view address, const ServerStatus& st)
         row["game"] = st.game;
         row["password"] = st.password;
         row["vac"] = st.vac;
+        if (st.gamePort)
+            row["game_port"] = st.gamePort;
+        if (st.steamId)
+            row["steam_id"] = std::to_string(st.steamId); // beyond what a JSON number holds exactly
+        if (!st.keywords.empty())
+            row["keywords"] = st.keywords;
+        if (st.tvPort) {
+            row["sourcetv_port"] = st.tvPort;
+            row["sourcetv_name"] = st.tvName;
+        }
+        if (st.gameId)
+            row["game_id"] = std::to_string(st.gameId);
         break;
     case ServerState::NoAnswer:
         row["status"] = "no answer";
@@ -106,36 +163,47 @@ nlohmann::ordered_json JsonRow(std::string_view address, const ServerStatus& st)
         row["reason"] = status::ReasonText(st.reason);
         break;
     }
+    if (details && details->players) {
+        auto players = nlohmann::ordered_json::array();
+        for (const status::PlayerInfo& p : *details->players)
+            players.push_back({{"name", p.name}, {"score", p.score}, {"seconds", static_cast<int64_t>(std::floor(p.seconds))}});
+        row["player_list"] = std::move(players);
+    }
+    if (details && details->rules) {
+        auto rules = nlohmann::ordered_json::object();
+        for (const status::RuleInfo& r : *details->rules)
+            rules[r.key] = r.value;
+        row["rules"] = std::move(rules);
+    }
     return row;
 }
 
 void Query(Session& s, const Invocation& inv)
 {
-    status::QueryOptions options;
-    options.timeoutMs = *NumberValue(inv, kNumberOptions[0]);
-    options.tries = *NumberValue(inv, kNumberOptions[1]);
-    options.parallel = *NumberValue(inv, kNumberOptions[2]);
-    options.intervalMs = *NumberValue(inv, kNumberOptions[3]);
-
-    status::StatusQuery query(options);
-    for (size_t pos = 0; pos < s.editing.List().size(); ++pos)
-        query.Add(s.editing.List().Address(pos));
+    status::StatusQuery query(OptionsOf(inv));
+    const ServerList& list = s.editing.List();
+    for (size_t pos = 0; pos < list.size(); ++pos)
+        query.Add(list.Address(pos));
     s.lastQuery.emplace();
-    s.lastQuery->Reserve(s.editing.List().size());
-    ResultCollector collector(*s.lastQuery);
+    s.lastQuery->Reserve(list.size());
+    std::unordered_map<std::string, Details> details;
+    ResultCollector collector(*s.lastQuery, details);
     query.Run(collector);
 
     if (inv.Has("json")) {
         auto rows = nlohmann::ordered_json::array();
-        for (size_t pos = 0; pos < s.editing.List().size(); ++pos)
-            rows.push_back(JsonRow(s.editing.List().Address(pos), s.lastQuery->Find(s.editing.List().Address(pos)).value_or(ServerStatus{})));
+        for (size_t pos = 0; pos < list.size(); ++pos) {
+            const std::string_view address = list.Address(pos);
+            const auto found = details.find(std::string(address));
+            rows.push_back(JsonRow(address, s.lastQuery->Find(address).value_or(ServerStatus{}), found == details.end() ? nullptr : &found->second));
+        }
         // Server texts are bytes; what is not UTF-8 becomes U+FFFD in JSON.
         s.out << rows.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
         return;
     }
     std::string text;
-    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
-        PrintLine(text, s.editing.List().Address(pos), s.lastQuery->Find(s.editing.List().Address(pos)).value_or(ServerStatus{}));
+    for (size_t pos = 0; pos < list.size(); ++pos) {
+        PrintLine(text, list.Address(pos), s.lastQuery->Find(list.Address(pos)).value_or(ServerStatus{}));
         if (text.size() >= (1u << 16)) {
             s.out << text;
             text.clear();
@@ -144,47 +212,63 @@ void Query(Session& s, const Invocation& inv)
     s.out << text;
 }
 
-bool Dead(const std::optional<ServerStatus>& st)
-{
-    return st && st->state != ServerState::Answered;
-}
-
 void Prune(Session& s)
 {
-    bool any = false;
-    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
-        const bool dead = Dead(s.lastQuery->Find(s.editing.List().Address(pos)));
-        s.editing.List().SetSelected(pos, dead);
-        any = any || dead;
+    try {
+        if (status::SelectSilentRows(s.editing.List(), *s.lastQuery) > 0)
+            s.editing.RemoveSelected();
+    } catch (const QuornelError& e) {
+        throw QuornelError("prune: " + std::string(e.what()) + ", so nothing was removed");
     }
-    if (any)
-        s.editing.RemoveSelected();
     s.editing.List().SelectAll(false);
 }
 
-void TakeNames(Session& s)
+void ConnectUrls(Session& s)
 {
-    ServerList::ChangeScope scope(s.editing.List());
-    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
-        const auto st = s.lastQuery->Find(s.editing.List().Address(pos));
-        if (st && st->state == ServerState::Answered)
-            s.editing.List().Rename(pos, st->name);
+    std::string text;
+    const ServerList& list = s.editing.List();
+    for (size_t pos = 0; pos < list.size(); ++pos) {
+        const std::string_view address = list.Address(pos);
+        std::string_view host;
+        uint16_t port = 0;
+        if (!status::SplitHostPort(address, host, port) || host.empty()) {
+            host = address;
+            port = 27015;
+        }
+        if (s.lastQuery) {
+            const auto st = s.lastQuery->Find(address);
+            if (st && st->state == ServerState::Answered && st->gamePort)
+                port = st->gamePort;
+        }
+        text += "steam://connect/";
+        text.append(host);
+        text += ":" + std::to_string(port) + "\n";
     }
+    s.out << text;
 }
 
 } // namespace
 
 void RegisterStatusOperations(OperationTable& table)
 {
-    table.Add({"query", "query [--timeout=MS] [--tries=N] [--parallel=N] [--interval=MS] [--json]\n"
-                        "                       asks every row's server whether it is up (defaults 1000, 2, 64, 2);\n"
-                        "                       one line a row: ADDRESS, PING, PLAYERS/MAX, BOTS, MAP, NAME (TABs),\n"
-                        "                       or ADDRESS, \"no answer\" / \"not queried: REASON\"; --json: one JSON array",
-               {{"timeout", true}, {"tries", true}, {"parallel", true}, {"interval", true}, {"json", false}}, 0, {}, Query, CheckQuery});
-    table.Add({"prune", "prune                removes the rows whose server did not answer or was not queried in the last query",
+    table.Add({"query", "query [--timeout=MS] [--tries=N] [--parallel=N] [--interval=MS] [--players] [--rules] [--json]\n"
+                        "                       asks every row's server whether it is up (defaults 1000, 2, 64, 2; at least\n"
+                        "                       100 ms a try, at most 1024 in flight); one line a row: ADDRESS, PING, PLAYERS/MAX,\n"
+                        "                       BOTS, MAP, NAME (TABs; PING ? when not known), or ADDRESS, \"no answer\" /\n"
+                        "                       \"not queried: REASON\"; --json: one JSON array, with each answering server's\n"
+                        "                       player_list and rules when --players and --rules ask for them",
+               {{"timeout", true}, {"tries", true}, {"parallel", true}, {"interval", true}, {"players", false}, {"rules", false}, {"json", false}},
+               0, {}, Query, CheckQuery});
+    table.Add({"prune", "prune                removes the rows whose server did not answer or was not queried in the last query\n"
+                        "                       (never for a local failure); when not one of two or more servers answered, removes\n"
+                        "                       nothing and fails",
                {}, 0, {}, [](Session& s, const Invocation&) { Prune(s); }, {}, "query"});
-    table.Add({"take-names", "take-names           names every row whose server answered the last query by the server's own name",
-               {}, 0, {}, [](Session& s, const Invocation&) { TakeNames(s); }, {}, "query"});
+    table.Add({"take-names", "take-names           names every row whose server answered the last query by the server's own name\n"
+                             "                       (each double quote an apostrophe)",
+               {}, 0, {}, [](Session& s, const Invocation&) { status::TakeServerNames(s.editing.List(), *s.lastQuery, false); }, {}, "query"});
+    table.Add({"connect-url", "connect-url          each row's steam://connect/ADDRESS:PORT link, one a line; the game port from the\n"
+                              "                       last query's answer when it gave one, else the row's port",
+               {}, 0, {}, [](Session& s, const Invocation&) { ConnectUrls(s); }});
 }
 
 } // namespace quornel::cli

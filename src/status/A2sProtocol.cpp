@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 
 namespace quornel::status {
 
@@ -88,6 +90,54 @@ void CleanShownTexts(ServerInfo& info)
     BlankControlCharacters(info.map);
     BlankControlCharacters(info.folder);
     BlankControlCharacters(info.game);
+    BlankControlCharacters(info.keywords);
+    BlankControlCharacters(info.tvName);
+}
+
+// The count says how many records follow; a list cut short keeps the
+// records that are whole (servers are known to cut long lists).
+void ReadPlayers(Reader& r, std::vector<PlayerInfo>& players)
+{
+    const uint8_t count = r.U8();
+    for (int i = 0; i < count && r.ok() && !r.AtEnd(); ++i) {
+        PlayerInfo player;
+        r.U8(); // an index that servers fill in as they please
+        player.name = r.String();
+        player.score = static_cast<int32_t>(r.U32());
+        const uint32_t bits = r.U32();
+        if (!r.ok())
+            break;
+        std::memcpy(&player.seconds, &bits, sizeof bits);
+        if (!std::isfinite(player.seconds) || player.seconds < 0)
+            player.seconds = 0;
+        BlankControlCharacters(player.name);
+        players.push_back(std::move(player));
+    }
+}
+
+void ReadRules(Reader& r, std::vector<RuleInfo>& rules)
+{
+    const uint16_t count = r.U16();
+    for (int i = 0; i < count && r.ok() && !r.AtEnd(); ++i) {
+        RuleInfo rule;
+        rule.key = r.String();
+        rule.value = r.String();
+        if (!r.ok())
+            break;
+        BlankControlCharacters(rule.key);
+        BlankControlCharacters(rule.value);
+        rules.push_back(std::move(rule));
+    }
+}
+
+std::string ShortRequest(char kind, std::optional<uint32_t> challenge)
+{
+    std::string request("\xFF\xFF\xFF\xFF", 4);
+    request.push_back(kind);
+    const uint32_t value = challenge.value_or(0xFFFFFFFFu);
+    for (int i = 0; i < 4; ++i)
+        request.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+    return request;
 }
 
 bool ReadCurrentForm(Reader& r, ServerInfo& info)
@@ -116,6 +166,39 @@ bool ReadCurrentForm(Reader& r, ServerInfo& info)
         std::string version = r.String();
         if (r.ok())
             info.version = std::move(version);
+    }
+    if (!r.ok() || r.AtEnd())
+        return true;
+    const uint8_t extra = r.U8();
+    if (extra & 0x80) {
+        const uint16_t port = r.U16();
+        if (r.ok())
+            info.gamePort = port;
+    }
+    if (extra & 0x10) {
+        const uint64_t low = r.U32();
+        const uint64_t id = low | uint64_t{r.U32()} << 32;
+        if (r.ok())
+            info.steamId = id;
+    }
+    if (extra & 0x40) {
+        const uint16_t port = r.U16();
+        std::string name = r.String();
+        if (r.ok()) {
+            info.tvPort = port;
+            info.tvName = std::move(name);
+        }
+    }
+    if (extra & 0x20) {
+        std::string keywords = r.String();
+        if (r.ok())
+            info.keywords = std::move(keywords);
+    }
+    if (extra & 0x01) {
+        const uint64_t low = r.U32();
+        const uint64_t id = low | uint64_t{r.U32()} << 32;
+        if (r.ok())
+            info.gameId = id;
     }
     return true;
 }
@@ -157,6 +240,16 @@ std::string InfoRequest(std::optional<uint32_t> challenge)
     return request;
 }
 
+std::string PlayersRequest(std::optional<uint32_t> challenge)
+{
+    return ShortRequest('U', challenge);
+}
+
+std::string RulesRequest(std::optional<uint32_t> challenge)
+{
+    return ShortRequest('V', challenge);
+}
+
 void BlankControlCharacters(std::string& text)
 {
     for (char& c : text) {
@@ -190,11 +283,21 @@ Reply ParseReply(Bytes datagram)
         if (r.ok())
             reply.kind = Reply::Kind::Challenge;
         break;
+    case 'D':
+        ReadPlayers(r, reply.players);
+        if (r.ok() || !reply.players.empty())
+            reply.kind = Reply::Kind::Players;
+        break;
+    case 'E':
+        ReadRules(r, reply.rules);
+        if (r.ok() || !reply.rules.empty())
+            reply.kind = Reply::Kind::Rules;
+        break;
     default:
         break;
     }
     if (reply.kind == Reply::Kind::Invalid)
-        reply.info = ServerInfo{};
+        reply = Reply{};
     return reply;
 }
 
@@ -207,47 +310,54 @@ SplitReassembly::Step SplitReassembly::Add(Bytes datagram, std::string& payload)
         id = id << 8 | datagram[i];
     if (id & 0x80000000u)
         return Step::Compressed;
-    if (id_ && *id_ != id)
+    // A part is its 1- to 4-byte header and at most kMaxPartBytes of payload.
+    if (datagram.size() - 8 > kMaxPartBytes + 4)
         return Step::Dropped;
-    // A part is its 1- or 4-byte header and at most kMaxPartBytes of payload.
-    if (datagram.size() - 8 > kMaxPartBytes + 4 || parts_.size() >= kMaxParts)
+    auto group = std::find_if(groups_.begin(), groups_.end(), [id](const Group& g) { return g.id == id; });
+    if (group == groups_.end()) {
+        if (groups_.size() == kMaxReplies)
+            groups_.erase(groups_.begin());
+        groups_.push_back({id, {}});
+        group = groups_.end() - 1;
+    }
+    if (group->parts.size() >= kMaxParts)
         return Step::Dropped;
     std::string part(datagram.begin() + 8, datagram.end());
-    if (std::find(parts_.begin(), parts_.end(), part) != parts_.end())
+    if (std::find(group->parts.begin(), group->parts.end(), part) != group->parts.end())
         return Step::Dropped;
-    id_ = id;
-    parts_.push_back(std::move(part));
-    if (TryJoin(true, payload) || TryJoin(false, payload)) {
-        Reset();
-        return Step::Complete;
+    group->parts.push_back(std::move(part));
+    for (const size_t header : {4, 2, 1}) {
+        if (TryJoin(*group, header, payload)) {
+            Reset();
+            return Step::Complete;
+        }
     }
     return Step::Pending;
 }
 
 void SplitReassembly::Reset()
 {
-    id_.reset();
-    parts_.clear();
+    groups_.clear();
 }
 
-bool SplitReassembly::TryJoin(bool newerLayout, std::string& payload) const
+bool SplitReassembly::TryJoin(const Group& group, size_t header, std::string& payload)
 {
-    const size_t header = newerLayout ? 4 : 1;
+    const bool oneByte = header == 1;
     std::array<const std::string*, kMaxParts> byNumber{};
     size_t total = 0;
-    for (const std::string& part : parts_) {
+    for (const std::string& part : group.parts) {
         if (part.size() < header || part.size() - header > kMaxPartBytes)
             return false;
         const auto first = static_cast<uint8_t>(part[0]);
-        const size_t partTotal = newerLayout ? first : (first & 0x0F);
-        const size_t number = newerLayout ? static_cast<uint8_t>(part[1]) : (first >> 4);
+        const size_t partTotal = oneByte ? (first & 0x0F) : first;
+        const size_t number = oneByte ? (first >> 4) : static_cast<uint8_t>(part[1]);
         if (partTotal == 0 || partTotal > kMaxParts || (total != 0 && partTotal != total) || number >= partTotal ||
             byNumber[number])
             return false;
         total = partTotal;
         byNumber[number] = &part;
     }
-    if (parts_.size() != total)
+    if (group.parts.size() != total)
         return false;
     std::string joined;
     for (size_t n = 0; n < total; ++n)

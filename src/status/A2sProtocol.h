@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// The game servers' A2S_INFO exchange as plain functions over bytes: no
-// sockets, no clock.
+// The game servers' A2S_INFO, A2S_PLAYER and A2S_RULES exchanges as plain
+// functions over bytes: no sockets, no clock.
 namespace quornel::status {
 
 using Bytes = std::span<const uint8_t>;
@@ -32,17 +32,42 @@ struct ServerInfo {
     bool password = false;
     bool vac = false;
     std::string version; // the current form, when sent
+    // The current form's extra data, each when sent.
+    std::optional<uint16_t> gamePort;
+    std::optional<uint64_t> steamId;
+    std::string keywords;
+    std::optional<uint16_t> tvPort;
+    std::string tvName;
+    std::optional<uint64_t> gameId;
+};
+
+// One player in a server's player list; the name's control characters are spaces.
+struct PlayerInfo {
+    std::string name;
+    int32_t score = 0;
+    float seconds = 0; // on the server
+};
+
+// One rule (a server variable); control characters are spaces.
+struct RuleInfo {
+    std::string key;
+    std::string value;
 };
 
 // The request, with the challenge's 4 bytes appended once the server has sent one.
 std::string InfoRequest(std::optional<uint32_t> challenge = std::nullopt);
+// The players and rules requests: without a challenge they ask for one.
+std::string PlayersRequest(std::optional<uint32_t> challenge = std::nullopt);
+std::string RulesRequest(std::optional<uint32_t> challenge = std::nullopt);
 
 // One complete reply (a single datagram, or the reassembled parts).
 struct Reply {
-    enum class Kind { Info, Challenge, Invalid };
+    enum class Kind { Info, Challenge, Players, Rules, Invalid };
     Kind kind = Kind::Invalid;
     ServerInfo info;        // Kind::Info
     uint32_t challenge = 0; // Kind::Challenge, the 4 bytes as read little-endian
+    std::vector<PlayerInfo> players; // Kind::Players
+    std::vector<RuleInfo> rules;     // Kind::Rules
 };
 
 // Reads a reply that starts with FF FF FF FF. Anything short, unknown or
@@ -52,11 +77,13 @@ Reply ParseReply(Bytes datagram);
 // Control characters (00-1F, 7F) become spaces.
 void BlankControlCharacters(std::string& text);
 
-// Joins the parts of one split reply (header FE FF FF FF). Both layouts are
+// Joins the parts of one split reply (header FE FF FF FF). Three layouts are
 // accepted: after the 32-bit id either one byte (part number in the upper four
-// bits, total in the lower four) or a total byte, a number byte and a 16-bit
-// size. The layout is told apart when the parts are complete: only one of the
-// two readings gives every number once and a payload that starts FF FF FF FF.
+// bits, total in the lower four), or a total byte and a number byte, with or
+// without a 16-bit size after them. The layout is told apart when the parts
+// are complete: only one reading gives every number once and a payload that
+// starts FF FF FF FF. Two replies (a try's and its retry's) are assembled at
+// once; a third takes the place of the one begun first.
 class SplitReassembly final {
 public:
     static constexpr size_t kMaxParts = 15;
@@ -68,13 +95,17 @@ public:
     // holds the joined reply (starting FF FF FF FF).
     Step Add(Bytes datagram, std::string& payload);
     void Reset();
-    bool Empty() const { return parts_.empty(); }
+    bool Empty() const { return groups_.empty(); }
 
 private:
-    bool TryJoin(bool newerLayout, std::string& payload) const;
+    static constexpr size_t kMaxReplies = 2;
+    struct Group {
+        uint32_t id = 0;
+        std::vector<std::string> parts; // each datagram after the id
+    };
+    static bool TryJoin(const Group& group, size_t header, std::string& payload);
 
-    std::optional<uint32_t> id_;
-    std::vector<std::string> parts_; // each datagram after the id
+    std::vector<Group> groups_; // the one begun first first
 };
 
 } // namespace quornel::status

@@ -1,5 +1,6 @@
 #include "status/StatusList.h"
 
+#include "common/Errors.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 
@@ -43,13 +44,38 @@ std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& r
 
 size_t SelectSilentRows(ServerList& list, const StatusResults& results)
 {
+    // When every server asked was silent, the network is more likely down
+    // than every server gone; a local failure says nothing about its server.
+    size_t asked = 0;
+    size_t answered = 0;
+    std::vector<bool> silent(list.size(), false);
+    for (size_t row = 0; row < list.size(); ++row) {
+        const std::optional<ServerStatus> status = results.Find(list.Address(row));
+        if (!status)
+            continue;
+        switch (status->state) {
+        case ServerState::Answered:
+            ++asked;
+            ++answered;
+            break;
+        case ServerState::NoAnswer:
+            ++asked;
+            silent[row] = true;
+            break;
+        case ServerState::NotQueried:
+            asked += IsLocalFailure(status->reason) ? 1 : 0;
+            silent[row] = !IsLocalFailure(status->reason);
+            break;
+        }
+    }
+    if (asked >= 2 && answered == 0)
+        throw QuornelError("not one of the " + std::to_string(asked) +
+                           " servers asked answered: the network is more likely down than every server gone");
     const ServerList::ChangeScope scope(list);
     size_t selected = 0;
     for (size_t row = 0; row < list.size(); ++row) {
-        const std::optional<ServerStatus> status = results.Find(list.Address(row));
-        const bool silent = status && status->state != ServerState::Answered;
-        list.SetSelected(row, silent);
-        selected += silent ? 1 : 0;
+        list.SetSelected(row, silent[row]);
+        selected += silent[row] ? 1 : 0;
     }
     return selected;
 }
@@ -62,8 +88,12 @@ size_t TakeServerNames(ServerList& list, const StatusResults& results, bool sele
         if (selectedOnly && !list.Selected(row))
             continue;
         const std::optional<ServerStatus> status = results.Find(list.Address(row));
-        if (status && status->state == ServerState::Answered) {
-            list.Rename(row, status->name);
+        if (status && status->state == ServerState::Answered && status->detailsRead) {
+            // The plain export writes names as they stand: a quote from a
+            // server would end the name there and let it write entries of its own.
+            std::string name = status->name;
+            std::replace(name.begin(), name.end(), '"', '\'');
+            list.Rename(row, name);
             ++named;
         }
     }

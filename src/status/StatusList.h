@@ -20,12 +20,15 @@ enum class StatusKey { Ping, Players, Map };
 // answer, not queried, not asked) in its present order.
 std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending);
 
-// Selects exactly the rows whose server gave no answer or was not queried;
-// returns how many.
+// Selects exactly the rows whose server gave no answer or was not queried,
+// except for a local failure (the system refused to send, a host lookup timed
+// out); returns how many. Raises QuornelError, selecting nothing, when not one
+// of two or more servers asked answered.
 size_t SelectSilentRows(ServerList& list, const StatusResults& results);
 
 // Names every row whose server answered by the server's own name (only the
-// selected rows when selectedOnly); returns how many rows were named.
+// selected rows when selectedOnly), each double quote in it an apostrophe;
+// returns how many rows were named.
 size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
 
 } // namespace quornel::status

@@ -1,14 +1,17 @@
 #include "status/StatusQuery.h"
 
+#include "address/ThreadedHostLookup.h"
 #include "common/Errors.h"
 
 #include <asio.hpp>
 
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
 #ifdef __linux__
+#include <cerrno>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -26,6 +29,50 @@ using asio::ip::udp;
 constexpr size_t kReceiveBuffer = 65536;
 // Datagrams handled per wake-up before timers get their turn again.
 constexpr int kReceiveBatch = 256;
+// While lookups run, how often their completions are looked for.
+constexpr auto kLookupPoll = std::chrono::milliseconds(5);
+// How long a datagram the system had no buffer space for is offered again.
+constexpr auto kBlockedSendLimit = std::chrono::seconds(1);
+
+#ifdef QUORNEL_DEFERRED_READS
+std::optional<NotQueried> SendFailure(int error)
+{
+    switch (error) {
+    case ENOBUFS:
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+        return std::nullopt; // offered again
+    case ENETUNREACH:
+        return NotQueried::NetworkUnreachable;
+    case EHOSTUNREACH:
+        return NotQueried::HostUnreachable;
+    case ENETDOWN:
+        return NotQueried::NetworkDown;
+    case EACCES:
+    case EPERM:
+        return NotQueried::SendNotPermitted;
+    default:
+        return NotQueried::SendFailed;
+    }
+}
+#else
+std::optional<NotQueried> SendFailure(const asio::error_code& error)
+{
+    if (error == asio::error::no_buffer_space || error == asio::error::would_block || error == asio::error::try_again)
+        return std::nullopt;
+    if (error == asio::error::network_unreachable)
+        return NotQueried::NetworkUnreachable;
+    if (error == asio::error::host_unreachable)
+        return NotQueried::HostUnreachable;
+    if (error == asio::error::network_down)
+        return NotQueried::NetworkDown;
+    if (error == asio::error::access_denied)
+        return NotQueried::SendNotPermitted;
+    return NotQueried::SendFailed;
+}
+#endif
 #ifdef QUORNEL_DEFERRED_READS
 // While the next send or timeout is this close, answers are not waited for:
 // they are read at that wake-up, their arrival times taken from the kernel's
@@ -36,7 +83,14 @@ constexpr auto kDeferReads = std::chrono::milliseconds(3);
 } // namespace
 
 struct StatusQuery::Impl {
-    explicit Impl(QueryOptions options) : scheduler(options), socket(io), timer(io), resolver(io) {}
+    Impl(QueryOptions options, HostLookup* given) : scheduler(options), socket(io), timer(io)
+    {
+        if (!given) {
+            owned = std::make_unique<ThreadedHostLookup>();
+            given = owned.get();
+        }
+        lookup = given;
+    }
 #ifdef QUORNEL_DEFERRED_READS
     ~Impl()
     {
@@ -51,8 +105,11 @@ struct StatusQuery::Impl {
         return std::string_view(texts).substr(begin, ends[index] - begin);
     }
 
-    void ResolveHosts();
     void AddTargets();
+    void StartLookups();
+    void LookupDone(const std::string& host, int error, const std::string& address);
+    void Send();
+    bool SendOne(const StatusScheduler::Datagram& d); // false: no buffer space
     void Pump();
     void ArmTimer();
     void WaitForDatagrams();
@@ -63,13 +120,21 @@ struct StatusQuery::Impl {
     StatusScheduler scheduler;
     std::string texts; // every address text, back to back
     std::vector<uint32_t> ends;
-    std::unordered_map<std::string, std::optional<uint32_t>> hosts; // names to look up -> address
-    size_t lookupsPending = 0;
+    std::unique_ptr<HostLookup> owned;
+    HostLookup* lookup = nullptr;
+    struct Waiting {
+        uint32_t index; // in the scheduler
+        uint16_t port;
+    };
+    std::unordered_map<std::string, std::vector<Waiting>> hosts; // names to look up -> their servers
+    std::deque<std::string> toLookUp;
+    int lookupsRunning = 0;
+    std::deque<StatusScheduler::Datagram> blocked; // no buffer space: offered again
+    std::optional<TimePoint> blockedSince;
 
     asio::io_context io;
     udp::socket socket;
     asio::steady_timer timer;
-    udp::resolver resolver;
     std::optional<TimePoint> armedFor;
     bool waiting = false; // a wait for datagrams is outstanding
 #ifdef QUORNEL_DEFERRED_READS
@@ -81,77 +146,110 @@ struct StatusQuery::Impl {
     std::vector<Outcome> outcomes;
 };
 
-void StatusQuery::Impl::ResolveHosts()
-{
-    for (size_t i = 0; i < ends.size(); ++i) {
-        std::string_view host;
-        uint16_t port = 0;
-        if (!SplitHostPort(Address(i), host, port) || host.empty() || ParseDottedIPv4(host))
-            continue;
-        hosts.emplace(std::string(host), std::nullopt);
-    }
-    lookupsPending = hosts.size();
-    for (auto& [name, address] : hosts) {
-        auto* result = &address;
-        resolver.async_resolve(udp::v4(), name, "", [this, result](const asio::error_code& ec, udp::resolver::results_type found) {
-            if (!ec) {
-                for (const auto& entry : found) {
-                    if (entry.endpoint().address().is_v4()) {
-                        *result = entry.endpoint().address().to_v4().to_uint();
-                        break;
-                    }
-                }
-            }
-            if (--lookupsPending == 0)
-                AddTargets();
-        });
-    }
-    if (lookupsPending == 0)
-        AddTargets();
-}
-
 void StatusQuery::Impl::AddTargets()
 {
+    const TimePoint now = Clock::now();
     for (size_t i = 0; i < ends.size(); ++i) {
-        std::string_view host;
-        uint16_t port = 0;
-        if (!SplitHostPort(Address(i), host, port) || host.empty()) {
-            scheduler.AddNotQueried(NotQueried::NotAnAddress);
-            continue;
+        const Target target = ReadTarget(Address(i));
+        if (const auto* endpoint = std::get_if<Endpoint>(&target)) {
+            scheduler.Add(*endpoint);
+        } else if (const auto* reason = std::get_if<NotQueried>(&target)) {
+            scheduler.AddNotQueried(*reason);
+        } else {
+            const auto& [host, port] = std::get<HostToLookUp>(target);
+            auto [it, added] = hosts.try_emplace(std::string(host));
+            if (added)
+                toLookUp.push_back(it->first);
+            it->second.push_back({scheduler.AddLookup(now), port});
         }
-        std::optional<uint32_t> address = ParseDottedIPv4(host);
-        if (!address) {
-            const auto it = hosts.find(std::string(host));
-            address = it == hosts.end() ? std::nullopt : it->second;
-        }
-        if (address)
-            scheduler.Add({*address, port});
-        else
-            scheduler.AddNotQueried(NotQueried::Unresolved);
     }
-    hosts.clear();
-    Pump();
+}
+
+void StatusQuery::Impl::StartLookups()
+{
+    while (lookupsRunning < kParallelLookups && !toLookUp.empty()) {
+        const std::string host = std::move(toLookUp.front());
+        toLookUp.pop_front();
+        ++lookupsRunning;
+        try {
+            lookup->StartLookup(host, [this, host](int error, const std::string& address) { LookupDone(host, error, address); });
+        } catch (const std::exception&) {
+            LookupDone(host, 1, std::string());
+        }
+    }
+}
+
+void StatusQuery::Impl::LookupDone(const std::string& host, int error, const std::string& address)
+{
+    --lookupsRunning;
+    const auto it = hosts.find(host);
+    if (it == hosts.end())
+        return;
+    const std::optional<uint32_t> resolved = error == 0 ? ParseDottedIPv4(address) : std::nullopt;
+    for (const Waiting& w : it->second) {
+        if (resolved)
+            scheduler.Resolved(w.index, {*resolved, w.port});
+        else
+            scheduler.NotResolved(w.index, NotQueried::Unresolved);
+    }
+    hosts.erase(it);
+}
+
+bool StatusQuery::Impl::SendOne(const StatusScheduler::Datagram& d)
+{
+    std::optional<NotQueried> failure;
+#ifdef QUORNEL_DEFERRED_READS
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(d.to.address);
+    to.sin_port = htons(d.to.port);
+    if (::sendto(registered ? socket.native_handle() : fd, d.bytes.data(), d.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                 sizeof to) >= 0)
+        return true;
+    failure = SendFailure(errno);
+#else
+    asio::error_code error;
+    socket.send_to(asio::buffer(d.bytes), udp::endpoint(asio::ip::address_v4(d.to.address), d.to.port), 0, error);
+    if (!error)
+        return true;
+    failure = SendFailure(error);
+#endif
+    if (!failure)
+        return false;
+    scheduler.SendFailed(d.to, *failure);
+    return true;
+}
+
+void StatusQuery::Impl::Send()
+{
+    const TimePoint now = Clock::now();
+    while (!blocked.empty()) {
+        if (!SendOne(blocked.front())) {
+            if (now - *blockedSince < kBlockedSendLimit)
+                break;
+            scheduler.SendFailed(blocked.front().to, NotQueried::NoBufferSpace);
+        }
+        blocked.pop_front();
+        blockedSince = now;
+    }
+    for (StatusScheduler::Datagram& d : outgoing) {
+        if (blocked.empty() && SendOne(d))
+            continue;
+        if (blocked.empty())
+            blockedSince = now;
+        blocked.push_back(std::move(d));
+    }
+    outgoing.clear();
 }
 
 void StatusQuery::Impl::Pump()
 {
+    if (lookupsRunning > 0)
+        lookup->Poll();
+    StartLookups();
     ReadDatagrams();
     scheduler.Advance(Clock::now(), outgoing);
-    // A send that fails is a try that times out.
-    for (const StatusScheduler::Datagram& d : outgoing) {
-#ifdef QUORNEL_DEFERRED_READS
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_addr.s_addr = htonl(d.to.address);
-        to.sin_port = htons(d.to.port);
-        ::sendto(registered ? socket.native_handle() : fd, d.bytes.data(), d.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-                 sizeof to);
-#else
-        asio::error_code ignored;
-        socket.send_to(asio::buffer(d.bytes), udp::endpoint(asio::ip::address_v4(d.to.address), d.to.port), 0, ignored);
-#endif
-    }
-    outgoing.clear();
+    Send();
     Deliver();
     if (scheduler.AllFinished()) {
         io.stop();
@@ -163,7 +261,13 @@ void StatusQuery::Impl::Pump()
 
 void StatusQuery::Impl::ArmTimer()
 {
-    const std::optional<TimePoint> next = scheduler.NextDeadline();
+    std::optional<TimePoint> next = scheduler.NextDeadline();
+    // Lookups and sends the system had no room for are looked at again soon.
+    if (lookupsRunning > 0 || !blocked.empty()) {
+        const TimePoint soon = Clock::now() + (blocked.empty() ? kLookupPoll : std::chrono::milliseconds(1));
+        if (!next || soon < *next)
+            next = soon;
+    }
     if (!next)
         return;
     // A timer already set for earlier than needed stays: its wake-up just pumps.
@@ -270,7 +374,9 @@ void StatusQuery::Impl::Deliver()
     observer->Progress(scheduler.Finished(), ends.size());
 }
 
-StatusQuery::StatusQuery(QueryOptions options) : impl_(std::make_unique<Impl>(options)) {}
+StatusQuery::StatusQuery(QueryOptions options) : impl_(std::make_unique<Impl>(options, nullptr)) {}
+
+StatusQuery::StatusQuery(QueryOptions options, HostLookup& lookup) : impl_(std::make_unique<Impl>(options, &lookup)) {}
 
 StatusQuery::~StatusQuery() = default;
 
@@ -305,8 +411,10 @@ void StatusQuery::Run(StatusObserver& observer)
     const int on = 1;
     ::setsockopt(q.socket.native_handle(), SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
 #endif
-    q.ResolveHosts();
-    q.io.run();
+    q.AddTargets();
+    q.Pump();
+    if (!stopRequested_)
+        q.io.run();
 }
 
 void StatusQuery::Stop()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "address/HostLookup.h"
 #include "status/StatusScheduler.h"
 
 #include <atomic>
@@ -22,12 +23,20 @@ public:
     virtual void Progress(size_t finished, size_t total) { (void)finished, (void)total; }
 };
 
+// Host lookups a query runs at once.
+constexpr int kParallelLookups = 16;
+
 // Asks many servers over one UDP socket: the transport around StatusScheduler.
 // Addresses are "host:port" texts; a host that is not dotted IPv4 is looked
-// up first (IPv4 only), and one that does not resolve is "not queried".
+// up (IPv4 only) while the others are asked, and its servers are asked as
+// soon as it resolves; one that does not is "not queried".
 class StatusQuery final {
 public:
+    // Looks hosts up through the system resolver.
     explicit StatusQuery(QueryOptions options);
+    // Looks hosts up through `lookup`, which must outlive the query and is
+    // used from the thread that runs it.
+    StatusQuery(QueryOptions options, HostLookup& lookup);
     ~StatusQuery();
     StatusQuery(const StatusQuery&) = delete;
     StatusQuery& operator=(const StatusQuery&) = delete;

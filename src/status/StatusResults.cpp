@@ -9,7 +9,9 @@ namespace {
 
 // Record layout: u16 address length, address, u8 state, u8 reason, u32 ping,
 // u8 players, u8 max players, u8 bots, u8 flags, then name, map and game,
-// each as u16 length and bytes. A replaced record's state byte is 0xFF.
+// each as u16 length and bytes; then, when flag 8 is set, the extra data: u16
+// game port, u64 SteamID, u16 SourceTV port, u64 game id, SourceTV name and
+// keywords. A replaced record's state byte is 0xFF.
 constexpr size_t kFixedBytes = 1 + 1 + 4 + 4;
 constexpr uint8_t kReplaced = 0xFF;
 
@@ -36,6 +38,12 @@ void PutText(std::string& out, std::string_view text)
     out.append(text);
 }
 
+void PutU64(std::string& out, uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        out.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+}
+
 uint16_t GetU16(const std::string& arena, size_t pos)
 {
     return static_cast<uint16_t>(static_cast<uint8_t>(arena[pos]) | static_cast<uint8_t>(arena[pos + 1]) << 8);
@@ -49,7 +57,14 @@ ServerStatus StatusFromOutcome(const Outcome& outcome)
     status.state = outcome.state;
     status.reason = outcome.reason;
     if (outcome.state == ServerState::Answered) {
-        status.pingMs = outcome.pingMs;
+        status.pingMs = outcome.pingMs.value_or(ServerStatus::kUnknownPing);
+        status.detailsRead = outcome.detailsRead;
+        status.gamePort = outcome.info.gamePort.value_or(0);
+        status.steamId = outcome.info.steamId.value_or(0);
+        status.tvPort = outcome.info.tvPort.value_or(0);
+        status.tvName = outcome.info.tvName;
+        status.keywords = outcome.info.keywords;
+        status.gameId = outcome.info.gameId.value_or(0);
         status.players = outcome.info.players;
         status.maxPlayers = outcome.info.maxPlayers;
         status.bots = outcome.info.bots;
@@ -81,10 +96,20 @@ void StatusResults::Set(std::string_view address, const ServerStatus& status)
     arena_.push_back(static_cast<char>(status.players));
     arena_.push_back(static_cast<char>(status.maxPlayers));
     arena_.push_back(static_cast<char>(status.bots));
-    arena_.push_back(static_cast<char>((status.password ? 1 : 0) | (status.vac ? 2 : 0)));
+    const bool extra = status.gamePort || status.steamId || status.tvPort || status.gameId || !status.tvName.empty() ||
+                       !status.keywords.empty();
+    arena_.push_back(static_cast<char>((status.password ? 1 : 0) | (status.vac ? 2 : 0) | (status.detailsRead ? 0 : 4) | (extra ? 8 : 0)));
     PutText(arena_, status.name);
     PutText(arena_, status.map);
     PutText(arena_, status.game);
+    if (extra) {
+        PutU16(arena_, status.gamePort);
+        PutU64(arena_, status.steamId);
+        PutU16(arena_, status.tvPort);
+        PutU64(arena_, status.gameId);
+        PutText(arena_, status.tvName);
+        PutText(arena_, status.keywords);
+    }
     if (existing) {
         index_[slot] = record + 1;
         return;
@@ -150,11 +175,31 @@ ServerStatus StatusResults::Read(size_t record) const
     status.bots = byte(pos + 8);
     status.password = (byte(pos + 9) & 1) != 0;
     status.vac = (byte(pos + 9) & 2) != 0;
+    status.detailsRead = (byte(pos + 9) & 4) == 0;
+    const bool extra = (byte(pos + 9) & 8) != 0;
     pos += kFixedBytes;
-    for (std::string* text : {&status.name, &status.map, &status.game}) {
+    const auto text = [&](std::string& into) {
         const size_t length = GetU16(arena_, pos);
-        text->assign(arena_, pos + 2, length);
+        into.assign(arena_, pos + 2, length);
         pos += 2 + length;
+    };
+    const auto number = [&](size_t bytes) {
+        uint64_t v = 0;
+        for (size_t i = bytes; i-- > 0;)
+            v = v << 8 | byte(pos + i);
+        pos += bytes;
+        return v;
+    };
+    text(status.name);
+    text(status.map);
+    text(status.game);
+    if (extra) {
+        status.gamePort = static_cast<uint16_t>(number(2));
+        status.steamId = number(8);
+        status.tvPort = static_cast<uint16_t>(number(2));
+        status.gameId = number(8);
+        text(status.tvName);
+        text(status.keywords);
     }
     return status;
 }

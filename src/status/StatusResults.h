@@ -12,9 +12,13 @@ namespace quornel::status {
 
 // One server's status as shown: what a row needs.
 struct ServerStatus {
+    // A ping that could not be told apart from an earlier request's.
+    static constexpr uint32_t kUnknownPing = UINT32_MAX;
+
     ServerState state = ServerState::NoAnswer;
     NotQueried reason = NotQueried::NotAnAddress; // state NotQueried
-    uint32_t pingMs = 0;
+    uint32_t pingMs = 0; // kUnknownPing when not known
+    bool detailsRead = true; // false: the server is up but its answer could not be read
     uint8_t players = 0;
     uint8_t maxPlayers = 0;
     uint8_t bots = 0;
@@ -23,6 +27,14 @@ struct ServerStatus {
     std::string name;
     std::string map;
     std::string game;
+    uint16_t gamePort = 0; // 0 when the answer did not say
+    uint64_t steamId = 0;  // 0 when not sent
+    uint16_t tvPort = 0;   // SourceTV; 0 when not sent
+    std::string tvName;
+    std::string keywords;
+    uint64_t gameId = 0; // 0 when not sent
+
+    bool PingKnown() const { return pingMs != kUnknownPing; }
 
     bool operator==(const ServerStatus&) const = default;
 };

@@ -20,93 +20,9 @@ uint32_t ElapsedMs(TimePoint from, TimePoint to)
     return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count());
 }
 
+constexpr auto kSpacing = std::chrono::milliseconds(kSameAddressSpacingMs);
+
 } // namespace
-
-std::string Endpoint::ToString() const
-{
-    return std::to_string(address >> 24) + "." + std::to_string(address >> 16 & 0xFF) + "." + std::to_string(address >> 8 & 0xFF) +
-           "." + std::to_string(address & 0xFF) + ":" + std::to_string(port);
-}
-
-const char* ReasonText(NotQueried reason)
-{
-    switch (reason) {
-    case NotQueried::NotAnAddress:
-        return "not an address";
-    case NotQueried::Unresolved:
-        return "host name does not resolve";
-    case NotQueried::UnspecifiedAddress:
-        return "address 0.0.0.0";
-    case NotQueried::BroadcastAddress:
-        return "broadcast address";
-    case NotQueried::MulticastAddress:
-        return "multicast address";
-    case NotQueried::PortZero:
-        return "port 0";
-    }
-    return "";
-}
-
-std::optional<uint32_t> ParseDottedIPv4(std::string_view text)
-{
-    uint32_t address = 0;
-    size_t pos = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (pos >= text.size() || text[pos] != '.')
-                return std::nullopt;
-            ++pos;
-        }
-        const size_t start = pos;
-        unsigned value = 0;
-        while (pos < text.size() && pos - start < 3 && text[pos] >= '0' && text[pos] <= '9')
-            value = value * 10 + static_cast<unsigned>(text[pos++] - '0');
-        const size_t digits = pos - start;
-        if (digits == 0 || value > 255 || (digits > 1 && text[start] == '0'))
-            return std::nullopt;
-        address = address << 8 | value;
-    }
-    if (pos != text.size())
-        return std::nullopt;
-    return address;
-}
-
-bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port)
-{
-    const size_t colon = text.rfind(':');
-    if (colon == std::string_view::npos) {
-        host = text;
-        port = 27015;
-        return true;
-    }
-    host = text.substr(0, colon);
-    const std::string_view digits = text.substr(colon + 1);
-    if (digits.empty() || digits.size() > 5)
-        return false;
-    unsigned value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (value > 65535)
-        return false;
-    port = static_cast<uint16_t>(value);
-    return true;
-}
-
-std::optional<NotQueried> RefusedTarget(Endpoint endpoint)
-{
-    if (endpoint.address == 0)
-        return NotQueried::UnspecifiedAddress;
-    if (endpoint.address == 0xFFFFFFFFu)
-        return NotQueried::BroadcastAddress;
-    if ((endpoint.address >> 28) == 0xE)
-        return NotQueried::MulticastAddress;
-    if (endpoint.port == 0)
-        return NotQueried::PortZero;
-    return std::nullopt;
-}
 
 StatusScheduler::StatusScheduler(QueryOptions options) : options_(options)
 {
@@ -120,50 +36,98 @@ StatusScheduler::StatusScheduler(QueryOptions options) : options_(options)
 uint32_t StatusScheduler::Add(Endpoint endpoint)
 {
     const auto index = static_cast<uint32_t>(targets_.size());
-    targets_.push_back({endpoint, false});
+    targets_.push_back({endpoint, false, false});
     if (const auto refused = RefusedTarget(endpoint))
-        FinishTarget(index, ServerState::NotQueried, *refused, 0, ServerInfo{});
+        FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = *refused});
+    else
+        ready_.push_back(index);
     return index;
 }
 
 uint32_t StatusScheduler::AddNotQueried(NotQueried reason)
 {
     const auto index = static_cast<uint32_t>(targets_.size());
-    targets_.push_back({Endpoint{}, false});
-    FinishTarget(index, ServerState::NotQueried, reason, 0, ServerInfo{});
+    targets_.push_back({Endpoint{}, false, false});
+    FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = reason});
     return index;
 }
 
-void StatusScheduler::FinishTarget(uint32_t target, ServerState state, NotQueried reason, uint32_t pingMs, const ServerInfo& info)
+uint32_t StatusScheduler::AddLookup(TimePoint now)
+{
+    const auto index = static_cast<uint32_t>(targets_.size());
+    targets_.push_back({Endpoint{}, false, true});
+    lookups_.push_back({now + std::chrono::milliseconds(int64_t{options_.timeoutMs} * options_.tries), index});
+    return index;
+}
+
+void StatusScheduler::Resolved(uint32_t index, Endpoint endpoint)
+{
+    Target& t = targets_.at(index);
+    if (t.finished || !t.lookingUp)
+        return;
+    t.lookingUp = false;
+    t.endpoint = endpoint;
+    if (const auto refused = RefusedTarget(endpoint))
+        FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = *refused});
+    else
+        ready_.push_back(index);
+}
+
+void StatusScheduler::NotResolved(uint32_t index, NotQueried reason)
+{
+    Target& t = targets_.at(index);
+    if (t.finished || !t.lookingUp)
+        return;
+    t.lookingUp = false;
+    FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = reason});
+}
+
+void StatusScheduler::FinishTarget(uint32_t target, Outcome outcome)
 {
     if (targets_[target].finished)
         return;
     targets_[target].finished = true;
     ++finished_;
-    Outcome outcome;
     outcome.index = target;
-    outcome.state = state;
-    outcome.reason = reason;
-    outcome.pingMs = pingMs;
-    if (state == ServerState::Answered)
-        outcome.info = info;
     outcomes_.push_back(std::move(outcome));
 }
 
-void StatusScheduler::Finish(uint32_t slot, ServerState state, uint32_t pingMs, ServerInfo info)
+void StatusScheduler::Finish(uint32_t slot, ServerState state, NotQueried reason)
 {
     Slot& s = slots_[slot];
-    FinishTarget(s.target, state, NotQueried::NotAnAddress, pingMs, info);
+    Outcome outcome;
+    outcome.state = state;
+    outcome.reason = reason;
+    if (state == ServerState::Answered) {
+        outcome.pingMs = s.bestRttMs;
+        outcome.detailsRead = s.detailsRead;
+        if (s.answer)
+            outcome.info = std::move(*s.answer);
+        outcome.players = std::move(s.players);
+        outcome.rules = std::move(s.rules);
+    }
     for (const uint32_t other : s.sameEndpoint)
-        FinishTarget(other, state, NotQueried::NotAnAddress, pingMs, info);
+        FinishTarget(other, outcome);
+    FinishTarget(s.target, std::move(outcome));
+    Forget(slot);
+}
+
+void StatusScheduler::Forget(uint32_t slot)
+{
+    Slot& s = slots_[slot];
     inFlight_.erase(Key(targets_[s.target].endpoint));
     ++s.generation;
     s.sameEndpoint.clear();
     s.split.Reset();
     s.olderForm.reset();
+    s.answer.reset();
+    s.players.reset();
+    s.rules.reset();
     s.challenge.reset();
     s.firstPartAt.reset();
+    s.bestRttMs.reset();
     s.awaitingSend = false;
+    s.resendForChallenge = false;
     freeSlots_.push_back(slot);
     --busySlots_;
 }
@@ -186,8 +150,9 @@ void StatusScheduler::QueueSend(uint32_t slot)
 
 bool StatusScheduler::StartNext()
 {
-    while (nextTarget_ < targets_.size()) {
-        const auto target = static_cast<uint32_t>(nextTarget_++);
+    while (!ready_.empty()) {
+        const uint32_t target = ready_.front();
+        ready_.pop_front();
         if (targets_[target].finished)
             continue;
         const uint64_t key = Key(targets_[target].endpoint);
@@ -206,8 +171,12 @@ bool StatusScheduler::StartNext()
         ++busySlots_;
         Slot& s = slots_[slot];
         s.target = target;
+        s.phase = Phase::Info;
         s.triesSent = 0;
         s.challengesTaken = 0;
+        s.unanswered = 0;
+        s.everSent = false;
+        s.detailsRead = true;
         inFlight_.emplace(key, slot);
         QueueSend(slot);
         return true;
@@ -215,8 +184,77 @@ bool StatusScheduler::StartNext()
     return false;
 }
 
+void StatusScheduler::NextPhase(uint32_t slot)
+{
+    Slot& s = slots_[slot];
+    for (;;) {
+        s.phase = static_cast<Phase>(static_cast<int>(s.phase) + 1);
+        if ((s.phase == Phase::Players && !options_.players) || (s.phase == Phase::Rules && !options_.rules) ||
+            (s.phase == Phase::Confirm && s.bestRttMs))
+            continue;
+        break;
+    }
+    if (s.phase == Phase::Done) {
+        Finish(slot, ServerState::Answered);
+        return;
+    }
+    s.triesSent = 0;
+    s.challengesTaken = 0;
+    s.resendForChallenge = false;
+    s.split.Reset();
+    s.firstPartAt.reset();
+    QueueSend(slot);
+}
+
+void StatusScheduler::TakeAnswer(uint32_t slot, ServerInfo info, bool detailsRead)
+{
+    Slot& s = slots_[slot];
+    s.olderForm.reset();
+    // The confirming exchange's answer is the fresher one, unless it is unreadable.
+    if (detailsRead || !s.answer) {
+        s.answer = std::move(info);
+        s.detailsRead = detailsRead;
+    }
+    NextPhase(slot);
+}
+
+void StatusScheduler::MeasureRoundTrip(Slot& s, TimePoint answeredAt)
+{
+    // With two requests unanswered, nothing tells which one this reply is to.
+    if (s.unanswered == 1) {
+        const uint32_t rtt = ElapsedMs(s.sentAt, answeredAt);
+        s.bestRttMs = s.bestRttMs ? std::min(*s.bestRttMs, rtt) : rtt;
+    }
+    s.unanswered = 0;
+}
+
+std::optional<size_t> StatusScheduler::SendableInQueue(TimePoint now)
+{
+    for (size_t i = 0; i < sendQueue_.size();) {
+        const QueuedSend q = sendQueue_[i];
+        const Slot& s = slots_[q.slot];
+        if (s.generation != q.generation || !s.awaitingSend) {
+            sendQueue_.erase(sendQueue_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const auto last = lastSendTo_.find(targets_[s.target].endpoint.address);
+        if (last == lastSendTo_.end() || now >= last->second + kSpacing)
+            return i;
+        spacingWait_ = spacingWait_ ? std::min(*spacingWait_, last->second + kSpacing) : last->second + kSpacing;
+        ++i;
+    }
+    return std::nullopt;
+}
+
 void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
 {
+    while (!lookups_.empty() && lookups_.front().at <= now) {
+        const uint32_t target = lookups_.front().target;
+        lookups_.pop_front();
+        if (targets_[target].lookingUp)
+            NotResolved(target, NotQueried::LookupTimedOut);
+    }
+
     while (!deadlines_.empty() && deadlines_.top().at <= now) {
         const Deadline d = deadlines_.top();
         deadlines_.pop();
@@ -225,36 +263,62 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
             continue;
         if (s.olderForm) {
             ServerInfo info = std::move(*s.olderForm);
-            Finish(d.slot, ServerState::Answered, s.olderPingMs, std::move(info));
-        } else if (s.triesSent < options_.tries) {
-            s.split.Reset();
+            TakeAnswer(d.slot, std::move(info), true);
+        } else if (s.triesSent < (s.phase == Phase::Confirm ? 1 : options_.tries)) {
             s.firstPartAt.reset();
             QueueSend(d.slot);
+        } else if (s.phase == Phase::Info) {
+            Finish(d.slot, ServerState::NoAnswer);
         } else {
-            Finish(d.slot, ServerState::NoAnswer, 0, ServerInfo{});
+            NextPhase(d.slot); // players or rules unanswered, or no round trip: the answer stands
         }
     }
 
     const auto interval = std::chrono::milliseconds(options_.intervalMs);
+    spacingWait_.reset();
     for (;;) {
-        if (sendQueue_.empty() && !(busySlots_ < static_cast<size_t>(options_.parallel) && StartNext()))
-            break;
         if (lastSend_ && now < *lastSend_ + interval)
             break;
-        const QueuedSend q = sendQueue_.front();
-        sendQueue_.pop_front();
+        std::optional<size_t> next = SendableInQueue(now);
+        while (!next && busySlots_ < static_cast<size_t>(options_.parallel) && StartNext())
+            next = SendableInQueue(now);
+        if (!next)
+            break;
+        const QueuedSend q = sendQueue_[*next];
+        sendQueue_.erase(sendQueue_.begin() + static_cast<std::ptrdiff_t>(*next));
         Slot& s = slots_[q.slot];
-        if (s.generation != q.generation || !s.awaitingSend)
-            continue;
         // A resend for a challenge continues the try that got it.
         if (!s.resendForChallenge || s.triesSent == 0)
             ++s.triesSent;
         s.resendForChallenge = false;
-        out.push_back({targets_[s.target].endpoint, InfoRequest(s.challenge)});
+        const Endpoint to = targets_[s.target].endpoint;
+        switch (s.phase) {
+        case Phase::Players:
+            out.push_back({to, PlayersRequest(s.challenge)});
+            break;
+        case Phase::Rules:
+            out.push_back({to, RulesRequest(s.challenge)});
+            break;
+        default:
+            out.push_back({to, InfoRequest(s.challenge)});
+            break;
+        }
         s.sentAt = now;
+        s.everSent = true;
+        ++s.unanswered;
         lastSend_ = now;
+        lastSendTo_[to.address] = now;
         SetDeadline(q.slot, now + std::chrono::milliseconds(options_.timeoutMs));
     }
+    if (lastSendTo_.size() > 4096 + 2 * static_cast<size_t>(options_.parallel))
+        std::erase_if(lastSendTo_, [now](const auto& entry) { return now >= entry.second + kSpacing; });
+}
+
+void StatusScheduler::SendFailed(Endpoint to, NotQueried reason)
+{
+    const auto it = inFlight_.find(Key(to));
+    if (it != inFlight_.end())
+        Finish(it->second, ServerState::NotQueried, reason);
 }
 
 std::optional<TimePoint> StatusScheduler::NextDeadline()
@@ -263,13 +327,21 @@ std::optional<TimePoint> StatusScheduler::NextDeadline()
         deadlines_.pop();
     while (!sendQueue_.empty() && slots_[sendQueue_.front().slot].generation != sendQueue_.front().generation)
         sendQueue_.pop_front();
+    while (!lookups_.empty() && !targets_[lookups_.front().target].lookingUp)
+        lookups_.pop_front();
     if (AllFinished())
         return std::nullopt;
     std::optional<TimePoint> next;
-    const bool wantsToSend =
-        !sendQueue_.empty() || (busySlots_ < static_cast<size_t>(options_.parallel) && nextTarget_ < targets_.size());
-    if (wantsToSend)
+    const bool wantsToSend = !sendQueue_.empty() || (busySlots_ < static_cast<size_t>(options_.parallel) && !ready_.empty());
+    if (wantsToSend) {
         next = lastSend_ ? *lastSend_ + std::chrono::milliseconds(options_.intervalMs) : TimePoint{};
+        if (spacingWait_ && *spacingWait_ > *next)
+            next = spacingWait_;
+    }
+    const auto earlier = [&next](TimePoint at) {
+        if (!next || at < *next)
+            next = at;
+    };
     if (!deadlines_.empty()) {
         // A try that ends between two send slots is handled at the next slot:
         // all it can lead to is a send, which has to wait for that slot anyway,
@@ -277,16 +349,17 @@ std::optional<TimePoint> StatusScheduler::NextDeadline()
         TimePoint at = deadlines_.top().at;
         if (lastSend_)
             at = std::max(at, *lastSend_ + std::chrono::milliseconds(options_.intervalMs));
-        if (!next || at < *next)
-            next = at;
+        earlier(at);
     }
+    if (!lookups_.empty())
+        earlier(lookups_.front().at);
     return next;
 }
 
 void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
 {
     const auto it = inFlight_.find(Key(from));
-    if (it == inFlight_.end()) {
+    if (it == inFlight_.end() || !slots_[it->second].everSent) {
         ++dropped_;
         return;
     }
@@ -300,7 +373,15 @@ void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
             ++dropped_;
             return;
         case SplitReassembly::Step::Compressed:
-            Finish(slot, ServerState::NoAnswer, 0, ServerInfo{});
+            // Compressed replies are not read; one to the info request still
+            // says that the server is up.
+            if (s.phase == Phase::Info || s.phase == Phase::Confirm) {
+                MeasureRoundTrip(s, s.firstPartAt.value_or(now));
+                TakeAnswer(slot, ServerInfo{}, false);
+            } else {
+                MeasureRoundTrip(s, s.firstPartAt.value_or(now));
+                NextPhase(slot);
+            }
             return;
         case SplitReassembly::Step::Pending:
             if (!s.firstPartAt)
@@ -325,34 +406,59 @@ void StatusScheduler::HandleReply(uint32_t slot, const Reply& reply, TimePoint a
         ++dropped_;
         return;
     case Reply::Kind::Challenge:
-        if (s.olderForm || s.challengesTaken >= MaxChallenges(options_)) {
+        // The same value again is a reply to a request sent before it was
+        // taken: asking again with it would change nothing.
+        if (s.olderForm || s.challenge == reply.challenge || s.challengesTaken >= MaxChallenges(options_)) {
             ++dropped_;
             return;
         }
+        MeasureRoundTrip(s, answeredAt);
         ++s.challengesTaken;
         s.challenge = reply.challenge;
         s.resendForChallenge = true;
         QueueSend(slot);
         return;
+    case Reply::Kind::Players:
+        if (s.phase != Phase::Players) {
+            ++dropped_;
+            return;
+        }
+        MeasureRoundTrip(s, answeredAt);
+        s.players = reply.players;
+        NextPhase(slot);
+        return;
+    case Reply::Kind::Rules:
+        if (s.phase != Phase::Rules) {
+            ++dropped_;
+            return;
+        }
+        MeasureRoundTrip(s, answeredAt);
+        s.rules = reply.rules;
+        NextPhase(slot);
+        return;
     case Reply::Kind::Info:
         break;
+    }
+    if (s.phase != Phase::Info && s.phase != Phase::Confirm) {
+        ++dropped_;
+        return;
     }
     if (reply.info.form == 'm') {
         if (s.olderForm) {
             ++dropped_;
             return;
         }
-        s.olderPingMs = ElapsedMs(s.sentAt, answeredAt);
+        MeasureRoundTrip(s, answeredAt);
         if (options_.companionWaitMs == 0) {
-            Finish(slot, ServerState::Answered, s.olderPingMs, reply.info);
+            TakeAnswer(slot, reply.info, true);
             return;
         }
         s.olderForm = reply.info;
         SetDeadline(slot, now + std::chrono::milliseconds(options_.companionWaitMs));
         return;
     }
-    const uint32_t ping = s.olderForm ? s.olderPingMs : ElapsedMs(s.sentAt, answeredAt);
-    Finish(slot, ServerState::Answered, ping, reply.info);
+    MeasureRoundTrip(s, answeredAt);
+    TakeAnswer(slot, reply.info, true);
 }
 
 void StatusScheduler::TakeOutcomes(std::vector<Outcome>& out)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "status/A2sProtocol.h"
+#include "status/StatusEndpoint.h"
 
 #include <chrono>
 #include <cstdint>
@@ -17,14 +18,9 @@ namespace quornel::status {
 using Clock = std::chrono::steady_clock;
 using TimePoint = Clock::time_point;
 
-// An IPv4 address and port, both in host order.
-struct Endpoint {
-    uint32_t address = 0;
-    uint16_t port = 0;
-
-    bool operator==(const Endpoint&) const = default;
-    std::string ToString() const; // "1.2.3.4:27015"
-};
+// Requests to one IP address (several servers on one machine) are at least
+// this far apart, whatever the interval.
+constexpr int kSameAddressSpacingMs = 5;
 
 struct QueryOptions {
     int timeoutMs = 1000; // per try
@@ -34,18 +30,9 @@ struct QueryOptions {
     // After an 'm' reply, how long an 'I' from the same server may follow
     // and still belong to the same answer.
     int companionWaitMs = 50;
+    bool players = false; // also ask an answering server for its players
+    bool rules = false;   // and for its rules
 };
-
-// Why a server was not asked.
-enum class NotQueried : uint8_t {
-    NotAnAddress,
-    Unresolved,
-    UnspecifiedAddress,
-    BroadcastAddress,
-    MulticastAddress,
-    PortZero,
-};
-const char* ReasonText(NotQueried reason);
 
 enum class ServerState : uint8_t { Answered, NoAnswer, NotQueried };
 
@@ -54,17 +41,14 @@ struct Outcome {
     uint32_t index = 0; // the order in which the server was added
     ServerState state = ServerState::NoAnswer;
     NotQueried reason = NotQueried::NotAnAddress; // state NotQueried
-    uint32_t pingMs = 0;                          // state Answered
-    ServerInfo info;                              // state Answered
+    // State Answered: the smallest round trip that could be told apart from
+    // the others; none when every answer may have been to an earlier request.
+    std::optional<uint32_t> pingMs;
+    bool detailsRead = true; // false: the answer came compressed
+    ServerInfo info;         // state Answered and detailsRead
+    std::optional<std::vector<PlayerInfo>> players; // when asked for and answered
+    std::optional<std::vector<RuleInfo>> rules;     // when asked for and answered
 };
-
-// Reads "a.b.c.d" (strict dotted decimal, no leading zeros); nothing else.
-std::optional<uint32_t> ParseDottedIPv4(std::string_view text);
-// Splits "host:port" at the last ':'; no ':' gives the default port 27015.
-// Returns false when the port is not a number from 0 to 65535.
-bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port);
-// The addresses never sent to; nullopt when the endpoint may be asked.
-std::optional<NotQueried> RefusedTarget(Endpoint endpoint);
 
 // The scheduling of one query of many servers, without sockets or clocks:
 // the caller feeds it the time and the datagrams that arrive, and sends what
@@ -85,12 +69,20 @@ public:
     uint32_t Add(Endpoint endpoint);
     // A server that cannot be asked (its host did not resolve, ...).
     uint32_t AddNotQueried(NotQueried reason);
+    // A server whose host is being looked up; it waits for Resolved or
+    // NotResolved, and ends as "host lookup timed out" once the time that
+    // a server's tries may take has passed since now.
+    uint32_t AddLookup(TimePoint now);
+    void Resolved(uint32_t index, Endpoint endpoint);
+    void NotResolved(uint32_t index, NotQueried reason);
 
     // A datagram that arrived from `from`. Only the endpoint that was asked
     // counts; anything else is dropped.
     void Receive(Endpoint from, Bytes datagram, TimePoint now);
     // Ends the tries that timed out and appends what is due to be sent now.
     void Advance(TimePoint now, std::vector<Datagram>& out);
+    // The system refused to send to `to`: its servers end as not queried.
+    void SendFailed(Endpoint to, NotQueried reason);
     // When Advance next has something to do; nullopt while nothing is pending.
     std::optional<TimePoint> NextDeadline();
 
@@ -108,19 +100,30 @@ private:
     struct Target {
         Endpoint endpoint;
         bool finished = false;
+        bool lookingUp = false;
     };
+    // The exchanges of one server's query, in order; Confirm asks once more
+    // when no round trip could be told apart.
+    enum class Phase : uint8_t { Info, Players, Rules, Confirm, Done };
     struct Slot {
         uint32_t target = 0;
+        Phase phase = Phase::Info;
         int triesSent = 0;
         int challengesTaken = 0;
+        int unanswered = 0; // requests sent since the last reply
         uint64_t generation = 0; // tells a slot's current deadline from stale ones
         std::optional<uint32_t> challenge;
         TimePoint sentAt{};
         std::optional<TimePoint> firstPartAt;
+        bool everSent = false;
         bool awaitingSend = false;
         bool resendForChallenge = false;
+        std::optional<uint32_t> bestRttMs;
         std::optional<ServerInfo> olderForm; // an 'm' reply waiting for its 'I'
-        uint32_t olderPingMs = 0;
+        std::optional<ServerInfo> answer;
+        bool detailsRead = true;
+        std::optional<std::vector<PlayerInfo>> players;
+        std::optional<std::vector<RuleInfo>> rules;
         SplitReassembly split;
         std::vector<uint32_t> sameEndpoint; // other targets with this endpoint
     };
@@ -134,18 +137,28 @@ private:
         uint64_t generation;
         bool operator>(const Deadline& o) const { return at > o.at; }
     };
+    struct LookupDeadline {
+        TimePoint at;
+        uint32_t target;
+    };
 
     static uint64_t Key(Endpoint e) { return uint64_t{e.address} << 16 | e.port; }
-    void Finish(uint32_t slot, ServerState state, uint32_t pingMs, ServerInfo info);
-    void FinishTarget(uint32_t target, ServerState state, NotQueried reason, uint32_t pingMs, const ServerInfo& info);
+    void Finish(uint32_t slot, ServerState state, NotQueried reason = NotQueried::NotAnAddress);
+    void FinishTarget(uint32_t target, Outcome outcome);
     void SetDeadline(uint32_t slot, TimePoint at);
     void QueueSend(uint32_t slot);
     bool StartNext();
+    void NextPhase(uint32_t slot);
+    void TakeAnswer(uint32_t slot, ServerInfo info, bool detailsRead);
+    void MeasureRoundTrip(Slot& s, TimePoint answeredAt);
     void HandleReply(uint32_t slot, const Reply& reply, TimePoint answeredAt, TimePoint now);
+    std::optional<size_t> SendableInQueue(TimePoint now);
+    void Forget(uint32_t slot);
 
     QueryOptions options_;
     std::vector<Target> targets_;
-    size_t nextTarget_ = 0; // targets before it have been started or finished
+    std::deque<uint32_t> ready_; // targets that may be started, in order
+    std::deque<LookupDeadline> lookups_;
     size_t finished_ = 0;
     size_t dropped_ = 0;
     std::vector<Slot> slots_;
@@ -155,6 +168,8 @@ private:
     std::deque<QueuedSend> sendQueue_;                // slots waiting for their turn to send
     std::priority_queue<Deadline, std::vector<Deadline>, std::greater<>> deadlines_;
     std::optional<TimePoint> lastSend_;
+    std::unordered_map<uint32_t, TimePoint> lastSendTo_; // by IP address
+    std::optional<TimePoint> spacingWait_; // when a send held back for its IP address may go
     std::vector<Outcome> outcomes_;
 };
 

@@ -23,8 +23,16 @@ struct InfoFields {
     uint8_t visibility = 0;
     uint8_t vac = 1;
     std::string version = "1.1.2.7";
-    // Extra data: a port and keywords when set.
+    // Extra data: a port and keywords when set; all of it when allExtraData is.
     bool extraData = false;
+    bool allExtraData = false;
+    uint16_t gamePort = 27015;
+};
+
+struct Player {
+    std::string name;
+    int32_t score = 0;
+    float seconds = 0;
 };
 
 inline void PutString(std::string& out, const std::string& text)
@@ -70,10 +78,47 @@ inline std::string Info(const InfoFields& f = {})
     out.push_back(static_cast<char>(f.visibility));
     out.push_back(static_cast<char>(f.vac));
     PutString(out, f.version);
-    if (f.extraData) {
-        out.push_back(static_cast<char>(0x80 | 0x20));
-        PutU16(out, 27015);
+    if (f.allExtraData) {
+        out.push_back(static_cast<char>(0x80 | 0x10 | 0x40 | 0x20 | 0x01));
+        PutU16(out, f.gamePort);
+        PutU32(out, 0x01100001);
+        PutU32(out, 0x90000001); // SteamID 0x9000000101100001
+        PutU16(out, 27020);
+        PutString(out, "tv\x01 name");
         PutString(out, "secure,dust");
+        PutU32(out, 730);
+        PutU32(out, 0x00000001); // game id 0x1000002DA
+    } else if (f.extraData) {
+        out.push_back(static_cast<char>(0x80 | 0x20));
+        PutU16(out, f.gamePort);
+        PutString(out, "secure,dust");
+    }
+    return out;
+}
+
+inline std::string Players(const std::vector<Player>& players)
+{
+    std::string out = Header('D');
+    out.push_back(static_cast<char>(players.size()));
+    for (const Player& p : players) {
+        out.push_back(0);
+        PutString(out, p.name);
+        PutU32(out, static_cast<uint32_t>(p.score));
+        uint32_t bits = 0;
+        static_assert(sizeof bits == sizeof p.seconds);
+        __builtin_memcpy(&bits, &p.seconds, sizeof bits);
+        PutU32(out, bits);
+    }
+    return out;
+}
+
+inline std::string Rules(const std::vector<std::pair<std::string, std::string>>& rules)
+{
+    std::string out = Header('E');
+    PutU16(out, static_cast<uint16_t>(rules.size()));
+    for (const auto& [key, value] : rules) {
+        PutString(out, key);
+        PutString(out, value);
     }
     return out;
 }
@@ -116,8 +161,8 @@ inline std::string Challenge(uint32_t value)
 }
 
 // A reply cut into `parts` datagrams with the older (one byte) or newer
-// (total, number, 16-bit size) split header.
-inline std::vector<std::string> Split(const std::string& payload, uint32_t id, size_t parts, bool newerLayout)
+// (total, number, 16-bit size unless withoutSize) split header.
+inline std::vector<std::string> Split(const std::string& payload, uint32_t id, size_t parts, bool newerLayout, bool withoutSize = false)
 {
     std::vector<std::string> out;
     const size_t chunk = (payload.size() + parts - 1) / parts;
@@ -127,7 +172,8 @@ inline std::vector<std::string> Split(const std::string& payload, uint32_t id, s
         if (newerLayout) {
             d.push_back(static_cast<char>(parts));
             d.push_back(static_cast<char>(n));
-            PutU16(d, 1248);
+            if (!withoutSize)
+                PutU16(d, 1248);
         } else {
             d.push_back(static_cast<char>(n << 4 | parts));
         }

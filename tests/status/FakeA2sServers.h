@@ -22,6 +22,7 @@ enum class Behaviour {
     Challenge,        // 'A' first, the answer to a request that carries it
     SplitOlder,       // three parts, older layout, out of order
     SplitNewer,       // three parts, newer layout, out of order
+    SplitSizeless,    // three parts, newer layout without the size field
     Late,             // 'I' after delayMs
     Silent,
     Garbage,          // only unreadable datagrams
@@ -35,6 +36,9 @@ struct FakeServerSpec {
     a2s::InfoFields info = {};
     int delayMs = 0;
     std::string host = {}; // default: the next address of 127.61.0.0/16
+    // Answered after the challenge handshake, the rules in two split parts.
+    std::vector<a2s::Player> players = {};
+    std::vector<std::pair<std::string, std::string>> rules = {};
 };
 
 class FakeA2sServers final {
@@ -73,6 +77,7 @@ public:
         return ep.address().to_string() + ":" + std::to_string(ep.port());
     }
     int Requests(size_t i) const { return servers_[i]->requests.load(); }
+    int DetailRequests(size_t i) const { return servers_[i]->detailRequests.load(); }
     size_t size() const { return servers_.size(); }
 
 private:
@@ -84,7 +89,20 @@ private:
         asio::ip::udp::endpoint from;
         std::vector<char> buffer = std::vector<char>(2048);
         std::atomic<int> requests{0};
+        std::atomic<int> detailRequests{0};
     };
+
+    void AnswerDetails(Server& s, const std::string& request, const asio::ip::udp::endpoint& to)
+    {
+        if (request.substr(5) != a2s::Challenge(kChallenge).substr(5)) {
+            Send(s.socket, a2s::Challenge(kChallenge), to);
+        } else if (request[4] == 'U') {
+            Send(s.socket, a2s::Players(s.spec.players), to);
+        } else {
+            for (const std::string& part : a2s::Split(a2s::Rules(s.spec.rules), 0x77, 2, true))
+                Send(s.socket, part, to);
+        }
+    }
 
     void Listen(Server& s)
     {
@@ -95,6 +113,9 @@ private:
             if (request.rfind(std::string("\xFF\xFF\xFF\xFFT", 5), 0) == 0) {
                 ++s.requests;
                 Answer(s, request, s.from);
+            } else if (request.size() == 9 && (request[4] == 'U' || request[4] == 'V') && s.spec.behaviour != Behaviour::Silent) {
+                ++s.detailRequests;
+                AnswerDetails(s, request, s.from);
             }
             Listen(s);
         });
@@ -144,6 +165,12 @@ private:
         case Behaviour::SplitNewer: {
             const auto parts = a2s::Split(info, 0x4321, 3, true);
             for (const size_t n : {1, 2, 0})
+                Send(s.socket, parts[n], to);
+            break;
+        }
+        case Behaviour::SplitSizeless: {
+            const auto parts = a2s::Split(info, 0x4322, 3, true, true);
+            for (const size_t n : {2, 0, 1})
                 Send(s.socket, parts[n], to);
             break;
         }

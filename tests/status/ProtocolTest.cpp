@@ -74,6 +74,60 @@ TEST(A2sReply, TheVersionAndExtraDataAreOptional)
     EXPECT_EQ(r.info.version, "");
 }
 
+TEST(A2sReply, ReadsTheExtraData)
+{
+    a2s::InfoFields f;
+    f.allExtraData = true;
+    f.gamePort = 27016;
+    const std::string reply = a2s::Info(f);
+    Reply r = ParseReply(AsBytes(reply));
+    ASSERT_EQ(r.kind, Reply::Kind::Info);
+    EXPECT_EQ(r.info.gamePort, 27016);
+    EXPECT_EQ(r.info.steamId, 0x9000000101100001u);
+    EXPECT_EQ(r.info.tvPort, 27020);
+    EXPECT_EQ(r.info.tvName, "tv  name");
+    EXPECT_EQ(r.info.keywords, "secure,dust");
+    EXPECT_EQ(r.info.gameId, 0x1000002DAu);
+    // Cut inside the SourceTV name: the fields before it stand, the rest is not taken.
+    r = ParseReply(AsBytes(reply.substr(0, reply.find("tv\x01") + 2)));
+    ASSERT_EQ(r.kind, Reply::Kind::Info);
+    EXPECT_EQ(r.info.steamId, 0x9000000101100001u);
+    EXPECT_EQ(r.info.tvPort, std::nullopt);
+    EXPECT_EQ(r.info.keywords, "");
+    EXPECT_EQ(r.info.gameId, std::nullopt);
+}
+
+TEST(A2sReply, ReadsPlayersAndRules)
+{
+    EXPECT_EQ(PlayersRequest(), std::string("\xFF\xFF\xFF\xFFU\xFF\xFF\xFF\xFF", 9));
+    EXPECT_EQ(RulesRequest(0x01020304), std::string("\xFF\xFF\xFF\xFFV\x04\x03\x02\x01", 9));
+
+    const std::string players = a2s::Players({{"alice", 12, 61.5f}, {"bo\nb", -3, 2.0f}});
+    Reply r = ParseReply(AsBytes(players));
+    ASSERT_EQ(r.kind, Reply::Kind::Players);
+    ASSERT_EQ(r.players.size(), 2u);
+    EXPECT_EQ(r.players[0].name, "alice");
+    EXPECT_EQ(r.players[0].score, 12);
+    EXPECT_FLOAT_EQ(r.players[0].seconds, 61.5f);
+    EXPECT_EQ(r.players[1].name, "bo b");
+    EXPECT_EQ(r.players[1].score, -3);
+    // A list cut short keeps its whole records; one with none is no reply.
+    r = ParseReply(AsBytes(players.substr(0, players.size() - 2)));
+    ASSERT_EQ(r.kind, Reply::Kind::Players);
+    EXPECT_EQ(r.players.size(), 1u);
+    EXPECT_EQ(ParseReply(AsBytes(players.substr(0, 12))).kind, Reply::Kind::Invalid);
+    EXPECT_EQ(ParseReply(AsBytes(a2s::Players({}))).kind, Reply::Kind::Players);
+
+    const std::string rules = a2s::Rules({{"mp_timelimit", "30"}, {"sv_tags", "a\tb"}});
+    r = ParseReply(AsBytes(rules));
+    ASSERT_EQ(r.kind, Reply::Kind::Rules);
+    ASSERT_EQ(r.rules.size(), 2u);
+    EXPECT_EQ(r.rules[0].key, "mp_timelimit");
+    EXPECT_EQ(r.rules[0].value, "30");
+    EXPECT_EQ(r.rules[1].value, "a b");
+    EXPECT_EQ(ParseReply(AsBytes(rules.substr(0, rules.size() - 3))).rules.size(), 1u);
+}
+
 TEST(A2sReply, EveryCutShortReplyIsInvalid)
 {
     struct Case {
@@ -131,11 +185,11 @@ TEST_F(Reassembly, JoinsBothLayoutsInAnyOrder)
     a2s::InfoFields f;
     f.name = std::string(900, 'n');
     const std::string reply = a2s::Info(f);
-    for (const bool newer : {false, true}) {
-        const auto parts = a2s::Split(reply, 77, 3, newer);
+    for (const auto& [newer, withoutSize] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        const auto parts = a2s::Split(reply, 77, 3, newer, withoutSize);
         EXPECT_EQ(Feed(parts[2]), SplitReassembly::Step::Pending);
         EXPECT_EQ(Feed(parts[0]), SplitReassembly::Step::Pending);
-        EXPECT_EQ(Feed(parts[1]), SplitReassembly::Step::Complete) << newer;
+        EXPECT_EQ(Feed(parts[1]), SplitReassembly::Step::Complete) << newer << withoutSize;
         EXPECT_EQ(payload, reply);
         EXPECT_TRUE(split.Empty());
     }
@@ -147,9 +201,15 @@ TEST_F(Reassembly, RefusesWhatCouldGrowOrMislead)
     auto parts = a2s::Split(reply, 5, 2, true);
     auto other = a2s::Split(reply, 6, 2, true);
     EXPECT_EQ(Feed(parts[0]), SplitReassembly::Step::Pending);
-    EXPECT_EQ(Feed(other[1]), SplitReassembly::Step::Dropped); // another id
+    EXPECT_EQ(Feed(other[1]), SplitReassembly::Step::Pending); // another id: a retry's reply
     EXPECT_EQ(Feed(parts[0]), SplitReassembly::Step::Dropped); // the same part again
     EXPECT_EQ(Feed(parts[1]), SplitReassembly::Step::Complete);
+    // Two replies are assembled at most: a third id takes the older one's place.
+    for (const uint32_t id : {6, 7, 8})
+        EXPECT_EQ(Feed(a2s::Split(reply, id, 2, true)[0]), SplitReassembly::Step::Pending);
+    EXPECT_EQ(Feed(a2s::Split(reply, 6, 2, true)[1]), SplitReassembly::Step::Pending); // its first part is gone
+    EXPECT_EQ(Feed(a2s::Split(reply, 8, 2, true)[1]), SplitReassembly::Step::Complete);
+    split.Reset();
 
     EXPECT_EQ(Feed(a2s::Split(reply, 0x80000001, 2, true)[0]), SplitReassembly::Step::Compressed);
     EXPECT_EQ(Feed(a2s::Split(reply, 0x80000001, 2, false)[1]), SplitReassembly::Step::Compressed);

@@ -1,11 +1,10 @@
 #include "status/FakeA2sServers.h"
 
-#include "common/Errors.h"
-#include "status/AsioHostLookup.h"
 #include "status/StatusQuery.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -58,11 +57,12 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
         {Behaviour::SplitOlder, ServerState::Answered, 1},
         {Behaviour::SplitNewer, ServerState::Answered, 1},
         {Behaviour::Late, ServerState::Answered, 1, 100},
-        {Behaviour::Late, ServerState::Answered, 2, 400}, // the first try's answer, after the second send
+        {Behaviour::Late, ServerState::Answered, 3, 400}, // the first try's answer after the second send: asked once more for the ping
         {Behaviour::Silent, ServerState::NoAnswer, 2},
         {Behaviour::Garbage, ServerState::NoAnswer, 2},
         {Behaviour::Flood, ServerState::Answered, 1},
-        {Behaviour::Compressed, ServerState::NoAnswer, 1},
+        {Behaviour::SplitSizeless, ServerState::Answered, 1},
+        {Behaviour::Compressed, ServerState::Answered, 1},
         {Behaviour::OtherPort, ServerState::NoAnswer, 2},
     };
     std::vector<FakeServerSpec> specs;
@@ -82,7 +82,7 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
         const Outcome& o = collector.outcomes.at(servers.Address(i));
         EXPECT_EQ(o.state, cases[i].state) << "case " << i;
         EXPECT_EQ(servers.Requests(i), cases[i].requests) << "case " << i;
-        if (o.state == ServerState::Answered) {
+        if (o.state == ServerState::Answered && o.detailsRead) {
             EXPECT_EQ(o.info.name, "fake server") << "case " << i;
             EXPECT_EQ(o.info.players, 7);
             EXPECT_EQ(o.info.maxPlayers, 32);
@@ -105,6 +105,7 @@ TEST(StatusQuery, LooksUpHostNamesAndRefusesWhatItMustNotAsk)
         {"224.0.0.251:5353", NotQueried::MulticastAddress},
         {"127.0.0.1:0", NotQueried::PortZero},
         {"127.0.0.1:99999", NotQueried::NotAnAddress},
+        {"[::1]:27015", NotQueried::Ipv6},
         {":27015", NotQueried::NotAnAddress},
     };
     StatusQuery query(Quick());
@@ -123,6 +124,80 @@ TEST(StatusQuery, LooksUpHostNamesAndRefusesWhatItMustNotAsk)
         }
     }
     EXPECT_EQ(servers.Requests(0), 1);
+}
+
+// Lookups on a script: listed hosts resolve when the query next polls, every
+// other host never answers. Used from the query's thread only.
+class ScriptedLookup final : public HostLookup {
+public:
+    std::map<std::string, std::string> hosts;
+    std::atomic<int> started{0};
+    int mostAtOnce = 0;
+
+    void StartLookup(const std::string& host, Completion done) override
+    {
+        ++started;
+        pending_.emplace_back(host, std::move(done));
+        mostAtOnce = std::max(mostAtOnce, static_cast<int>(pending_.size()));
+    }
+    void ProcessEvents() override
+    {
+        std::vector<std::pair<std::string, Completion>> still;
+        for (auto& [host, done] : pending_) {
+            const auto it = hosts.find(host);
+            if (it == hosts.end())
+                still.emplace_back(host, std::move(done));
+            else
+                done(0, it->second);
+        }
+        pending_.swap(still);
+    }
+
+private:
+    std::vector<std::pair<std::string, Completion>> pending_;
+};
+
+TEST(StatusQuery, LookupsRunBesideTheQueryWithinItsDeadline)
+{
+    FakeA2sServers servers({{Behaviour::Current, {}, 0, "127.0.0.1"}, {Behaviour::Current}});
+    const std::string port = servers.Address(0).substr(servers.Address(0).find(':'));
+    ScriptedLookup lookup;
+    lookup.hosts = {{"known.example", "127.0.0.1"}};
+    StatusQuery query({.timeoutMs = 200, .tries = 1, .parallel = 4, .intervalMs = 0}, lookup);
+    query.Add("known.example" + port);
+    for (int i = 0; i < 40; ++i)
+        query.Add("never" + std::to_string(i) + ".example:27015");
+    query.Add(servers.Address(1));
+    Collector collector;
+    query.Run(collector);
+    ASSERT_EQ(collector.outcomes.size(), 42u);
+    EXPECT_EQ(collector.outcomes.at("known.example" + port).state, ServerState::Answered);
+    EXPECT_EQ(collector.outcomes.at(servers.Address(1)).state, ServerState::Answered);
+    const Outcome& never = collector.outcomes.at("never0.example:27015");
+    EXPECT_EQ(never.state, ServerState::NotQueried);
+    EXPECT_EQ(never.reason, NotQueried::LookupTimedOut);
+    EXPECT_LE(lookup.mostAtOnce, kParallelLookups);
+    EXPECT_GE(lookup.mostAtOnce, 2);
+}
+
+TEST(StatusQuery, StopEndsAQueryWhateverLookupsArePending)
+{
+    FakeA2sServers servers({{Behaviour::Silent}});
+    ScriptedLookup lookup;
+    auto query = std::make_unique<StatusQuery>(QueryOptions{.timeoutMs = 60000, .tries = 3, .parallel = 4, .intervalMs = 0}, lookup);
+    query->Add("never.example:27015");
+    query->Add(servers.Address(0));
+    Collector collector;
+    StatusWorker worker(std::move(query), collector);
+    // The known address is asked while the lookup is still pending.
+    for (int i = 0; i < 500 && servers.Requests(0) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(servers.Requests(0), 1);
+    EXPECT_EQ(lookup.started.load(), 1);
+    worker.Stop();
+    worker.Wait();
+    EXPECT_TRUE(worker.Done());
+    EXPECT_TRUE(collector.outcomes.empty());
 }
 
 TEST(StatusQuery, StopEndsARunningQuery)
@@ -150,27 +225,6 @@ TEST(StatusQuery, StopEndsARunningQuery)
     early.Stop();
     early.Run(collector);
     EXPECT_EQ(servers.Requests(3), 0);
-}
-
-TEST(AsioHostLookup, ResolvesLikeTheSystem)
-{
-    AsioHostLookup lookup;
-    HostNameResolver resolver(lookup);
-    EXPECT_EQ(resolver.ResolveHostName("localhost"), "127.0.0.1");
-    EXPECT_EQ(resolver.ResolveHostName("127.0.0.9"), "127.0.0.9");
-    EXPECT_EQ(resolver.ResolveHostName("nowhere.invalid"), "");
-    EXPECT_THROW(resolver.ResolveHostName(""), QuornelError);
-
-    int calls = 0;
-    int error = -1;
-    lookup.StartLookup("nowhere.invalid", [&](int e, const std::string&) {
-        ++calls;
-        error = e;
-    });
-    for (int i = 0; i < 200 && calls == 0; ++i)
-        lookup.ProcessEvents();
-    EXPECT_EQ(calls, 1);
-    EXPECT_NE(error, 0);
 }
 
 } // namespace

@@ -109,26 +109,179 @@ TEST_F(Scripted, ATryEndingBetweenSendSlotsIsHandledAtTheNextSlot)
     EXPECT_EQ(Outcomes().at(0).state, ServerState::NoAnswer);
 }
 
-TEST_F(Scripted, PingCountsFromTheSendThatGotTheAnswer)
+TEST_F(Scripted, PingIsARoundTripThatCanBeToldApart)
 {
-    struct Case {
-        const char* what;
-        int answerAt;
-        uint32_t ping;
-    };
-    const Case cases[] = {{"first try", 37, 37}, {"second try", 1012, 12}};
-    for (const Case& c : cases) {
+    // Answered on the first try: that exchange.
+    Make({.timeoutMs = 1000, .tries = 2, .parallel = 1, .intervalMs = 0});
+    scheduler->Add(kA);
+    RunSilently(37);
+    Reply(kA, a2s::Info(), 37);
+    auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].pingMs, 37u);
+
+    // Answered after a retry: the answer may be the first request's, so the
+    // server, now known to be up, is asked once more and that exchange timed.
+    for (const bool confirmed : {true, false}) {
         Make({.timeoutMs = 1000, .tries = 2, .parallel = 1, .intervalMs = 0});
         now = 0;
         scheduler->Add(kA);
-        RunSilently(c.answerAt);
-        Reply(kA, a2s::Info(), c.answerAt);
-        const auto outcomes = Outcomes();
-        ASSERT_EQ(outcomes.size(), 1u) << c.what;
+        EXPECT_EQ(RunSilently(1012).at(kA.address), (std::vector<int>{0, 1000}));
+        Reply(kA, a2s::Info(), 1012);
+        EXPECT_TRUE(Outcomes().empty());
+        ASSERT_EQ(Tick(1012).size(), 1u);
+        if (confirmed)
+            Reply(kA, a2s::Info({.name = "again"}), 1032);
+        else
+            EXPECT_TRUE(RunSilently(2012).empty());
+        outcomes = Outcomes();
+        ASSERT_EQ(outcomes.size(), 1u) << confirmed;
         EXPECT_EQ(outcomes[0].state, ServerState::Answered);
-        EXPECT_EQ(outcomes[0].pingMs, c.ping) << c.what;
-        EXPECT_EQ(outcomes[0].info.name, "fake server");
+        EXPECT_EQ(outcomes[0].pingMs, confirmed ? std::optional<uint32_t>(20) : std::nullopt);
+        EXPECT_EQ(outcomes[0].info.name, confirmed ? "again" : "fake server");
     }
+
+    // A challenge is a round trip too; the smallest one measured is shown.
+    Make({.timeoutMs = 1000, .tries = 2, .parallel = 1, .intervalMs = 0});
+    now = 0;
+    scheduler->Add(kA);
+    Tick(0);
+    Reply(kA, a2s::Challenge(9), 30);
+    EXPECT_EQ(Tick(30).size(), 1u);
+    EXPECT_EQ(RunSilently(1030).at(kA.address), (std::vector<int>{1030})); // the challenged request timed out
+    Reply(kA, a2s::Info(), 1040);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].pingMs, 30u);
+}
+
+TEST_F(Scripted, ASendTheSystemRefusedIsNotASilentServer)
+{
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 3, .intervalMs = 0});
+    scheduler->Add(kA);
+    scheduler->Add(kA);
+    scheduler->Add(kB);
+    ASSERT_EQ(Tick(0).size(), 2u);
+    scheduler->SendFailed(kA, NotQueried::NetworkUnreachable);
+    scheduler->SendFailed(kC, NotQueried::NetworkDown); // not asked: nothing
+    auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const Outcome& o : outcomes) {
+        EXPECT_EQ(o.state, ServerState::NotQueried);
+        EXPECT_EQ(o.reason, NotQueried::NetworkUnreachable);
+    }
+    const auto sends = RunSilently(200);
+    EXPECT_EQ(sends.count(kA.address), 0u);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::NoAnswer);
+    EXPECT_TRUE(IsLocalFailure(NotQueried::NetworkUnreachable));
+    EXPECT_FALSE(IsLocalFailure(NotQueried::PortZero));
+}
+
+TEST_F(Scripted, ACompressedReplyIsAnAnswerWithoutDetails)
+{
+    Make({.timeoutMs = 1000, .tries = 1, .parallel = 1, .intervalMs = 0});
+    scheduler->Add(kA);
+    Tick(0);
+    Reply(kA, a2s::Split(a2s::Info(), 0x80000003, 2, true)[1], 6);
+    const auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_FALSE(outcomes[0].detailsRead);
+    EXPECT_EQ(outcomes[0].pingMs, 6u);
+}
+
+TEST_F(Scripted, StaleAndRepeatedDatagramsChangeNothing)
+{
+    // A repeated challenge with the value already taken asks nothing more.
+    Make({.timeoutMs = 100, .tries = 1, .parallel = 1, .intervalMs = 0});
+    scheduler->Add(kA);
+    Tick(0);
+    Reply(kA, a2s::Challenge(7), 10);
+    EXPECT_EQ(Tick(10).size(), 1u);
+    Reply(kA, a2s::Challenge(7), 11);
+    EXPECT_TRUE(Tick(11).empty());
+    Reply(kA, a2s::Info(), 20);
+    EXPECT_EQ(Outcomes().at(0).pingMs, 10u);
+
+    // Late parts of the first try's reply do not keep the second try's out.
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0});
+    now = 0;
+    scheduler->Add(kA);
+    RunSilently(100);
+    const std::string reply = a2s::Info({.name = std::string(1500, 'y')});
+    Reply(kA, a2s::Split(reply, 1, 2, false)[0], 120);
+    const auto second = a2s::Split(reply, 2, 2, false);
+    Reply(kA, second[0], 121);
+    Reply(kA, second[1], 122);
+    EXPECT_EQ(Tick(122).size(), 1u); // joined: the server is up, asked once more for the ping
+    Reply(kA, a2s::Info(), 130);
+    auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].pingMs, 8u);
+
+    // A datagram before the request went out is no answer to it.
+    Make({.timeoutMs = 100, .tries = 1, .parallel = 2, .intervalMs = 10});
+    now = 0;
+    scheduler->Add(kA);
+    scheduler->Add(kB);
+    EXPECT_EQ(Tick(0).size(), 1u);
+    Reply(kB, a2s::Info(), 5);
+    EXPECT_TRUE(Outcomes().empty());
+    EXPECT_EQ(Tick(10).size(), 1u);
+    Reply(kB, a2s::Info(), 14);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].pingMs, 4u);
+}
+
+TEST_F(Scripted, ServersWaitForTheirHostLookupsWithinTheQuerysDeadline)
+{
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 4, .intervalMs = 0});
+    const uint32_t first = scheduler->AddLookup(At(0));
+    scheduler->Add(kA);
+    const uint32_t third = scheduler->AddLookup(At(0));
+    const uint32_t fourth = scheduler->AddLookup(At(0));
+    const auto sent = Tick(0);
+    ASSERT_EQ(sent.size(), 1u); // the known address is asked at once
+    EXPECT_EQ(sent[0].to, kA);
+    scheduler->Resolved(third, kC);
+    EXPECT_EQ(Tick(1).at(0).to, kC);
+    scheduler->NotResolved(first, NotQueried::Unresolved);
+    EXPECT_EQ(Outcomes().at(0).reason, NotQueried::Unresolved);
+    Reply(kA, a2s::Info(), 5);
+    Reply(kC, a2s::Info(), 6);
+    EXPECT_EQ(Outcomes().size(), 2u);
+    EXPECT_EQ(DeadlineMs(), 200); // the lookup's deadline: the query's tries
+    Tick(200);
+    const auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].index, fourth);
+    EXPECT_EQ(outcomes[0].state, ServerState::NotQueried);
+    EXPECT_EQ(outcomes[0].reason, NotQueried::LookupTimedOut);
+    EXPECT_STREQ(ReasonText(NotQueried::LookupTimedOut), "host lookup timed out");
+    scheduler->Resolved(fourth, kB); // too late: nothing
+    EXPECT_TRUE(Tick(201).empty());
+    EXPECT_TRUE(scheduler->AllFinished());
+}
+
+TEST_F(Scripted, RequestsToOneIpAddressAreSpaced)
+{
+    Make({.timeoutMs = 100, .tries = 1, .parallel = 4, .intervalMs = 0});
+    scheduler->Add(kA);
+    scheduler->Add({kA.address, 27016});
+    scheduler->Add(kB);
+    std::vector<std::pair<int, Endpoint>> sends;
+    for (int t = 0; t <= 10; ++t) {
+        for (const auto& d : Tick(t))
+            sends.emplace_back(t, d.to);
+    }
+    ASSERT_EQ(sends.size(), 3u);
+    EXPECT_EQ(sends[0], std::make_pair(0, kA));
+    EXPECT_EQ(sends[1], std::make_pair(0, kB));
+    EXPECT_EQ(sends[2], std::make_pair(kSameAddressSpacingMs, Endpoint{kA.address, 27016}));
 }
 
 TEST_F(Scripted, OnlyTheAskedAddressAndPortCount)
@@ -195,7 +348,7 @@ TEST_F(Scripted, AChallengeIsAnsweredWithoutUsingATry)
         const auto outcomes = Outcomes();
         ASSERT_EQ(outcomes.size(), 1u);
         EXPECT_EQ(outcomes[0].state, answered ? ServerState::Answered : ServerState::NoAnswer);
-        EXPECT_EQ(outcomes[0].pingMs, answered ? 10u : 0u);
+        EXPECT_EQ(outcomes[0].pingMs, answered ? std::optional<uint32_t>(10) : std::nullopt);
     }
 }
 
@@ -273,10 +426,37 @@ TEST_F(Scripted, SplitRepliesCountFromTheirFirstPart)
     Reply(kB, newer[0], 21);
     const auto outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 3u);
-    EXPECT_EQ(outcomes[0].state, ServerState::NoAnswer); // compressed
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered); // compressed: alive
     EXPECT_EQ(outcomes[1].pingMs, 3u);
     EXPECT_EQ(outcomes[1].info.name.size(), 1500u);
     EXPECT_EQ(outcomes[2].pingMs, 4u);
+}
+
+TEST_F(Scripted, AsksAnAnsweringServerForItsPlayersAndRules)
+{
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0, .players = true, .rules = true});
+    scheduler->Add(kA);
+    Tick(0);
+    Reply(kA, a2s::Info(), 10);
+    EXPECT_TRUE(Outcomes().empty());
+    EXPECT_EQ(Tick(10).at(0).bytes, PlayersRequest());
+    Reply(kA, a2s::Challenge(5), 20);
+    EXPECT_EQ(Tick(20).at(0).bytes, PlayersRequest(5));
+    const auto parts = a2s::Split(a2s::Players({{"alice", 3, 60.0f}}), 9, 2, true, true);
+    Reply(kA, parts[1], 26);
+    Reply(kA, parts[0], 27);
+    EXPECT_EQ(Tick(27).at(0).bytes, RulesRequest(5));
+    const auto sends = RunSilently(227); // the rules are never answered
+    EXPECT_EQ(sends.at(kA.address), (std::vector<int>{127}));
+    const auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].pingMs, 6u); // the smallest round trip: the players' (from their first part)
+    EXPECT_EQ(outcomes[0].info.name, "fake server");
+    ASSERT_TRUE(outcomes[0].players);
+    ASSERT_EQ(outcomes[0].players->size(), 1u);
+    EXPECT_EQ(outcomes[0].players->at(0).name, "alice");
+    EXPECT_FALSE(outcomes[0].rules);
 }
 
 TEST_F(Scripted, TheSameEndpointTwiceIsAskedOnce)
@@ -291,36 +471,6 @@ TEST_F(Scripted, TheSameEndpointTwiceIsAskedOnce)
     EXPECT_EQ(outcomes[0].state, ServerState::Answered);
     EXPECT_EQ(outcomes[1].state, ServerState::Answered);
     EXPECT_EQ(outcomes[1].pingMs, 3u);
-}
-
-TEST(Addresses, DottedQuadsAndPorts)
-{
-    EXPECT_EQ(ParseDottedIPv4("1.2.3.4"), 0x01020304u);
-    EXPECT_EQ(ParseDottedIPv4("255.255.255.255"), 0xFFFFFFFFu);
-    for (const char* bad : {"", "1.2.3", "1.2.3.4.", "01.2.3.4", "1.2.3.256", "1..3.4", "a.b.c.d", "1.2.3.4 ", "1234.1.1.1"})
-        EXPECT_EQ(ParseDottedIPv4(bad), std::nullopt) << bad;
-
-    struct Case {
-        const char* text;
-        bool ok;
-        const char* host;
-        uint16_t port;
-    };
-    const Case cases[] = {
-        {"1.2.3.4:27016", true, "1.2.3.4", 27016}, {"1.2.3.4", true, "1.2.3.4", 27015}, {"host:0", true, "host", 0},
-        {"host:65535", true, "host", 65535},       {"host:65536", false, "", 0},        {"host:", false, "", 0},
-        {"host:27x", false, "", 0},                {":27015", true, "", 27015},
-    };
-    for (const Case& c : cases) {
-        std::string_view host;
-        uint16_t port = 0;
-        EXPECT_EQ(SplitHostPort(c.text, host, port), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(host, c.host);
-            EXPECT_EQ(port, c.port);
-        }
-    }
-    EXPECT_EQ((Endpoint{0x7F000102, 80}).ToString(), "127.0.1.2:80");
 }
 
 } // namespace

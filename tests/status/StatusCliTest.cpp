@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace quornel::cli {
@@ -135,6 +137,94 @@ TEST_F(StatusCli, PruneAndTakeNamesWorkOnTheLastQuery)
     EXPECT_EQ(listed.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(listed[i].substr(listed[i].find('\t')), expected[i].substr(expected[i].find('\t'))) << i;
+}
+
+TEST(StatusCliNames, AServerNameCannotAddEntriesToTheExportedFile)
+{
+    testing::a2s::InfoFields hostile;
+    hostile.name = "x\" \"address\" \"203.0.113.9:27015";
+    FakeA2sServers servers({{Behaviour::Current, hostile}});
+    const std::string file = ::testing::TempDir() + "/take-names.vdf";
+    const auto r = RunCliWith({"add", servers.Address(0), "query", "--timeout=300", "take-names", "list", "export", file});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\tx' 'address' '203.0.113.9:27015\n"), std::string::npos) << r.out;
+    std::ifstream in(file);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written.find("203.0.113.9:27015\"\n"), std::string::npos) << written;
+    size_t addresses = 0;
+    for (size_t at = written.find("\"address\""); at != std::string::npos; at = written.find("\"address\"", at + 1))
+        ++addresses;
+    EXPECT_EQ(addresses, 1u) << written;
+}
+
+TEST(StatusCliPrune, RemovesNothingWhenNotOneServerAnswered)
+{
+    FakeA2sServers servers({{Behaviour::Silent}, {Behaviour::Silent}});
+    const auto r = RunCliWith({"add", servers.Address(0), "add", servers.Address(1), "query", "--timeout=100", "--tries=1", "prune", "count"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(Lines(r.out).size(), 2u); // the query's lines; the run ends at prune
+    EXPECT_NE(r.err.find("not one of the 2 servers asked answered"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nothing was removed"), std::string::npos) << r.err;
+}
+
+TEST(StatusCliDetails, PlayersRulesAndExtraDataInJson)
+{
+    testing::a2s::InfoFields info;
+    info.allExtraData = true;
+    info.gamePort = 27016;
+    FakeServerSpec detailed{Behaviour::Challenge, info};
+    detailed.players = {{"alice", 12, 61.5f}, {"bob", 0, 3.0f}};
+    detailed.rules = {{"mp_timelimit", "30"}, {"sv_tags", "dust"}};
+    FakeA2sServers servers({detailed, {Behaviour::Silent}, {Behaviour::Compressed}});
+    const auto r = RunCliWith({"add", servers.Address(0), "add", servers.Address(1), "add", servers.Address(2), "query", "--players",
+                               "--rules", "--json", "--timeout=300", "--tries=1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    ASSERT_EQ(json.size(), 3u);
+    const auto& first = json[0];
+    EXPECT_EQ(first["status"], "ok");
+    EXPECT_EQ(first["game_port"], 27016);
+    EXPECT_EQ(first["steam_id"], "10376293545774415873");
+    EXPECT_EQ(first["keywords"], "secure,dust");
+    EXPECT_EQ(first["sourcetv_port"], 27020);
+    EXPECT_EQ(first["game_id"], "4294968026");
+    EXPECT_EQ(first["player_list"], nlohmann::json::parse(R"([{"name":"alice","score":12,"seconds":61},{"name":"bob","score":0,"seconds":3}])"));
+    EXPECT_EQ(first["rules"], nlohmann::json::parse(R"({"mp_timelimit":"30","sv_tags":"dust"})"));
+    EXPECT_FALSE(json[1].contains("player_list"));
+    EXPECT_EQ(json[2]["status"], "ok"); // compressed: up, its details unread
+    EXPECT_EQ(json[2]["details_read"], false);
+    EXPECT_FALSE(json[2].contains("name"));
+
+    // Tab output stays as it was.
+    const auto tabs = RunCliWith({"add", servers.Address(0), "query", "--players", "--rules", "--timeout=300"});
+    EXPECT_EQ(WithoutPing(Lines(tabs.out).at(0)), servers.Address(0) + "\tP\t7/32\t1\tde_dust2\tfake server");
+}
+
+TEST(StatusCliDetails, ConnectUrlsUseTheAnsweredGamePort)
+{
+    testing::a2s::InfoFields info;
+    info.extraData = true;
+    info.gamePort = 27016;
+    FakeA2sServers servers({{Behaviour::Current, info}, {Behaviour::Silent}});
+    const std::string host0 = servers.Address(0).substr(0, servers.Address(0).find(':'));
+    const auto r = RunCliWith({"add", servers.Address(0), "add", servers.Address(1), "connect-url", "query", "--timeout=100", "--tries=1",
+                               "add", "game.example:27017", "connect-url"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 2u + 2u + 3u);
+    EXPECT_EQ(lines[0], "steam://connect/" + servers.Address(0)); // before the query: the row's port
+    EXPECT_EQ(lines[4], "steam://connect/" + host0 + ":27016");
+    EXPECT_EQ(lines[5], "steam://connect/" + servers.Address(1));
+    EXPECT_EQ(lines[6], "steam://connect/10.0.0.5:27017"); // add looked the host up
+}
+
+TEST(StatusCliUsage, QuerySettingsAreClampedToPoliteOnes)
+{
+    FakeA2sServers servers({{Behaviour::Late, {}, 60}});
+    // A 1 ms try would give up before the answer; the floor of 100 ms waits for it.
+    const auto r = RunCliWith({"add", servers.Address(0), "query", "--timeout=1", "--tries=1", "--parallel=999999"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(WithoutPing(r.out), servers.Address(0) + "\tP\t7/32\t1\tde_dust2\tfake server\n");
 }
 
 TEST(StatusCliUsage, PruneAndTakeNamesNeedAnEarlierQuery)

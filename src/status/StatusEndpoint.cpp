@@ -1,0 +1,139 @@
+#include "status/StatusEndpoint.h"
+
+#include <algorithm>
+
+namespace quornel::status {
+
+std::string Endpoint::ToString() const
+{
+    return std::to_string(address >> 24) + "." + std::to_string(address >> 16 & 0xFF) + "." + std::to_string(address >> 8 & 0xFF) +
+           "." + std::to_string(address & 0xFF) + ":" + std::to_string(port);
+}
+
+const char* ReasonText(NotQueried reason)
+{
+    switch (reason) {
+    case NotQueried::NotAnAddress:
+        return "not an address";
+    case NotQueried::Unresolved:
+        return "host name does not resolve";
+    case NotQueried::UnspecifiedAddress:
+        return "address 0.0.0.0";
+    case NotQueried::BroadcastAddress:
+        return "broadcast address";
+    case NotQueried::MulticastAddress:
+        return "multicast address";
+    case NotQueried::PortZero:
+        return "port 0";
+    case NotQueried::Ipv6:
+        return "IPv6 is not supported";
+    case NotQueried::LookupTimedOut:
+        return "host lookup timed out";
+    case NotQueried::NetworkUnreachable:
+        return "network is unreachable";
+    case NotQueried::HostUnreachable:
+        return "no route to host";
+    case NotQueried::NetworkDown:
+        return "network is down";
+    case NotQueried::SendNotPermitted:
+        return "sending not permitted";
+    case NotQueried::NoBufferSpace:
+        return "no buffer space to send";
+    case NotQueried::SendFailed:
+        return "sending failed";
+    }
+    return "";
+}
+
+bool IsLocalFailure(NotQueried reason)
+{
+    switch (reason) {
+    case NotQueried::LookupTimedOut:
+    case NotQueried::NetworkUnreachable:
+    case NotQueried::HostUnreachable:
+    case NotQueried::NetworkDown:
+    case NotQueried::SendNotPermitted:
+    case NotQueried::NoBufferSpace:
+    case NotQueried::SendFailed:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<uint32_t> ParseDottedIPv4(std::string_view text)
+{
+    uint32_t address = 0;
+    size_t pos = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) {
+            if (pos >= text.size() || text[pos] != '.')
+                return std::nullopt;
+            ++pos;
+        }
+        const size_t start = pos;
+        unsigned value = 0;
+        while (pos < text.size() && pos - start < 3 && text[pos] >= '0' && text[pos] <= '9')
+            value = value * 10 + static_cast<unsigned>(text[pos++] - '0');
+        const size_t digits = pos - start;
+        if (digits == 0 || value > 255 || (digits > 1 && text[start] == '0'))
+            return std::nullopt;
+        address = address << 8 | value;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return address;
+}
+
+bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port)
+{
+    const size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos) {
+        host = text;
+        port = 27015;
+        return true;
+    }
+    host = text.substr(0, colon);
+    const std::string_view digits = text.substr(colon + 1);
+    if (digits.empty() || digits.size() > 5)
+        return false;
+    unsigned value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (value > 65535)
+        return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+std::optional<NotQueried> RefusedTarget(Endpoint endpoint)
+{
+    if (endpoint.address == 0)
+        return NotQueried::UnspecifiedAddress;
+    if (endpoint.address == 0xFFFFFFFFu)
+        return NotQueried::BroadcastAddress;
+    if ((endpoint.address >> 28) == 0xE)
+        return NotQueried::MulticastAddress;
+    if (endpoint.port == 0)
+        return NotQueried::PortZero;
+    return std::nullopt;
+}
+
+Target ReadTarget(std::string_view text)
+{
+    // An IPv6 address has colons of its own, bracketed or not; no host name has one.
+    if (text.find('[') != std::string_view::npos || std::count(text.begin(), text.end(), ':') > 1)
+        return NotQueried::Ipv6;
+    std::string_view host;
+    uint16_t port = 0;
+    if (!SplitHostPort(text, host, port) || host.empty())
+        return NotQueried::NotAnAddress;
+    if (const auto address = ParseDottedIPv4(host))
+        return Endpoint{*address, port};
+    return HostToLookUp{host, port};
+}
+
+} // namespace quornel::status

@@ -1,0 +1,53 @@
+#include "status/StatusEndpoint.h"
+
+#include <gtest/gtest.h>
+
+namespace quornel::status {
+namespace {
+
+TEST(Addresses, DottedQuadsAndPorts)
+{
+    EXPECT_EQ(ParseDottedIPv4("1.2.3.4"), 0x01020304u);
+    EXPECT_EQ(ParseDottedIPv4("255.255.255.255"), 0xFFFFFFFFu);
+    for (const char* bad : {"", "1.2.3", "1.2.3.4.", "01.2.3.4", "1.2.3.256", "1..3.4", "a.b.c.d", "1.2.3.4 ", "1234.1.1.1"})
+        EXPECT_EQ(ParseDottedIPv4(bad), std::nullopt) << bad;
+
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        uint16_t port;
+    };
+    const Case cases[] = {
+        {"1.2.3.4:27016", true, "1.2.3.4", 27016}, {"1.2.3.4", true, "1.2.3.4", 27015}, {"host:0", true, "host", 0},
+        {"host:65535", true, "host", 65535},       {"host:65536", false, "", 0},        {"host:", false, "", 0},
+        {"host:27x", false, "", 0},                {":27015", true, "", 27015},
+    };
+    for (const Case& c : cases) {
+        std::string_view host;
+        uint16_t port = 0;
+        EXPECT_EQ(SplitHostPort(c.text, host, port), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(host, c.host);
+            EXPECT_EQ(port, c.port);
+        }
+    }
+    EXPECT_EQ((Endpoint{0x7F000102, 80}).ToString(), "127.0.1.2:80");
+}
+
+TEST(Addresses, WhatAnAddressTextAsksFor)
+{
+    EXPECT_EQ(std::get<Endpoint>(ReadTarget("1.2.3.4:5")), (Endpoint{0x01020304, 5}));
+    EXPECT_EQ(std::get<Endpoint>(ReadTarget("1.2.3.4")), (Endpoint{0x01020304, 27015}));
+    const auto host = std::get<HostToLookUp>(ReadTarget("game.example:27016"));
+    EXPECT_EQ(host.host, "game.example");
+    EXPECT_EQ(host.port, 27016);
+    for (const char* ipv6 : {"[::1]:27015", "[2001:db8::1]", "::1", "2001:db8::1"})
+        EXPECT_EQ(std::get<NotQueried>(ReadTarget(ipv6)), NotQueried::Ipv6) << ipv6;
+    for (const char* bad : {":27015", "host:99999", "", "host:"})
+        EXPECT_EQ(std::get<NotQueried>(ReadTarget(bad)), NotQueried::NotAnAddress) << bad;
+    EXPECT_STREQ(ReasonText(NotQueried::Ipv6), "IPv6 is not supported");
+}
+
+} // namespace
+} // namespace quornel::status
