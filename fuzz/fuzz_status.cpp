@@ -3,6 +3,10 @@
 // refused address, the sends per server stay bounded, and shown texts carry
 // no control characters.
 //
+// The players and rules exchanges follow an answer when the options byte asks
+// for them; their replies' names, keys and values carry no control characters
+// either.
+//
 // Input: four bytes of options and targets, then events. An event byte's top
 // two bits choose: 0 the clock moves on by its low six bits in ms; 1, 2, 3 a
 // datagram from target (low three bits; 7 is a stranger), taken raw, after
@@ -65,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t b0 = in.Byte();
     options.parallel = 1 + (b0 & 7);
     options.tries = 1 + (b0 >> 3 & 3);
+    options.players = (b0 & 0x40) != 0;
+    options.rules = (b0 & 0x80) != 0;
     options.timeoutMs = 1 + in.Byte();
     const uint8_t b2 = in.Byte();
     options.intervalMs = b2 & 3;
@@ -96,7 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ++outcomes[o.index];
             if (o.state == ServerState::Answered) {
                 FUZZ_CHECK(!HasControlCharacter(o.info.name) && !HasControlCharacter(o.info.map));
-                FUZZ_CHECK(o.info.form == 'I' || o.info.form == 'm');
+                FUZZ_CHECK(!HasControlCharacter(o.info.keywords) && !HasControlCharacter(o.info.tvName));
+                FUZZ_CHECK(o.detailsRead ? (o.info.form == 'I' || o.info.form == 'm') : o.info.form == 0);
+                FUZZ_CHECK(options.players || !o.players);
+                FUZZ_CHECK(options.rules || !o.rules);
+                if (o.players) {
+                    FUZZ_CHECK(o.players->size() <= 255);
+                    for (const PlayerInfo& p : *o.players)
+                        FUZZ_CHECK(!HasControlCharacter(p.name) && p.seconds >= 0);
+                }
+                if (o.rules) {
+                    for (const RuleInfo& r : *o.rules)
+                        FUZZ_CHECK(!HasControlCharacter(r.key) && !HasControlCharacter(r.value));
+                }
+            } else {
+                FUZZ_CHECK(!o.players && !o.rules && !o.pingMs);
             }
         }
         finished.clear();
@@ -131,8 +151,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(!scheduler.NextDeadline());
     for (const int n : outcomes)
         FUZZ_CHECK(n == 1);
-    // Each endpoint is asked at most once per try and once per challenge taken.
+    // Each endpoint is asked at most once per try and once per challenge
+    // taken, in each exchange (info, players, rules, the ping's confirmation).
+    const int exchanges = 2 + (options.players ? 1 : 0) + (options.rules ? 1 : 0);
     for (const auto& [endpoint, n] : sends)
-        FUZZ_CHECK(n <= options.tries * 3 * static_cast<int>(targets));
+        FUZZ_CHECK(n <= exchanges * options.tries * 3 * static_cast<int>(targets));
     return 0;
 }

@@ -3,11 +3,13 @@
 #include "common/Errors.h"
 #include "status/StatusList.h"
 #include "status/StatusQuery.h"
+#include "status/WatchChanges.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <ostream>
+#include <thread>
 #include <unordered_map>
 
 namespace quornel::cli {
@@ -247,6 +249,91 @@ void ConnectUrls(Session& s)
     s.out << text;
 }
 
+struct WatchOption {
+    const char* name;
+    int fallback;
+    int least;
+};
+constexpr WatchOption kWatchOptions[] = {{"every", 30, 1}, {"rounds", 0, 0}, {"players", 0, 0}};
+
+std::optional<int> WatchValue(const Invocation& inv, const WatchOption& option)
+{
+    if (!inv.Has(option.name))
+        return option.fallback;
+    const std::string text = inv.Option(option.name, "");
+    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    return value < option.least ? std::nullopt : std::optional<int>(value);
+}
+
+std::string CheckWatch(const Invocation& inv)
+{
+    for (const WatchOption& option : kWatchOptions) {
+        if (!WatchValue(inv, option))
+            return "watch: --" + std::string(option.name) + " needs a whole number of at least " + std::to_string(option.least);
+    }
+    if (inv.Has("player") && inv.Option("player", "").empty())
+        return "watch: --player needs a name";
+    return {};
+}
+
+class RoundCollector final : public status::StatusObserver {
+public:
+    void ServerFinished(std::string_view address, const status::Outcome& outcome) override
+    {
+        status::WatchRound round;
+        round.status = status::StatusFromOutcome(outcome);
+        if (outcome.players) {
+            round.players.emplace();
+            for (const status::PlayerInfo& p : *outcome.players)
+                round.players->push_back(p.name);
+        }
+        rounds[std::string(address)] = std::move(round);
+    }
+    std::unordered_map<std::string, status::WatchRound> rounds;
+};
+
+// Asks the rows' servers every few seconds and prints one line per change:
+// ADDRESS, what changed and its detail, TAB-separated.
+void Watch(Session& s, const Invocation& inv)
+{
+    const int every = *WatchValue(inv, kWatchOptions[0]);
+    const int rounds = *WatchValue(inv, kWatchOptions[1]);
+    status::WatchRule rule;
+    rule.playersAtLeast = *WatchValue(inv, kWatchOptions[2]);
+    if (inv.Has("player"))
+        rule.playerNames.push_back(inv.Option("player", ""));
+    status::QueryOptions options;
+    options.players = !rule.playerNames.empty();
+
+    const ServerList& list = s.editing.List();
+    std::unordered_map<std::string, status::WatchRound> last;
+    for (int round = 0; rounds == 0 || round < rounds; ++round) {
+        if (round > 0)
+            std::this_thread::sleep_for(std::chrono::seconds(every));
+        status::StatusQuery query(options);
+        for (size_t pos = 0; pos < list.size(); ++pos)
+            query.Add(list.Address(pos));
+        RoundCollector collector;
+        query.Run(collector);
+        for (size_t pos = 0; pos < list.size(); ++pos) {
+            const std::string address(list.Address(pos));
+            const auto now = collector.rounds.find(address);
+            if (now == collector.rounds.end())
+                continue;
+            const auto before = last.find(address);
+            const std::optional<status::WatchRound> previous =
+                before == last.end() ? std::nullopt : std::optional<status::WatchRound>(before->second);
+            for (const status::WatchChange& change : status::DetectChanges(previous, now->second, rule))
+                s.out << address << '\t' << status::EventText(change.event) << '\t' << change.detail << '\n';
+        }
+        s.out.flush();
+        for (auto& [address, r] : collector.rounds)
+            last[address] = std::move(r);
+    }
+}
+
 } // namespace
 
 void RegisterStatusOperations(OperationTable& table)
@@ -269,6 +356,11 @@ void RegisterStatusOperations(OperationTable& table)
     table.Add({"connect-url", "connect-url          each row's steam://connect/ADDRESS:PORT link, one a line; the game port from the\n"
                               "                       last query's answer when it gave one, else the row's port",
                {}, 0, {}, [](Session& s, const Invocation&) { ConnectUrls(s); }});
+    table.Add({"watch", "watch [--every=S] [--rounds=N] [--players=N] [--player=NAME]\n"
+                        "                       asks the rows' servers every S seconds (30), N rounds (0: until stopped), and\n"
+                        "                       prints a line per change: ADDRESS, \"has players\" / \"reached players\" (N) /\n"
+                        "                       \"answers again\" / \"player joined\" (NAME), DETAIL (TABs)",
+               {{"every", true}, {"rounds", true}, {"players", true}, {"player", true}}, 0, {}, Watch, CheckWatch});
 }
 
 } // namespace quornel::cli

@@ -22,6 +22,14 @@ uint32_t ElapsedMs(TimePoint from, TimePoint to)
 
 constexpr auto kSpacing = std::chrono::milliseconds(kSameAddressSpacingMs);
 
+Outcome NotQueriedOutcome(NotQueried reason)
+{
+    Outcome outcome;
+    outcome.state = ServerState::NotQueried;
+    outcome.reason = reason;
+    return outcome;
+}
+
 } // namespace
 
 StatusScheduler::StatusScheduler(QueryOptions options) : options_(options)
@@ -38,7 +46,7 @@ uint32_t StatusScheduler::Add(Endpoint endpoint)
     const auto index = static_cast<uint32_t>(targets_.size());
     targets_.push_back({endpoint, false, false});
     if (const auto refused = RefusedTarget(endpoint))
-        FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = *refused});
+        FinishTarget(index, NotQueriedOutcome(*refused));
     else
         ready_.push_back(index);
     return index;
@@ -48,7 +56,7 @@ uint32_t StatusScheduler::AddNotQueried(NotQueried reason)
 {
     const auto index = static_cast<uint32_t>(targets_.size());
     targets_.push_back({Endpoint{}, false, false});
-    FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = reason});
+    FinishTarget(index, NotQueriedOutcome(reason));
     return index;
 }
 
@@ -68,7 +76,7 @@ void StatusScheduler::Resolved(uint32_t index, Endpoint endpoint)
     t.lookingUp = false;
     t.endpoint = endpoint;
     if (const auto refused = RefusedTarget(endpoint))
-        FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = *refused});
+        FinishTarget(index, NotQueriedOutcome(*refused));
     else
         ready_.push_back(index);
 }
@@ -79,7 +87,7 @@ void StatusScheduler::NotResolved(uint32_t index, NotQueried reason)
     if (t.finished || !t.lookingUp)
         return;
     t.lookingUp = false;
-    FinishTarget(index, {.index = index, .state = ServerState::NotQueried, .reason = reason});
+    FinishTarget(index, NotQueriedOutcome(reason));
 }
 
 void StatusScheduler::FinishTarget(uint32_t target, Outcome outcome)
@@ -375,11 +383,13 @@ void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
         case SplitReassembly::Step::Compressed:
             // Compressed replies are not read; one to the info request still
             // says that the server is up.
-            if (s.phase == Phase::Info || s.phase == Phase::Confirm) {
-                MeasureRoundTrip(s, s.firstPartAt.value_or(now));
+            MeasureRoundTrip(s, s.firstPartAt.value_or(now));
+            if (s.olderForm) {
+                ServerInfo info = std::move(*s.olderForm);
+                TakeAnswer(slot, std::move(info), true);
+            } else if (s.phase == Phase::Info || s.phase == Phase::Confirm) {
                 TakeAnswer(slot, ServerInfo{}, false);
             } else {
-                MeasureRoundTrip(s, s.firstPartAt.value_or(now));
                 NextPhase(slot);
             }
             return;

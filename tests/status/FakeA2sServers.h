@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,9 @@ struct FakeServerSpec {
     // Answered after the challenge handshake, the rules in two split parts.
     std::vector<a2s::Player> players = {};
     std::vector<std::pair<std::string, std::string>> rules = {};
+    // From the second info request on: this answer and these players.
+    std::optional<a2s::InfoFields> laterInfo = std::nullopt;
+    std::vector<a2s::Player> laterPlayers = {};
 };
 
 class FakeA2sServers final {
@@ -97,7 +101,7 @@ private:
         if (request.substr(5) != a2s::Challenge(kChallenge).substr(5)) {
             Send(s.socket, a2s::Challenge(kChallenge), to);
         } else if (request[4] == 'U') {
-            Send(s.socket, a2s::Players(s.spec.players), to);
+            Send(s.socket, a2s::Players(s.spec.laterInfo && s.requests > 1 ? s.spec.laterPlayers : s.spec.players), to);
         } else {
             for (const std::string& part : a2s::Split(a2s::Rules(s.spec.rules), 0x77, 2, true))
                 Send(s.socket, part, to);
@@ -138,7 +142,7 @@ private:
 
     void Answer(Server& s, const std::string& request, const asio::ip::udp::endpoint& to)
     {
-        const std::string info = a2s::Info(s.spec.info);
+        const std::string info = a2s::Info(s.spec.laterInfo && s.requests > 1 ? *s.spec.laterInfo : s.spec.info);
         switch (s.spec.behaviour) {
         case Behaviour::Current:
             Send(s.socket, info, to);

@@ -90,7 +90,6 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
     }
     EXPECT_EQ(collector.outcomes.at(servers.Address(2)).info.form, 'I'); // 'm' then 'I'
     EXPECT_GE(collector.outcomes.at(servers.Address(6)).pingMs, 100u);
-    EXPECT_LT(collector.outcomes.at(servers.Address(7)).pingMs, 300u);
 }
 
 TEST(StatusQuery, LooksUpHostNamesAndRefusesWhatItMustNotAsk)

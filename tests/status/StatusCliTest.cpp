@@ -218,6 +218,26 @@ TEST(StatusCliDetails, ConnectUrlsUseTheAnsweredGamePort)
     EXPECT_EQ(lines[6], "steam://connect/10.0.0.5:27017"); // add looked the host up
 }
 
+TEST(StatusCliWatch, PrintsALineForEachChange)
+{
+    testing::a2s::InfoFields empty;
+    empty.players = 0;
+    empty.bots = 0;
+    testing::a2s::InfoFields busy;
+    busy.players = 12;
+    busy.bots = 0;
+    FakeServerSpec filling{Behaviour::Current, empty};
+    filling.laterInfo = busy;
+    filling.laterPlayers = {{"alice", 1, 5.0f}};
+    FakeA2sServers servers({filling, {Behaviour::Current}, {Behaviour::Silent}});
+    const auto r = RunCliWith({"add", servers.Address(0), "add", servers.Address(1), "add", servers.Address(2), "watch", "--every=1",
+                               "--rounds=2", "--players=10", "--player=alice"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Lines(r.out), (std::vector<std::string>{servers.Address(0) + "\thas players\t12", servers.Address(0) + "\treached players\t12",
+                                                      servers.Address(0) + "\tplayer joined\talice"}));
+    EXPECT_EQ(RunCliWith({"watch", "--every=0"}).code, 2);
+}
+
 TEST(StatusCliUsage, QuerySettingsAreClampedToPoliteOnes)
 {
     FakeA2sServers servers({{Behaviour::Late, {}, 60}});
