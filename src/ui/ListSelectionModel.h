@@ -16,9 +16,13 @@ class ServerListModel;
 // Clear, Select, Deselect, Toggle and Current flags, and selectionChanged is
 // emitted for every change of the flags, whether made here or by a command.
 //
-// QItemSelectionModel's own ranges stay empty, so its non-virtual queries
-// (isSelected, selectedRows, selection) answer nothing: RowSelected is the
-// query, and the view paints and decides its clicks with it.
+// QItemSelectionModel's own ranges mirror the flags, one range for each run
+// of selected rows, so that its non-virtual queries (isSelected,
+// selectedRows, hasSelection), and the assistive tools that ask them, tell
+// the truth. The mirror is written once at the end of each change of the
+// flags, and emptied while rows go or move, so that Qt keeps no per-row
+// record through a removal or a sort of a million rows. RowSelected is the
+// quick query: the view paints and decides its clicks with it.
 class ListSelectionModel final : public QItemSelectionModel {
     Q_OBJECT
 public:
@@ -47,11 +51,15 @@ private:
     Operation Apply(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command);
     void Undo(const Operation& operation);
     void ListSelectionChanged(int first, int last, bool selected);
+    // Writes the flags into QItemSelectionModel's ranges, or empties them.
+    void MirrorFlags();
+    void ClearMirror();
 
     ServerList& list_;
     const ServerListModel* model_;
     Operation last_;
     bool writing_ = false;
+    bool mirrored_ = false;
 };
 
 } // namespace quornel::ui

@@ -21,8 +21,6 @@ public:
 
     explicit PasteErrorLogWindow(QWidget* owner = nullptr);
 
-    QPlainTextEdit* logEdit = nullptr;
-
     // ErrorLogView. Texts are bytes with CR LF line breaks.
     void Show() override;
     std::string Text() const override;
@@ -33,6 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QPlainTextEdit* logEdit_ = nullptr;
     bool shown_ = false;
 };
 
