@@ -54,6 +54,18 @@ ListSelectionModel::ListSelectionModel(ServerList& list, ServerListModel* model,
     connect(model, &ServerListModel::rowsShifted, this, &ListSelectionModel::MirrorFlags);
     connect(model, &QAbstractItemModel::modelReset, this, &ListSelectionModel::MirrorFlags);
     connect(model, &QAbstractItemModel::columnsInserted, this, &ListSelectionModel::MirrorFlags);
+    QAccessible::installActivationObserver(this);
+}
+
+ListSelectionModel::~ListSelectionModel()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void ListSelectionModel::accessibilityActiveChanged(bool active)
+{
+    accessible_ = active;
+    MirrorFlags();
 }
 
 bool ListSelectionModel::RowSelected(int row) const
@@ -138,6 +150,8 @@ void ListSelectionModel::ClearMirror()
 void ListSelectionModel::MirrorFlags()
 {
     ClearMirror();
+    if (!accessible_)
+        return;
     const int rows = model_->rowCount();
     const int lastColumn = model_->columnCount() - 1;
     QItemSelection runs;

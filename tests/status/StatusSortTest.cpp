@@ -22,6 +22,7 @@ ServerStatus Answered(uint32_t ping, uint8_t players, std::string map)
 }
 
 struct ClickCase {
+    const char* name;
     std::vector<StatusKey> clicks;
     std::vector<std::string> names; // after the last click
     bool ascending;
@@ -61,12 +62,13 @@ TEST_P(StatusSortClicks, OrderTheRowsAndReplaceTheListsOwnSort)
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, StatusSortClicks,
-    ::testing::Values(ClickCase{{StatusKey::Ping}, {"fast", "slow", "silent", "unasked"}, true},
-                      ClickCase{{StatusKey::Ping, StatusKey::Ping}, {"slow", "fast", "silent", "unasked"}, false},
-                      ClickCase{{StatusKey::Players, StatusKey::Players}, {"fast", "slow", "silent", "unasked"}, false},
+    ::testing::Values(ClickCase{"Ping", {StatusKey::Ping}, {"fast", "slow", "silent", "unasked"}, true},
+                      ClickCase{"PingAgain", {StatusKey::Ping, StatusKey::Ping}, {"slow", "fast", "silent", "unasked"}, false},
+                      ClickCase{"PlayersAgain", {StatusKey::Players, StatusKey::Players}, {"fast", "slow", "silent", "unasked"}, false},
                       // Another column starts ascending again.
-                      ClickCase{{StatusKey::Ping, StatusKey::Ping, StatusKey::Map}, {"fast", "slow", "silent", "unasked"}, true},
-                      ClickCase{{StatusKey::Map, StatusKey::Map}, {"slow", "fast", "silent", "unasked"}, false}));
+                      ClickCase{"PingTwiceThenMap", {StatusKey::Ping, StatusKey::Ping, StatusKey::Map}, {"fast", "slow", "silent", "unasked"}, true},
+                      ClickCase{"MapAgain", {StatusKey::Map, StatusKey::Map}, {"slow", "fast", "silent", "unasked"}, false}),
+    [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quornel::status

@@ -207,11 +207,17 @@ TEST_F(ModelViewTest, RemovalKeepsTheRowsShownAndSelectsTheNextInPlace)
     EXPECT_EQ(view->currentIndex().row(), top + 3);
 }
 
-// Qt's own selection queries, and the assistive tools that ask them, see the
-// rows the list holds selected, whoever selected them and whatever moved them.
+// While an assistive technology is active, Qt's own selection queries, and
+// the tools that ask them, see the rows the list holds selected, whoever
+// selected them and whatever moved them.
 TEST_F(ModelViewTest, QtsSelectionQueriesAndAssistiveToolsSeeTheSelectedRows)
 {
     Fill(12);
+    ClickRow(3); // selected before the tool starts
+    QAccessible::setActive(true);
+    struct Inactive {
+        ~Inactive() { QAccessible::setActive(false); }
+    } inactiveAtTheEnd;
     QItemSelectionModel* selection = view->selectionModel();
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
     ASSERT_NE(table, nullptr);
@@ -238,7 +244,7 @@ TEST_F(ModelViewTest, QtsSelectionQueriesAndAssistiveToolsSeeTheSelectedRows)
         }
     };
 
-    expectTheListsRows("nothing selected");
+    expectTheListsRows("the tool starts");
     ClickRow(2);
     ClickRow(5, Qt::ControlModifier);
     expectTheListsRows("clicks");
