@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         app.quit();
     });
     QTimer::singleShot(0, [&] {
-        form.QueryServers(); // what F5 runs
+        form.Status().Query(); // what F5 runs
         wall.start();
         clock.start();
         tick.start();

@@ -4,7 +4,9 @@
 
 namespace quornel::ui {
 
-// A separator: a sunken vertical line along the left edge.
+// A separator: a sunken vertical line along the left edge. Kept, as a
+// QFrame's sunken line caps its ends (a dark top corner, a light bottom one)
+// where the design has two straight lines.
 class Bevel final : public QWidget {
     Q_OBJECT
 public:

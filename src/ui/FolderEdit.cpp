@@ -39,7 +39,7 @@ void FolderEdit::Browse()
 {
     if (!isEnabled())
         return;
-    const std::optional<std::string> chosen = dialogs_.BrowseForFolder(FromQt(DialogTitle), FromQt(InitialFolder()));
+    const std::optional<std::string> chosen = dialogs_.BrowseForFolder(FromQt(dialogTitle_), FromQt(InitialFolder()));
     if (chosen) {
         lastChosen_ = ToQt(*chosen);
         setText(ToQt(StripTrailingBackslash(*chosen)));

@@ -49,6 +49,23 @@ ListSelectionModel::ListSelectionModel(ServerList& list, ServerListModel* model,
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
     connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+    // Emptied before Qt's own handlers see the change, written again once it is done.
+    connect(model, &ServerListModel::rowsAboutToShift, this, &ListSelectionModel::ClearMirror);
+    connect(model, &ServerListModel::rowsShifted, this, &ListSelectionModel::MirrorFlags);
+    connect(model, &QAbstractItemModel::modelReset, this, &ListSelectionModel::MirrorFlags);
+    connect(model, &QAbstractItemModel::columnsInserted, this, &ListSelectionModel::MirrorFlags);
+    QAccessible::installActivationObserver(this);
+}
+
+ListSelectionModel::~ListSelectionModel()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void ListSelectionModel::accessibilityActiveChanged(bool active)
+{
+    accessible_ = active;
+    MirrorFlags();
 }
 
 bool ListSelectionModel::RowSelected(int row) const
@@ -120,8 +137,43 @@ void ListSelectionModel::reset()
     clearCurrentIndex();
 }
 
+void ListSelectionModel::ClearMirror()
+{
+    if (!mirrored_)
+        return;
+    mirrored_ = false;
+    // selectionChanged comes from the flags' own reports.
+    const QSignalBlocker blocker(this);
+    QItemSelectionModel::select(QItemSelection(), Clear);
+}
+
+void ListSelectionModel::MirrorFlags()
+{
+    ClearMirror();
+    if (!accessible_)
+        return;
+    const int rows = model_->rowCount();
+    const int lastColumn = model_->columnCount() - 1;
+    QItemSelection runs;
+    for (int row = 0; row < rows; ++row) {
+        if (!RowSelected(row))
+            continue;
+        const int first = row;
+        while (row + 1 < rows && RowSelected(row + 1))
+            ++row;
+        runs.append(QItemSelectionRange(model_->index(first, 0), model_->index(row, lastColumn)));
+    }
+    if (runs.isEmpty())
+        return;
+    mirrored_ = true;
+    const QSignalBlocker blocker(this);
+    // Without Current, on an empty selection: Qt appends the runs without comparing them.
+    QItemSelectionModel::select(runs, Select);
+}
+
 void ListSelectionModel::ListSelectionChanged(int first, int last, bool selected)
 {
+    MirrorFlags();
     const QItemSelection rows(model()->index(first, 0), model()->index(last, model()->columnCount() - 1));
     if (selected)
         emit selectionChanged(rows, QItemSelection());

@@ -1,18 +1,22 @@
 #include "ui/MainWindow.h"
 
+#include "address/AddressLine.h"
 #include "clipboard/CopyText.h"
+#include "common/Errors.h"
 #include "ui/Bevel.h"
+#include "ui/ClipboardCommands.h"
 #include "ui/CompactSize.h"
 #include "ui/DirectoryMenuController.h"
-#include "ui/HintFilter.h"
+#include "ui/FileCommands.h"
 #include "ui/HintStyle.h"
-#include "ui/Hints.h"
 #include "ui/Pictures.h"
-#include "ui/Platform.h"
+#include "ui/QtText.h"
 #include "ui/ServerListModel.h"
 #include "ui/ServerListView.h"
 #include "ui/SpeedButton.h"
-#include "ui/QtText.h"
+#include "ui/StatusController.h"
+#include "ui/WindowCommands.h"
+#include "ui/WindowSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,12 +27,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaObject>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace quornel::ui {
@@ -43,23 +51,50 @@ constexpr int kStatusBarPadding = 5;
 constexpr int kStatusBarOverlap = 2;
 constexpr int kCountPanelWidth = 80;
 
+// A tooltip stays up this long, however long its text.
+constexpr int kHintHidePause = 10000;
+
 const char* const kEntryHint =
     "you can enter server address with port and server name. if you do so,\r\n"
     "use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)\r\n"
     "exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server";
-const char* const kCopyHint =
+const char* const kCopyTip =
     "copy addresses to clipboard (only selected lines will be coppied)\r\n"
     "to multi-select, click lines while pressing Ctrl or Shift\r\n"
-    "press Ctrl+A to select all lines|copy addresses to clipboard (only selected lines will be coppied)";
-const char* const kPasteHint =
+    "press Ctrl+A to select all lines";
+const char* const kCopyStatus = "copy addresses to clipboard (only selected lines will be coppied)";
+const char* const kPasteTip =
     "paste addresses from clipboard\r\n"
-    "format can be (but not necessary) \"ipaddress:port ; server name\"|paste addresses from clipboard";
+    "format can be (but not necessary) \"ipaddress:port ; server name\"";
+const char* const kPasteStatus = "paste addresses from clipboard";
+
+// The texts keep the design's CR LF line breaks: the tooltip breaks its
+// lines there, and the status bar's one line has spaces in their place.
+QString ToolTipText(const char* text)
+{
+    return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QString StatusTipText(const QString& text)
+{
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String(" "));
+}
+
+// The tooltip (none when tip is null) and the status bar's text while the pointer is over the widget.
+void GiveHints(QWidget* widget, const char* tip, const char* status)
+{
+    if (tip) {
+        widget->setToolTip(ToolTipText(tip));
+        widget->setToolTipDuration(kHintHidePause);
+    }
+    widget->setStatusTip(StatusTipText(QString::fromLatin1(status)));
+}
 
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboard, const SettingsLocation& settings,
                        QWidget* parent)
-    : QWidget(parent), UserDialogs(dialogs), Lookup(lookup), SystemClipboard(clipboard)
+    : QWidget(parent), dialogs_(dialogs), lookup_(lookup), clipboard_(clipboard)
 {
     // The hint timing comes first.
     HintStyle::Install();
@@ -73,12 +108,9 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     CreateStatusCommands();
     LayOutControls();
 
-    ReadSettings(settings);
-
-    if (!AppendSystemMenuCommands(this, StayOnTopCaption, ContactInfoCaption)) {
-        StayOnTopItem->setVisible(true);
-        ContactInfoItem->setVisible(true);
-    }
+    settings_ = new WindowSettings(*this, *directories_, dialogs_, OperationGuard(), settings);
+    connect(installDirsButton_, &QToolButton::clicked, settings_, &WindowSettings::ShowPredefinedPaths);
+    windowCommands_->AttachToSystemMenu();
 
     // Start-up order: the main window, then the error log window; the
     // predefined paths window waits for its first use.
@@ -89,106 +121,102 @@ MainWindow::~MainWindow()
 {
     session_.SetBusyListener(nullptr);
     SetBusyCursor(false);
-    SaveSettingsAtDestroy();
-    // The hint filter, the view and the model go before the widgets and the
-    // list they use.
-    delete hints_;
-    hints_ = nullptr;
-    delete serverListView;
-    serverListView = nullptr;
+    settings_->SaveAtDestroy();
+    // The view and the model go before the widgets and the list they use.
+    delete serverListView_;
+    serverListView_ = nullptr;
     delete model_;
     model_ = nullptr;
 }
 
 void MainWindow::CreateControls()
 {
-    addressEdit = new QLineEdit(this);
-    addressEdit->setObjectName(QStringLiteral("addressEdit"));
-    SetHint(addressEdit, QString::fromLatin1(kEntryHint));
-    connect(addressEdit, &QLineEdit::returnPressed, this, &MainWindow::AddTypedLine);
+    addressEdit_ = new QLineEdit(this);
+    addressEdit_->setObjectName(QStringLiteral("addressEdit"));
+    GiveHints(addressEdit_, kEntryHint, kEntryHint);
+    connect(addressEdit_, &QLineEdit::returnPressed, this, &MainWindow::AddTypedLine);
 
-    const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, const char* hint, bool enabled) {
+    // status is the tooltip's text where it is null.
+    const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, const char* tip, const char* status,
+                               bool enabled) {
         auto* b = new SpeedButton(kind, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(ButtonPicture(picture));
         b->setEnabled(enabled);
-        const QString text = QString::fromLatin1(hint);
-        SetHint(b, text);
-        b->setAccessibleName(LongHint(text));
-        b->setAccessibleDescription(ShortHint(text));
+        GiveHints(b, tip, status ? status : tip);
+        b->setAccessibleName(b->statusTip());
+        b->setAccessibleDescription(QString::fromLatin1(tip));
         return b;
     };
     using Kind = SpeedButton::Kind;
-    addButton = button("addButton", Kind::Plain, Picture::Add, "add server address", true);
-    removeButton = button("removeButton", Kind::Repeat, Picture::Sub, "sub server address", false);
-    clearButton = button("clearButton", Kind::Plain, Picture::ClrAll, "clear server address list", false);
-    copyButton = button("copyButton", Kind::Plain, Picture::Copy, kCopyHint, false);
-    pasteButton = button("pasteButton", Kind::Plain, Picture::Paste, kPasteHint, true);
-    loadButton = button("loadButton", Kind::DropDown, Picture::Load, "load server addresses from \"ServerBrowser.vdf\" file", true);
-    exportButton = button("exportButton", Kind::DropDown, Picture::Save, "export server addresses as \"ServerBrowser.vdf\" file", false);
-    backupButton = button("backupButton", Kind::DropDown, Picture::Backup, "backup \"ServerBrowser.vdf\" file (zip)", true);
-    restoreButton = button("restoreButton", Kind::DropDown, Picture::Restore, "restore \"ServerBrowser.vdf\" (unzip)", true);
-    errorLogButton = button("errorLogButton", Kind::Plain, Picture::ErrorLog, "show pasting error log", true);
-    installDirsButton = button("installDirsButton", Kind::Plain, Picture::PreDirs, "predefined paths", true);
+    addButton_ = button("addButton", Kind::Plain, Picture::Add, "add server address", nullptr, true);
+    removeButton_ = button("removeButton", Kind::Repeat, Picture::Remove, "sub server address", nullptr, false);
+    clearButton_ = button("clearButton", Kind::Plain, Picture::Clear, "clear server address list", nullptr, false);
+    copyButton_ = button("copyButton", Kind::Plain, Picture::Copy, kCopyTip, kCopyStatus, false);
+    pasteButton_ = button("pasteButton", Kind::Plain, Picture::Paste, kPasteTip, kPasteStatus, true);
+    loadButton_ = button("loadButton", Kind::DropDown, Picture::Load, "load server addresses from \"ServerBrowser.vdf\" file", nullptr, true);
+    exportButton_ = button("exportButton", Kind::DropDown, Picture::Save, "export server addresses as \"ServerBrowser.vdf\" file", nullptr, false);
+    backupButton_ = button("backupButton", Kind::DropDown, Picture::Backup, "backup \"ServerBrowser.vdf\" file (zip)", nullptr, true);
+    restoreButton_ = button("restoreButton", Kind::DropDown, Picture::Restore, "restore \"ServerBrowser.vdf\" (unzip)", nullptr, true);
+    errorLogButton_ = button("errorLogButton", Kind::Plain, Picture::ErrorLog, "show pasting error log", nullptr, true);
+    installDirsButton_ = button("installDirsButton", Kind::Plain, Picture::InstallDirs, "predefined paths", nullptr, true);
 
-    connect(addButton, &QToolButton::clicked, this, &MainWindow::AddTypedLine);
-    connect(removeButton, &QToolButton::clicked, this, &MainWindow::RemoveSelected);
-    connect(removeButton, &SpeedButton::repeated, this, &MainWindow::RemoveSelected);
-    connect(clearButton, &QToolButton::clicked, this, &MainWindow::ClearList);
-    connect(installDirsButton, &QToolButton::clicked, this, &MainWindow::ShowPredefinedPaths);
+    connect(addButton_, &QToolButton::clicked, this, &MainWindow::AddTypedLine);
+    connect(removeButton_, &QToolButton::clicked, this, &MainWindow::RemoveSelected);
+    connect(clearButton_, &QToolButton::clicked, this, &MainWindow::ClearList);
 
-    editSeparator = new Bevel(this);
-    clipboardSeparator = new Bevel(this);
-    fileSeparator = new Bevel(this);
-    editSeparator->setObjectName(QStringLiteral("editSeparator"));
-    clipboardSeparator->setObjectName(QStringLiteral("clipboardSeparator"));
-    fileSeparator->setObjectName(QStringLiteral("fileSeparator"));
+    editSeparator_ = new Bevel(this);
+    clipboardSeparator_ = new Bevel(this);
+    fileSeparator_ = new Bevel(this);
+    editSeparator_->setObjectName(QStringLiteral("editSeparator"));
+    clipboardSeparator_->setObjectName(QStringLiteral("clipboardSeparator"));
+    fileSeparator_->setObjectName(QStringLiteral("fileSeparator"));
 
     model_ = new ServerListModel(session_.List(), session_.Sort(), this);
-    serverListView = new ServerListView(session_.List(), model_, this);
-    serverListView->setObjectName(QStringLiteral("serverListView"));
-    SetHint(serverListView, QStringLiteral("right click for popup menu"), false);
-    connect(serverListView, &ServerListView::deletePressed, this, &MainWindow::RemoveSelected);
-    connect(serverListView->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
-    connect(serverListView, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { listMenu->popup(serverListView->viewport()->mapToGlobal(pos)); });
+    serverListView_ = new ServerListView(session_.List(), model_, this);
+    serverListView_->setObjectName(QStringLiteral("serverListView"));
+    GiveHints(serverListView_, nullptr, "right click for popup menu");
+    connect(serverListView_, &ServerListView::deletePressed, this, &MainWindow::RemoveSelected);
+    connect(serverListView_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
+    connect(serverListView_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { listMenu_->popup(serverListView_->viewport()->mapToGlobal(pos)); });
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(true);
-    countLabel = new QLabel(QStringLiteral(" addr # : 0"), StatusBar);
-    countLabel->setObjectName(QStringLiteral("countLabel"));
-    countLabel->setMinimumWidth(kCountPanelWidth);
-    hintLabel = new QLabel(StatusBar);
-    hintLabel->setObjectName(QStringLiteral("hintLabel"));
-    hintLabel->setMinimumWidth(1);
-    for (QLabel* panel : {countLabel, hintLabel}) {
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(true);
+    countLabel_ = new QLabel(QStringLiteral(" addr # : 0"), statusBar_);
+    countLabel_->setObjectName(QStringLiteral("countLabel"));
+    countLabel_->setMinimumWidth(kCountPanelWidth);
+    hintLabel_ = new QLabel(statusBar_);
+    hintLabel_->setObjectName(QStringLiteral("hintLabel"));
+    hintLabel_->setMinimumWidth(1);
+    for (QLabel* panel : {countLabel_, hintLabel_}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         panel->setTextFormat(Qt::PlainText);
     }
-    StatusBar->addWidget(countLabel);
-    StatusBar->addWidget(hintLabel, 1);
+    statusBar_->addWidget(countLabel_);
+    statusBar_->addWidget(hintLabel_, 1);
 
-    setTabOrder(addressEdit, serverListView);
-    addressEdit->setFocus(Qt::OtherFocusReason);
+    setTabOrder(addressEdit_, serverListView_);
+    addressEdit_->setFocus(Qt::OtherFocusReason);
 
-    entryPalette_ = addressEdit->palette();
+    entryPalette_ = addressEdit_->palette();
     session_.SetBusyListener(this);
+    // The count and the commands follow the rows the model reports.
+    connect(model_, &ServerListModel::rowsShifted, this, &MainWindow::ShowListState);
     ShowListState();
 }
 
 void MainWindow::CreateMenus()
 {
-    hints_ = new HintFilter([this](const QString& hint) { ShowHint(hint); }, this);
+    CreateFileCommands();
+    WatchMenuHints(directories_->Menu());
 
-    CreateControllers();
-    hints_->WatchMenu(directories_->Menu());
-
-    listMenu = new QMenu(serverListView);
-    listMenu->setObjectName(QStringLiteral("listMenu"));
+    listMenu_ = new QMenu(serverListView_);
+    listMenu_->setObjectName(QStringLiteral("listMenu"));
     const auto item = [this](const char* name, const char* caption) {
-        QAction* action = listMenu->addAction(QString::fromLatin1(caption));
+        QAction* action = listMenu_->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
@@ -198,38 +226,26 @@ void MainWindow::CreateMenus()
         action->setData(static_cast<int>(form));
         return action;
     };
-    copyWholeAction = copyItem("copyWholeAction", "1- copy all selected (2,3)", CopyForm::WholeRows);
-    copyAddressesAction = copyItem("copyAddressesAction", "2- copy selected server ip(s)", CopyForm::Addresses);
-    copyNamesAction = copyItem("copyNamesAction", "3- copy selected server name(s)", CopyForm::Names);
-    listMenuSeparator = listMenu->addSeparator();
-    listMenuSeparator->setObjectName(QStringLiteral("listMenuSeparator"));
-    renameAction = item("renameAction", "change server name(s)");
-    connect(listMenu, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
-    connect(renameAction, &QAction::triggered, this, &MainWindow::RenameSelected);
-    hints_->WatchMenu(listMenu);
+    copyWholeAction_ = copyItem("copyWholeAction", "1- copy all selected (2,3)", CopyForm::WholeRows);
+    copyAddressesAction_ = copyItem("copyAddressesAction", "2- copy selected server ip(s)", CopyForm::Addresses);
+    copyNamesAction_ = copyItem("copyNamesAction", "3- copy selected server name(s)", CopyForm::Names);
+    listMenuSeparator_ = listMenu_->addSeparator();
+    listMenuSeparator_->setObjectName(QStringLiteral("listMenuSeparator"));
+    renameAction_ = item("renameAction", "change server name(s)");
+    connect(listMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
+    connect(renameAction_, &QAction::triggered, this, &MainWindow::RenameSelected);
+    WatchMenuHints(listMenu_);
 
-    WindowMenu = new QMenu(this);
-    WindowMenu->setObjectName(QStringLiteral("WindowMenu"));
-    StayOnTopItem = WindowMenu->addAction(StayOnTopCaption);
-    StayOnTopItem->setObjectName(QStringLiteral("StayOnTopItem"));
-    StayOnTopItem->setCheckable(true);
-    StayOnTopItem->setData(kStayOnTopCommand);
-    ContactInfoItem = WindowMenu->addAction(ContactInfoCaption);
-    ContactInfoItem->setObjectName(QStringLiteral("ContactInfoItem"));
-    ContactInfoItem->setData(kContactInfoCommand);
-    for (QAction* action : {StayOnTopItem, ContactInfoItem}) {
-        action->setVisible(false); // shown only where there is no system menu
-        connect(action, &QAction::triggered, this, [this, action] { RunWindowCommand(action->data().toInt()); });
-    }
-    hints_->WatchMenu(WindowMenu);
+    windowCommands_ = new WindowCommands(*this, dialogs_, OperationGuard());
+    WatchMenuHints(findChild<QMenu*>(QStringLiteral("WindowMenu")));
 }
 
 void MainWindow::LayOutControls()
 {
-    for (SpeedButton* b : {addButton, removeButton, clearButton, copyButton, pasteButton, loadButton, exportButton,
-                           backupButton, restoreButton, errorLogButton, installDirsButton})
+    for (SpeedButton* b : {addButton_, removeButton_, clearButton_, copyButton_, pasteButton_, loadButton_, exportButton_,
+                           backupButton_, restoreButton_, errorLogButton_, installDirsButton_})
         b->setFixedSize(kButtonSize, kButtonSize);
-    for (Bevel* separator : {editSeparator, clipboardSeparator, fileSeparator}) {
+    for (Bevel* separator : {editSeparator_, clipboardSeparator_, fileSeparator_}) {
         separator->setFixedWidth(5);
         separator->setMinimumHeight(kButtonSize);
     }
@@ -243,14 +259,14 @@ void MainWindow::LayOutControls()
     auto* toolbar = new QHBoxLayout;
     toolbar->setContentsMargins(4, 4, 5, 0);
     toolbar->setSpacing(0);
-    toolbar->addWidget(addressEdit, 1);
+    toolbar->addWidget(addressEdit_, 1);
     toolbar->addSpacing(7);
-    toolbar->addLayout(group({addButton, removeButton, clearButton}));
+    toolbar->addLayout(group({addButton_, removeButton_, clearButton_}));
     // A separator stands 5 pixels after a group and 1 before the next.
     for (const auto& [separator, buttons] :
-         {std::pair{editSeparator, group({copyButton, pasteButton})},
-          std::pair{clipboardSeparator, group({loadButton, exportButton, backupButton, restoreButton})},
-          std::pair{fileSeparator, group({errorLogButton, installDirsButton})}}) {
+         {std::pair{editSeparator_, group({copyButton_, pasteButton_})},
+          std::pair{clipboardSeparator_, group({loadButton_, exportButton_, backupButton_, restoreButton_})},
+          std::pair{fileSeparator_, group({errorLogButton_, installDirsButton_})}}) {
         toolbar->addSpacing(5);
         toolbar->addWidget(separator);
         toolbar->addSpacing(1);
@@ -259,7 +275,7 @@ void MainWindow::LayOutControls()
 
     auto* listRow = new QHBoxLayout;
     listRow->setContentsMargins(4, 0, 4, 0);
-    listRow->addWidget(serverListView);
+    listRow->addWidget(serverListView_);
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -268,17 +284,97 @@ void MainWindow::LayOutControls()
     window->addSpacing(7);
     window->addLayout(listRow, 1);
     window->addSpacing(-kStatusBarOverlap);
-    window->addWidget(StatusBar);
-    StatusBar->raise();
+    window->addWidget(statusBar_);
+    statusBar_->raise();
 
     FitToFont();
 }
 
 void MainWindow::FitToFont()
 {
-    addressEdit->setFixedHeight(CompactEditHeight(*addressEdit, kButtonSize));
-    StatusBar->setFixedHeight(std::max(kStatusBarHeight, countLabel->sizeHint().height() + kStatusBarPadding));
+    addressEdit_->setFixedHeight(CompactEditHeight(*addressEdit_, kButtonSize));
+    statusBar_->setFixedHeight(std::max(kStatusBarHeight, countLabel_->sizeHint().height() + kStatusBarPadding));
     setMinimumSize(layout()->minimumSize().expandedTo(QSize(kClientWidth, kClientHeight)));
+}
+
+Guard MainWindow::OperationGuard()
+{
+    return [this](const std::function<void()>& operation) { RunGuarded(operation); };
+}
+
+void MainWindow::CreateFileCommands()
+{
+    directories_ = new DirectoryMenuController(this, OperationGuard());
+    files_ = new FileCommands(session_, dialogs_, *directories_, OperationGuard(),
+                              [this](const QString& text) { hintLabel_->setText(text); }, this);
+
+    directories_->AddButton(loadButton_, FileCommand::Load);
+    directories_->AddButton(exportButton_, FileCommand::Export);
+    directories_->AddButton(backupButton_, FileCommand::Backup);
+    directories_->AddButton(restoreButton_, FileCommand::Restore);
+    connect(directories_, &DirectoryMenuController::commandChosen, files_, [this](FileCommand command) {
+        switch (command) {
+        case FileCommand::Load:
+            return files_->LoadFavorites();
+        case FileCommand::Export:
+            return files_->ExportFavorites();
+        case FileCommand::Backup:
+            return files_->BackupFavorites();
+        case FileCommand::Restore:
+            return files_->RestoreFavorites();
+        }
+    });
+    connect(directories_, &DirectoryMenuController::steamLoadChosen, files_,
+            [this](const QString& path) { files_->ImportFiles({path}); });
+    connect(directories_, &DirectoryMenuController::steamExportChosen, files_, &FileCommands::ExportToSteamAccount);
+    // Queued, so that the drag source is released before an import shows a box.
+    connect(serverListView_, &ServerListView::filesDropped, files_, &FileCommands::ImportFiles, Qt::QueuedConnection);
+}
+
+void MainWindow::CreateClipboardCommands()
+{
+    clipboardCommands_ = new ClipboardCommands(session_, lookup_, clipboard_, dialogs_, OperationGuard(), this);
+    connect(copyButton_, &QToolButton::clicked, clipboardCommands_, [this] { clipboardCommands_->CopySelected(); });
+    connect(pasteButton_, &QToolButton::clicked, clipboardCommands_, &ClipboardCommands::PasteFromClipboard);
+    connect(errorLogButton_, &QToolButton::clicked, clipboardCommands_, &ClipboardCommands::ShowErrorLog);
+    for (QAction* item : {copyWholeAction_, copyAddressesAction_, copyNamesAction_}) {
+        connect(item, &QAction::triggered, clipboardCommands_,
+                [this, item] { clipboardCommands_->CopySelected(static_cast<CopyForm>(item->data().toInt())); });
+    }
+    // Queued, so that the drag source is released before a paste waits for a lookup.
+    connect(serverListView_, &ServerListView::textDropped, clipboardCommands_, &ClipboardCommands::PasteDroppedText,
+            Qt::QueuedConnection);
+}
+
+void MainWindow::CreateStatusCommands()
+{
+    status_ = new StatusController(session_, OperationGuard(), this);
+    connect(status_, &StatusController::started, this, &MainWindow::ShowStatusColumns);
+    connect(status_, &StatusController::hintChanged, hintLabel_, &QLabel::setText);
+    connect(status_, &StatusController::resultsChanged, model_, &ServerListModel::StatusChanged);
+    connect(status_, &StatusController::finished, model_, &ServerListModel::StatusChanged);
+
+    // F5 and Esc work wherever the focus is in the window.
+    addAction(status_->QueryAction());
+    addAction(status_->StopAction());
+    listMenu_->addSeparator();
+    listMenu_->addAction(status_->QueryAction());
+    listMenu_->addAction(status_->SelectSilentAction());
+    listMenu_->addAction(status_->TakeNamesAction());
+    connect(listMenu_, &QMenu::aboutToShow, status_, &StatusController::UpdateActions);
+}
+
+void MainWindow::ShowStatusColumns()
+{
+    const bool firstQuery = model_->columnCount() == ColumnPing;
+    model_->ShowStatus(&status_->Results(), &status_->Sort(), palette().color(QPalette::Disabled, QPalette::Text));
+    if (!firstQuery)
+        return;
+    // The new columns widen the window rather than squeeze the names.
+    const QHeaderView* head = serverListView_->header();
+    const int added = head->sectionSize(ColumnPing) + head->sectionSize(ColumnPlayers) + head->sectionSize(ColumnMap);
+    const int room = screen() ? screen()->availableGeometry().width() - frameGeometry().width() : added;
+    resize(width() + std::clamp(room, 0, added), height());
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -294,8 +390,8 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shown_)
         return;
     shown_ = true;
-    RestorePlacement();
-    if (CentreOnFirstShow) {
+    settings_->RestorePlacement();
+    if (settings_->CentresOnFirstShow()) {
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->availableGeometry();
             const QSize outer = frameGeometry().size();
@@ -313,7 +409,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     bool allowed = true;
-    RunGuarded([&] { allowed = SaveSettingsAtClose(); });
+    RunGuarded([&] { allowed = settings_->SaveAtClose(); });
     if (allowed)
         event->accept();
     else
@@ -322,32 +418,59 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!StayOnTopItem->isVisible())
+    if (!windowCommands_->HasBackgroundMenu())
         return QWidget::contextMenuEvent(event);
     QWidget* child = childAt(event->pos());
-    const bool background = !child || child == StatusBar || StatusBar->isAncestorOf(child) || qobject_cast<Bevel*>(child);
+    const bool background = !child || child == statusBar_ || statusBar_->isAncestorOf(child) || qobject_cast<Bevel*>(child);
     if (!background)
         return QWidget::contextMenuEvent(event);
-    StayOnTopItem->setChecked(StayOnTop);
-    WindowMenu->popup(event->globalPos());
+    windowCommands_->PopupBackgroundMenu(event->globalPos());
     event->accept();
 }
 
 bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
     // The message goes on to the window's own handling either way.
-    if (const int command = SystemMenuCommand(eventType, message))
+    if (const WindowCommand command = SystemMenuCommand(eventType, message); command != WindowCommand::None)
         RunWindowCommand(command);
     return QWidget::nativeEvent(eventType, message, result);
+}
+
+void MainWindow::RunGuarded(const std::function<void()>& operation)
+{
+    std::optional<std::string> failure;
+    try {
+        operation();
+    } catch (const AbortError&) {
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    if (failure)
+        ShowDefaultError(*failure);
+    if (closePending_ && !Busy()) {
+        closePending_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::ShowDefaultError(const std::string& message)
+{
+    try {
+        dialogs_.ShowMessageBox(DefaultErrorDisplayText(message), kTitle, mb::Ok | mb::IconError);
+    } catch (...) {
+        // Nothing may cross the event loop, not even a failing message box.
+    }
 }
 
 void MainWindow::ShowListState()
 {
     const ListState state = session_.State();
-    countLabel->setText(ToQt(state.countText));
-    for (SpeedButton* button : {addButton, pasteButton, loadButton})
+    countLabel_->setText(ToQt(state.countText));
+    for (SpeedButton* button : {addButton_, pasteButton_, loadButton_})
         button->setEnabled(!state.busy);
-    for (SpeedButton* button : {removeButton, clearButton, exportButton, copyButton})
+    for (SpeedButton* button : {removeButton_, clearButton_, exportButton_, copyButton_})
         button->setEnabled(!state.busy && state.hasRows);
     // A busy entry box takes the button face as its background.
     if (state.busy) {
@@ -355,11 +478,13 @@ void MainWindow::ShowListState()
         const QColor face = palette.color(QPalette::Active, QPalette::Button);
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             palette.setColor(group, QPalette::Base, face);
-        addressEdit->setPalette(palette);
+        addressEdit_->setPalette(palette);
     } else {
-        addressEdit->setPalette(entryPalette_);
+        addressEdit_->setPalette(entryPalette_);
     }
-    addressEdit->setEnabled(!state.busy);
+    addressEdit_->setEnabled(!state.busy);
+    if (status_)
+        status_->UpdateQueryAction();
 }
 
 void MainWindow::BusyChanged(bool busy)
@@ -377,6 +502,110 @@ void MainWindow::SetBusyCursor(bool busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+PredefinedPathsWindow& MainWindow::PredefinedPaths()
+{
+    return settings_->PredefinedPaths();
+}
+
+bool MainWindow::StaysOnTop() const
+{
+    return windowCommands_->StaysOnTop();
+}
+
+const std::string& MainWindow::SettingsFileName() const
+{
+    return settings_->FileName();
+}
+
+bool MainWindow::CentresOnFirstShow() const
+{
+    return settings_->CentresOnFirstShow();
+}
+
+void MainWindow::AddTypedLine()
+{
+    RunGuarded([this] {
+        HostNameResolver resolver(lookup_);
+        const AddResult result = quornel::AddTypedLine(session_, FromQt(addressEdit_->text()), resolver);
+        addressEdit_->setText(ToQt(result.entryText));
+        addressEdit_->setFocus(Qt::OtherFocusReason);
+        addressEdit_->selectAll();
+        if (result.failure)
+            std::rethrow_exception(result.failure);
+    });
+}
+
+void MainWindow::RemoveSelected()
+{
+    RunGuarded([this] { session_.RemoveSelected(); });
+}
+
+void MainWindow::ClearList()
+{
+    RunGuarded([this] { session_.ClearList(dialogs_); });
+}
+
+void MainWindow::RenameSelected()
+{
+    RunGuarded([this] { session_.RenameSelected(dialogs_); });
+}
+
+void MainWindow::SortByColumn(int column)
+{
+    RunGuarded([this, column] {
+        if (column >= ColumnPing) {
+            status_->SortByColumn(column);
+            model_->SortStateChanged();
+            return;
+        }
+        if (column == ColumnAddress || column == ColumnName) {
+            status_->ListSorted();
+            model_->SortStateChanged();
+        }
+        if (session_.SortByColumn(column))
+            model_->SortStateChanged();
+    });
+}
+
+void MainWindow::UpdateListMenu()
+{
+    const bool enabled = copyButton_->isEnabled();
+    for (QAction* item : {copyWholeAction_, copyAddressesAction_, copyNamesAction_, renameAction_})
+        item->setEnabled(enabled);
+}
+
+void MainWindow::RunWindowCommand(WindowCommand command)
+{
+    windowCommands_->Run(command);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // The status tip of the control under the pointer, sent up to the window.
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::WatchMenuHints(QMenu* menu)
+{
+    // A menu is a window of its own: its items' status tips do not reach this
+    // one. An open menu shows no control's hint, only its highlighted item's.
+    connect(menu, &QMenu::aboutToShow, this, [this] { ShowHint(QString()); });
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) { ShowHint(action->statusTip()); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { ShowHint(QString()); });
+}
+
+void MainWindow::ShowHint(const QString& hint)
+{
+    // The panel has one line.
+    QString line = hint;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    hintLabel_->setText(line);
 }
 
 } // namespace quornel::ui

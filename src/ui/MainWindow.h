@@ -3,31 +3,25 @@
 #include "common/Dialogs.h"
 #include "address/HostLookup.h"
 #include "list/EditSession.h"
-#include "list/Ordering.h"
 #include "list/ServerList.h"
-#include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
-#include "settings/WindowPlacement.h"
 
 #include "ui/Guard.h"
 #include "ui/ServerListModel.h"
+#include "ui/Platform.h"
 #include "ui/SpeedButton.h"
 
 #include <QAction>
 #include <QPalette>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
-#include <array>
 #include <functional>
-#include <memory>
 #include <string>
 
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QShortcut;
 class QStatusBar;
 
 namespace quornel {
@@ -37,22 +31,21 @@ class Clipboard;
 namespace quornel::ui {
 
 class Bevel;
-class HintFilter;
 class ServerListModel;
 class StatusController;
 class ServerListView;
-class PasteErrorLogWindow;
 class ClipboardCommands;
 class DirectoryMenuController;
 class FileCommands;
 class PredefinedPathsWindow;
+class WindowCommands;
+class WindowSettings;
 
 // The main window: the entry box and the buttons above the server list, the
-// status bar below it. It owns the editing session and shows its state; the
-// file commands, the clipboard commands, the directory menu and the server
-// status each have a controller of their own (MainWindowControllers.cpp,
-// MainWindowStatus.cpp), and the settings are read and written in
-// MainWindowSettings.cpp.
+// status bar below it. It owns the editing session, runs the list commands
+// under its guard and shows the list's state as the model reports it; its
+// controllers own the rest: the file commands, the clipboard commands, the
+// directory menu, the server status, the window commands and the settings.
 class MainWindow final : public QWidget, private BusyListener {
     Q_OBJECT
     // First, so that it outlives everything that shows it.
@@ -69,8 +62,7 @@ public:
     ~MainWindow() override;
 
     // Runs one user operation. Every error that escapes it is shown in the
-    // default error display; an AbortError shows nothing. Then the list's
-    // state is shown again.
+    // default error display; an AbortError shows nothing.
     void RunGuarded(const std::function<void()>& operation);
 
     // True while an add or a paste waits for lookups.
@@ -79,15 +71,18 @@ public:
     DirectoryMenuController& Directories() { return *directories_; }
     FileCommands& Files() { return *files_; }
     ClipboardCommands& ClipboardActions() { return *clipboardCommands_; }
+    StatusController& Status() { return *status_; }
     // Shows the session's count and turns the commands on or off to match.
+    // The model's row signals call it; a change the model has not reported
+    // yet needs it called.
     void ShowListState();
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();
 
-    bool StaysOnTop() const { return StayOnTop; }
-    const std::string& SettingsFileName() const { return IniFileName; }
+    bool StaysOnTop() const;
+    const std::string& SettingsFileName() const;
     // False once a stored placement was restored: the first show does not centre.
-    bool CentresOnFirstShow() const { return CentreOnFirstShow; }
+    bool CentresOnFirstShow() const;
 
 public slots:
     // List commands.
@@ -96,16 +91,11 @@ public slots:
     void ClearList();
     void RenameSelected();
     void SortByColumn(int column);
-    // Server status (MainWindowStatus.cpp): F5 asks every row's server, Esc stops.
-    void QueryServers();
-    void StopQuery();
-    void SelectSilentServers();
-    void TakeServerNames();
-    // Window commands (1043 "Stay on Top", 1045 "contact info ..."); other values do nothing.
-    void RunWindowCommand(int command);
-    void ShowPredefinedPaths();
+    // "Stay on Top" and "contact info ..."; None does nothing.
+    void RunWindowCommand(WindowCommand command);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -114,88 +104,66 @@ protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    // Settings (MainWindowSettings.cpp): read at creation, written at close.
-    void ReadSettings(const SettingsLocation& location);
-    // False keeps the window open.
-    bool SaveSettingsAtClose();
-    void RestorePlacement();
-    void SaveSettingsAtDestroy();
-
     void CreateControls();
     void CreateMenus();
     void LayOutControls();
     // The heights that follow the font: the address box and the status bar.
     void FitToFont();
-    // The controllers of the file commands, the clipboard commands and the directory menu.
-    void CreateControllers();
+    // The controllers of the file commands and the directory menu.
+    void CreateFileCommands();
     // RunGuarded, for the controllers.
     Guard OperationGuard();
     void CreateClipboardCommands();
     void CreateStatusCommands();
-    void SortByStatus(int column);
+    // The first query's columns widen the window.
+    void ShowStatusColumns();
     void UpdateListMenu();
+    // The status bar's hint panel shows a menu's highlighted item's status tip.
+    void WatchMenuHints(QMenu* menu);
     void ShowHint(const QString& hint);
     void ShowDefaultError(const std::string& message);
     void BusyChanged(bool busy) override;
     void SetBusyCursor(bool busy);
 
-    Dialogs& UserDialogs;
-    HostLookup& Lookup;
-    Clipboard& SystemClipboard;
+    Dialogs& dialogs_;
+    HostLookup& lookup_;
+    Clipboard& clipboard_;
 
-    bool StayOnTop = false;
-    const QString StayOnTopCaption = QStringLiteral("Stay on Top");
-    const QString ContactInfoCaption = QStringLiteral("contact info ...");
-    std::string IniFileName;
-    std::unique_ptr<SettingsFile> IniFile;
-    bool CentreOnFirstShow = true;
-    // The window placement kept in IniFile: restored at the first show, saved at close.
-    std::unique_ptr<quornel::WindowPlacementStore> Placement;
-
-    QLineEdit* addressEdit = nullptr;
-    SpeedButton* addButton = nullptr;
-    SpeedButton* removeButton = nullptr;
-    SpeedButton* clearButton = nullptr;
-    Bevel* editSeparator = nullptr;
-    SpeedButton* copyButton = nullptr;
-    SpeedButton* pasteButton = nullptr;
-    Bevel* clipboardSeparator = nullptr;
-    SpeedButton* loadButton = nullptr;
-    SpeedButton* exportButton = nullptr;
-    SpeedButton* backupButton = nullptr;
-    SpeedButton* restoreButton = nullptr;
-    Bevel* fileSeparator = nullptr;
-    SpeedButton* errorLogButton = nullptr;
-    SpeedButton* installDirsButton = nullptr;
-    ServerListView* serverListView = nullptr;
-    QStatusBar* StatusBar = nullptr;
-    QLabel* countLabel = nullptr;
-    QLabel* hintLabel = nullptr;
-    QMenu* listMenu = nullptr; // the list's context menu
-    QAction* copyWholeAction = nullptr;
-    QAction* copyAddressesAction = nullptr;
-    QAction* copyNamesAction = nullptr;
-    QAction* listMenuSeparator = nullptr;
-    QAction* renameAction = nullptr;
-    QAction* queryAction = nullptr;
-    QAction* selectSilentAction = nullptr;
-    QAction* takeNamesAction = nullptr;
-    PredefinedPathsWindow* PathsWindow = nullptr; // null until PredefinedPaths() first runs
-    // Where the platform has no system menu to extend, the window commands
-    // open from a right-click on the window's background and status bar.
-    QMenu* WindowMenu = nullptr;
-    QAction* StayOnTopItem = nullptr;
-    QAction* ContactInfoItem = nullptr;
+    QLineEdit* addressEdit_ = nullptr;
+    SpeedButton* addButton_ = nullptr;
+    SpeedButton* removeButton_ = nullptr;
+    SpeedButton* clearButton_ = nullptr;
+    Bevel* editSeparator_ = nullptr;
+    SpeedButton* copyButton_ = nullptr;
+    SpeedButton* pasteButton_ = nullptr;
+    Bevel* clipboardSeparator_ = nullptr;
+    SpeedButton* loadButton_ = nullptr;
+    SpeedButton* exportButton_ = nullptr;
+    SpeedButton* backupButton_ = nullptr;
+    SpeedButton* restoreButton_ = nullptr;
+    Bevel* fileSeparator_ = nullptr;
+    SpeedButton* errorLogButton_ = nullptr;
+    SpeedButton* installDirsButton_ = nullptr;
+    ServerListView* serverListView_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* countLabel_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
+    QMenu* listMenu_ = nullptr; // the list's context menu
+    QAction* copyWholeAction_ = nullptr;
+    QAction* copyAddressesAction_ = nullptr;
+    QAction* copyNamesAction_ = nullptr;
+    QAction* listMenuSeparator_ = nullptr;
+    QAction* renameAction_ = nullptr;
 
     ServerListModel* model_ = nullptr;
-    StatusController* status_ = nullptr;
-    StatusSort statusSort_;
-    HintFilter* hints_ = nullptr;
     QPalette entryPalette_;
     bool busyCursor_ = false;
     DirectoryMenuController* directories_ = nullptr;
     FileCommands* files_ = nullptr;
     ClipboardCommands* clipboardCommands_ = nullptr;
+    StatusController* status_ = nullptr;
+    WindowCommands* windowCommands_ = nullptr;
+    WindowSettings* settings_ = nullptr;
     bool shown_ = false;
     bool closePending_ = false;
 };

@@ -16,17 +16,17 @@ PasteErrorLogWindow::PasteErrorLogWindow(QWidget* owner) : QWidget(owner, Qt::To
     setObjectName(QStringLiteral("PasteErrorLogWindow"));
     setWindowTitle(QString::fromLatin1(kCaption));
 
-    logEdit = new QPlainTextEdit(this);
-    logEdit->setObjectName(QStringLiteral("logEdit"));
-    logEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    logEdit_ = new QPlainTextEdit(this);
+    logEdit_->setObjectName(QStringLiteral("logEdit"));
+    logEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Like a word-wrapping edit box: a word wider than the box breaks at its edge.
-    logEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    logEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    logEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    logEdit_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    logEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    logEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(logEdit);
+    layout->addWidget(logEdit_);
 
     resize(kOuterWidth, kOuterHeight);
 }
@@ -42,7 +42,7 @@ std::string PasteErrorLogWindow::Text() const
 {
     // The raw text keeps every character as typed; only the block breaks
     // become the CR LF the log is made of.
-    QString text = logEdit->document()->toRawText();
+    QString text = logEdit_->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return FromQt(text);
@@ -52,15 +52,15 @@ void PasteErrorLogWindow::SetText(const std::string& text)
 {
     QString value = ToQt(NormaliseLineBreaks(text));
     value.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    logEdit->setPlainText(value);
+    logEdit_->setPlainText(value);
 }
 
 void PasteErrorLogWindow::MoveCaretToEnd()
 {
-    QTextCursor cursor = logEdit->textCursor();
+    QTextCursor cursor = logEdit_->textCursor();
     cursor.movePosition(QTextCursor::End);
-    logEdit->setTextCursor(cursor);
-    logEdit->ensureCursorVisible();
+    logEdit_->setTextCursor(cursor);
+    logEdit_->ensureCursorVisible();
 }
 
 void PasteErrorLogWindow::showEvent(QShowEvent* event)

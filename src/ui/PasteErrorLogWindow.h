@@ -19,8 +19,6 @@ public:
 
     explicit PasteErrorLogWindow(QWidget* owner = nullptr);
 
-    QPlainTextEdit* logEdit = nullptr;
-
     // Shows the window, not modal; brings it to the front when already visible.
     void Show();
     // Texts are bytes with CR LF line breaks.
@@ -33,6 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QPlainTextEdit* logEdit_ = nullptr;
     bool shown_ = false;
 };
 

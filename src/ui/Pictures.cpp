@@ -78,7 +78,7 @@ void Draw(QPainter& p, Picture picture)
 {
     switch (picture) {
     case Picture::Add:
-    case Picture::Sub: {
+    case Picture::Remove: {
         const QColor colour = picture == Picture::Add ? QColor(40, 150, 50) : QColor(200, 50, 40);
         p.setPen(QPen(colour.darker(140), 1));
         p.setBrush(colour);
@@ -90,7 +90,7 @@ void Draw(QPainter& p, Picture picture)
         }
         break;
     }
-    case Picture::ClrAll:
+    case Picture::Clear:
         Page(p, QRectF(2.5, 1.5, 10, 13), true);
         p.setPen(QPen(QColor(210, 40, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(7, 7), QPointF(14, 14));
@@ -141,7 +141,7 @@ void Draw(QPainter& p, Picture picture)
     case Picture::Folder:
         Folder(p, false);
         break;
-    case Picture::PreDirs:
+    case Picture::InstallDirs:
         Folder(p, false);
         p.setPen(QPen(QColor(20, 60, 140), 1));
         p.setBrush(QColor(80, 140, 230));

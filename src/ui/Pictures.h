@@ -7,7 +7,7 @@ namespace quornel::ui {
 
 // The pictures of the speed buttons and of the folder boxes' browse button,
 // drawn in code so that they stay sharp at any screen scale.
-enum class Picture { Add, Sub, ClrAll, Copy, Paste, Load, Save, Backup, Restore, ErrorLog, PreDirs, Folder };
+enum class Picture { Add, Remove, Clear, Copy, Paste, Load, Save, Backup, Restore, ErrorLog, InstallDirs, Folder };
 
 QIcon ButtonPicture(Picture picture);
 

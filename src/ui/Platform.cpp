@@ -21,6 +21,9 @@ std::wstring Wide(const QString& text)
     return text.toStdWString();
 }
 
+constexpr UINT_PTR kStayOnTopId = static_cast<UINT_PTR>(WindowCommand::StayOnTop);
+constexpr UINT_PTR kContactInfoId = static_cast<UINT_PTR>(WindowCommand::ContactInfo);
+
 } // namespace
 
 void MessageBeep(unsigned type)
@@ -37,25 +40,25 @@ bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, 
     const std::wstring contactInfo = Wide(contactInfoCaption);
     ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
     ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
-    ::AppendMenuW(menu, MF_STRING, kStayOnTopCommand, stayOnTop.c_str());
-    ::AppendMenuW(menu, MF_STRING, kContactInfoCommand, contactInfo.c_str());
+    ::AppendMenuW(menu, MF_STRING, kStayOnTopId, stayOnTop.c_str());
+    ::AppendMenuW(menu, MF_STRING, kContactInfoId, contactInfo.c_str());
     ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
     ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
     return true;
 }
 
-int SystemMenuCommand(const QByteArray& eventType, const void* message)
+WindowCommand SystemMenuCommand(const QByteArray& eventType, const void* message)
 {
     if (!message || eventType != "windows_generic_MSG")
-        return 0;
+        return WindowCommand::None;
     const MSG* msg = static_cast<const MSG*>(message);
     if (msg->message != WM_SYSCOMMAND)
-        return 0;
+        return WindowCommand::None;
     // The whole value counts: the low four bits are not masked off.
     const WPARAM command = msg->wParam;
-    if (command == WPARAM(kStayOnTopCommand) || command == WPARAM(kContactInfoCommand))
-        return static_cast<int>(command);
-    return 0;
+    if (command == kStayOnTopId || command == kContactInfoId)
+        return static_cast<WindowCommand>(command);
+    return WindowCommand::None;
 }
 
 void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool checked)
@@ -64,7 +67,7 @@ void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool c
     if (!menu)
         return;
     const std::wstring caption = Wide(stayOnTopCaption);
-    ::ModifyMenuW(menu, kStayOnTopCommand, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED), kStayOnTopCommand,
+    ::ModifyMenuW(menu, static_cast<UINT>(kStayOnTopId), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED), kStayOnTopId,
                   caption.c_str());
 }
 
@@ -89,9 +92,9 @@ bool AppendSystemMenuCommands(QWidget*, const QString&, const QString&)
     return false;
 }
 
-int SystemMenuCommand(const QByteArray&, const void*)
+WindowCommand SystemMenuCommand(const QByteArray&, const void*)
 {
-    return 0;
+    return WindowCommand::None;
 }
 
 void SetSystemMenuCheck(QWidget*, const QString&, bool) {}

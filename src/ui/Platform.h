@@ -7,9 +7,8 @@ class QWidget;
 
 namespace quornel::ui {
 
-// Identifiers of the window commands.
-constexpr int kStayOnTopCommand = 1043;
-constexpr int kContactInfoCommand = 1045;
+// The window commands, by their identifiers in the system menu.
+enum class WindowCommand : int { None = 0, StayOnTop = 1043, ContactInfo = 1045 };
 
 // The system's message beep of the given type (0x30 exclamation, 0x10 stop).
 void MessageBeep(unsigned type);
@@ -18,12 +17,12 @@ void MessageBeep(unsigned type);
 // window's system menu. Returns false where there is no system menu to extend.
 bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption);
 
-// The window command carried by a native message of the window: 1043 or 1045
-// when it is a system command of exactly that value, otherwise 0. Meant for the
+// The window command carried by a native message of the window: one of the
+// commands when it is a system command of exactly that value, otherwise None. Meant for the
 // window's own nativeEvent, which sees each message once; a global native
 // filter sees a posted message twice (before dispatch and in the window
 // procedure), which would flip "Stay on Top" back at once.
-int SystemMenuCommand(const QByteArray& eventType, const void* message);
+WindowCommand SystemMenuCommand(const QByteArray& eventType, const void* message);
 
 // Shows or hides the check mark of "Stay on Top" in the system menu.
 void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool checked);

@@ -40,32 +40,32 @@ PredefinedPathsWindow::PredefinedPathsWindow(InstallDirList& installDirs, Dialog
         l->setMinimumWidth(designWidth);
         return l;
     };
-    csLabel = label("csLabel", "CS Install Dir       :", 84);
-    czLabel = label("czLabel", "CS:CZ Install Dir :", 83);
-    sourceLabel = label("sourceLabel", "CS:S Install Dir   :", 82);
+    csLabel_ = label("csLabel", "CS Install Dir       :", 84);
+    czLabel_ = label("czLabel", "CS:CZ Install Dir :", 83);
+    sourceLabel_ = label("sourceLabel", "CS:S Install Dir   :", 82);
 
     const auto box = [this, &dialogs](const char* name, const char* prompt) {
         auto* b = new FolderEdit(dialogs, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->DialogTitle = QString::fromLatin1(prompt);
+        b->SetDialogTitle(QString::fromLatin1(prompt));
         b->setFixedWidth(kBoxWidth);
         return b;
     };
-    csFolderEdit = box("csFolderEdit", "select CS install directory :");
-    czFolderEdit = box("czFolderEdit", "select CS:CZ install directory :");
-    sourceFolderEdit = box("sourceFolderEdit", "select CS:S install directory :");
-    sourceFolderEdit->setEnabled(false);
-    sourceFolderEdit->setBackgroundRole(QPalette::Button);
-    boxes_ = {csFolderEdit, czFolderEdit, sourceFolderEdit};
-    setTabOrder(csFolderEdit, czFolderEdit);
-    setTabOrder(czFolderEdit, sourceFolderEdit);
-    csFolderEdit->setFocus(Qt::OtherFocusReason);
+    csFolderEdit_ = box("csFolderEdit", "select CS install directory :");
+    czFolderEdit_ = box("czFolderEdit", "select CS:CZ install directory :");
+    sourceFolderEdit_ = box("sourceFolderEdit", "select CS:S install directory :");
+    sourceFolderEdit_->setEnabled(false);
+    sourceFolderEdit_->setBackgroundRole(QPalette::Button);
+    boxes_ = {csFolderEdit_, czFolderEdit_, sourceFolderEdit_};
+    setTabOrder(csFolderEdit_, czFolderEdit_);
+    setTabOrder(czFolderEdit_, sourceFolderEdit_);
+    csFolderEdit_->setFocus(Qt::OtherFocusReason);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 3, 3);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(3);
-    const std::array<QLabel*, PredefinedPaths::BoxCount> labels{csLabel, czLabel, sourceLabel};
+    const std::array<QLabel*, PredefinedPaths::BoxCount> labels{csLabel_, czLabel_, sourceLabel_};
     for (int row = 0; row < PredefinedPaths::BoxCount; ++row) {
         grid->addWidget(labels[static_cast<size_t>(row)], row, 0);
         grid->addWidget(boxes_[static_cast<size_t>(row)], row, 1);

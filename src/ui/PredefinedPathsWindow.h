@@ -26,13 +26,6 @@ public:
     PredefinedPathsWindow(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner = nullptr);
     ~PredefinedPathsWindow() override;
 
-    QLabel* csLabel = nullptr;
-    QLabel* czLabel = nullptr;
-    QLabel* sourceLabel = nullptr;
-    FolderEdit* csFolderEdit = nullptr;
-    FolderEdit* czFolderEdit = nullptr;
-    FolderEdit* sourceFolderEdit = nullptr;
-
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -49,6 +42,12 @@ private:
     int BoxIndex(const QWidget* widget) const;
     void BoxesToPaths();
 
+    QLabel* csLabel_ = nullptr;
+    QLabel* czLabel_ = nullptr;
+    QLabel* sourceLabel_ = nullptr;
+    FolderEdit* csFolderEdit_ = nullptr;
+    FolderEdit* czFolderEdit_ = nullptr;
+    FolderEdit* sourceFolderEdit_ = nullptr;
     InstallDirList& installDirs_;
     PredefinedPaths paths_;
     std::array<FolderEdit*, PredefinedPaths::BoxCount> boxes_{};

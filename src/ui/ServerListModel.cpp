@@ -1,6 +1,7 @@
 #include "ui/ServerListModel.h"
 
 #include "status/StatusResults.h"
+#include "status/StatusSort.h"
 #include "ui/Pictures.h"
 #include "ui/QtText.h"
 
@@ -102,8 +103,10 @@ QVariant ServerListModel::headerData(int section, Qt::Orientation orientation, i
             return QVariant();
         }
     }
-    if (role == Qt::DecorationRole && statusSort_.column != 0)
-        return section == statusSort_.column ? QVariant(markers_[statusSort_.ascending ? 0 : 1]) : QVariant();
+    if (role == Qt::DecorationRole && statusSort_ && statusSort_->key) {
+        const int column = ColumnPing + static_cast<int>(*statusSort_->key);
+        return section == column ? QVariant(markers_[statusSort_->ascending ? 0 : 1]) : QVariant();
+    }
     if (role == Qt::DecorationRole && section == sort_.sortColumn)
         return markers_[sort_.sortAscending ? 0 : 1];
     return QVariant();
@@ -129,6 +132,9 @@ size_t ServerListModel::ListRow(int row) const
 
 void ServerListModel::RowsAboutToChange(const ListChange& change)
 {
+    using Kind = ListChange::Kind;
+    if (change.kind == Kind::Removed || change.kind == Kind::Reordered || change.kind == Kind::Cleared)
+        emit rowsAboutToShift();
     switch (change.kind) {
     case ListChange::Kind::Removed:
         AnnounceRemoval(change.removed);
@@ -173,6 +179,9 @@ void ServerListModel::RowsChanged(const ListChange& change)
         emit rowsSelected(static_cast<int>(change.first), last(), change.kind == Kind::Selected);
         break;
     }
+    if (change.kind == Kind::Appended || change.kind == Kind::Removed || change.kind == Kind::Reordered ||
+        change.kind == Kind::Cleared)
+        emit rowsShifted();
 }
 
 void ServerListModel::Insert(size_t first, size_t count)
@@ -259,9 +268,10 @@ void ServerListModel::SortStateChanged()
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void ServerListModel::ShowStatus(const status::StatusResults* results, QColor silentColor)
+void ServerListModel::ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor)
 {
     silentColor_ = silentColor;
+    statusSort_ = sort;
     if (results_)
         return;
     beginInsertColumns(QModelIndex(), ColumnPing, ColumnMap);
@@ -273,12 +283,6 @@ void ServerListModel::StatusChanged()
 {
     if (results_ && rowCount() > 0)
         emit dataChanged(index(0, ColumnPing), index(rowCount() - 1, ColumnMap), {Qt::DisplayRole, Qt::ForegroundRole});
-}
-
-void ServerListModel::SetStatusSort(StatusSort sort)
-{
-    statusSort_ = sort;
-    SortStateChanged();
 }
 
 } // namespace quornel::ui

@@ -12,18 +12,13 @@
 
 namespace quornel::status {
 class StatusResults;
+struct StatusSortState;
 }
 
 namespace quornel::ui {
 
 // The columns that a server status query adds to the right of the name.
 enum StatusColumn : int { ColumnPing = 3, ColumnPlayers = 4, ColumnMap = 5 };
-
-// A sort by one of the status columns; column 0 when none.
-struct StatusSort {
-    int column = 0;
-    bool ascending = true;
-};
 
 // The core list as a table of three columns. The model follows the list's
 // reports with row signals, so that views keep their place: appended rows
@@ -49,16 +44,15 @@ public:
     // removal is being announced run by run.
     size_t ListRow(int row) const;
 
-    // The header marks follow the sort state.
+    // The header marks follow the sort states: the list's own, or the status
+    // column sort that stands in for it.
     void SortStateChanged();
 
     // The status columns appear with the first results and stay; before
     // them the list has its three columns.
-    void ShowStatus(const status::StatusResults* results, QColor silentColor);
+    void ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor);
     // New answers have arrived: the status cells are read again.
     void StatusChanged();
-    // The marker of a status column sort, which stands in for the list's own.
-    void SetStatusSort(StatusSort sort);
 
     // Above this many runs a removal is announced as one layout change: each
     // run's own signals cost the views more than one new layout.
@@ -69,6 +63,12 @@ signals:
     // selected, or all now not. The flags are the selection; this model has
     // no role for them.
     void rowsSelected(int first, int last, bool selected);
+    // Rows are about to go or move, or the list to be cleared: sent before
+    // the views hear of it.
+    void rowsAboutToShift();
+    // The rows that came, went or moved are all reported: the row count and
+    // the rows' places are final.
+    void rowsShifted();
 
 private:
     void Insert(size_t first, size_t count);
@@ -91,7 +91,7 @@ private:
     std::array<QPixmap, 2> markers_;
     const status::StatusResults* results_ = nullptr;
     QColor silentColor_;
-    StatusSort statusSort_;
+    const status::StatusSortState* statusSort_ = nullptr;
 };
 
 } // namespace quornel::ui

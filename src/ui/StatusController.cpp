@@ -1,13 +1,22 @@
 #include "ui/StatusController.h"
 
+#include "common/Errors.h"
+#include "list/EditSession.h"
 #include "list/ServerList.h"
+#include "status/StatusList.h"
+#include "ui/ServerListModel.h"
+
+#include <QAction>
+#include <QKeySequence>
 
 #include <exception>
 
 namespace quornel::ui {
 
-StatusController::StatusController(const ServerList& list, QObject* parent) : QObject(parent), list_(list)
+StatusController::StatusController(EditSession& session, Guard guard, QObject* parent)
+    : QObject(parent), session_(session), guard_(std::move(guard))
 {
+    CreateActions();
 }
 
 StatusController::~StatusController()
@@ -18,13 +27,53 @@ StatusController::~StatusController()
     }
 }
 
+void StatusController::CreateActions()
+{
+    queryAction_ = new QAction(QStringLiteral("query servers"), this);
+    queryAction_->setObjectName(QStringLiteral("queryAction"));
+    queryAction_->setShortcut(QKeySequence(Qt::Key_F5));
+    stopAction_ = new QAction(QStringLiteral("stop the query"), this);
+    stopAction_->setObjectName(QStringLiteral("stopAction"));
+    stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
+    selectSilentAction_ = new QAction(QStringLiteral("select servers that did not answer"), this);
+    selectSilentAction_->setObjectName(QStringLiteral("selectSilentAction"));
+    takeNamesAction_ = new QAction(QStringLiteral("take names from the servers"), this);
+    takeNamesAction_->setObjectName(QStringLiteral("takeNamesAction"));
+
+    connect(queryAction_, &QAction::triggered, this, &StatusController::Query);
+    connect(stopAction_, &QAction::triggered, this, &StatusController::Stop);
+    connect(selectSilentAction_, &QAction::triggered, this,
+            [this] { guard_([this] { status::SelectSilentRows(session_.List(), results_); }); });
+    connect(takeNamesAction_, &QAction::triggered, this,
+            [this] { guard_([this] { status::TakeServerNames(session_.List(), results_, true); }); });
+}
+
+void StatusController::UpdateQueryAction()
+{
+    queryAction_->setEnabled(!session_.List().empty() && !Running());
+}
+
+void StatusController::UpdateActions()
+{
+    const ServerList& list = session_.List();
+    UpdateQueryAction();
+    selectSilentAction_->setEnabled(HasResults() && !list.empty());
+    takeNamesAction_->setEnabled(HasResults() && list.SelectedCount() > 0);
+}
+
+void StatusController::Query()
+{
+    guard_([this] { Start(); });
+}
+
 void StatusController::Start(const status::QueryOptions& options)
 {
-    if (Running() || list_.empty())
+    const ServerList& list = session_.List();
+    if (Running() || list.empty())
         return;
     query_ = std::make_unique<status::StatusQuery>(options);
-    for (size_t row = 0; row < list_.size(); ++row)
-        query_->Add(list_.Address(row));
+    for (size_t row = 0; row < list.size(); ++row)
+        query_->Add(list.Address(row));
     {
         const std::lock_guard lock(mutex_);
         pending_.clear();
@@ -33,6 +82,7 @@ void StatusController::Start(const status::QueryOptions& options)
     }
     results_.Clear();
     results_.Reserve(query_->size());
+    answered_ = 0;
     started_ = true;
     const int total = static_cast<int>(query_->size());
     thread_ = std::thread([this] {
@@ -44,13 +94,25 @@ void StatusController::Start(const status::QueryOptions& options)
         }
         QMetaObject::invokeMethod(this, [this, error] { Finish(error); }, Qt::QueuedConnection);
     });
+    UpdateQueryAction();
     emit started(total);
+    emit hintChanged(QStringLiteral("querying 0 of %1 servers").arg(total));
 }
 
 void StatusController::Stop()
 {
     if (Running())
         query_->Stop();
+}
+
+void StatusController::SortByColumn(int column)
+{
+    if (!HasResults())
+        return;
+    const status::StatusKey key = column == ColumnPing      ? status::StatusKey::Ping
+                                  : column == ColumnPlayers ? status::StatusKey::Players
+                                                            : status::StatusKey::Map;
+    status::SortByStatus(session_.List(), session_.Sort(), sort_, results_, key);
 }
 
 void StatusController::ServerFinished(std::string_view address, const status::Outcome& outcome)
@@ -84,11 +146,20 @@ void StatusController::TakePending()
         finished = finished_;
         total = total_;
     }
-    for (const auto& [address, status] : batch)
+    for (const auto& [address, status] : batch) {
+        // A list may name a server twice: it is counted once, by its last answer.
+        const std::optional<status::ServerStatus> before = results_.Find(address);
+        if (before && before->state == status::ServerState::Answered)
+            --answered_;
+        if (status.state == status::ServerState::Answered)
+            ++answered_;
         results_.Set(address, status);
+    }
     if (!batch.empty())
         emit resultsChanged();
     emit progress(static_cast<int>(finished), static_cast<int>(total));
+    if (Running())
+        emit hintChanged(QStringLiteral("querying %1 of %2 servers").arg(finished).arg(total));
 }
 
 void StatusController::Finish(const QString& error)
@@ -96,7 +167,14 @@ void StatusController::Finish(const QString& error)
     thread_.join();
     TakePending();
     query_.reset();
+    UpdateQueryAction();
     emit finished(error);
+    if (!error.isEmpty()) {
+        const std::string message = error.toStdString();
+        guard_([&message] { throw QuornelError(message); });
+        return;
+    }
+    emit hintChanged(QStringLiteral("%1 of %2 servers answered").arg(answered_).arg(results_.size()));
 }
 
 } // namespace quornel::ui

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "status/StatusResults.h"
 #include "status/StatusQuery.h"
+#include "status/StatusResults.h"
+#include "status/StatusSort.h"
+#include "ui/Guard.h"
 
 #include <QObject>
 #include <QString>
@@ -14,30 +16,57 @@
 #include <utility>
 #include <vector>
 
+class QAction;
+
 namespace quornel {
-class ServerList;
+class EditSession;
 }
 
 namespace quornel::ui {
 
-// Asks every row's server whether it is up, on a thread of its own, and
-// keeps the answers by address for the window. The window stays live while a
-// query runs: the rows are read once, at the start.
+// The live status of the list's servers. A query asks every row's server
+// whether it is up, on a thread of its own, and the answers are kept by
+// address for the window; the window stays live while it runs, as the rows
+// are read once, at the start. Also owns the sort by a status column, the
+// count of answers, and the status commands: F5 (query), Esc (stop), and the
+// list menu's "select servers that did not answer" and "take names from the
+// servers".
 class StatusController final : public QObject, private status::StatusObserver {
     Q_OBJECT
 public:
-    explicit StatusController(const ServerList& list, QObject* parent = nullptr);
+    StatusController(EditSession& session, Guard guard, QObject* parent = nullptr);
     ~StatusController() override;
 
     bool Running() const { return thread_.joinable(); }
     // True once a query has started: the window then shows the status columns.
     bool HasResults() const { return started_; }
     const status::StatusResults& Results() const { return results_; }
+    const status::StatusSortState& Sort() const { return sort_; }
+    // How many servers of the last query answered.
+    size_t AnsweredCount() const { return answered_; }
 
+    // The query command, F5 wherever the window has the focus.
+    QAction* QueryAction() const { return queryAction_; }
+    // Esc, which ends a running query.
+    QAction* StopAction() const { return stopAction_; }
+    QAction* SelectSilentAction() const { return selectSilentAction_; }
+    QAction* TakeNamesAction() const { return takeNamesAction_; }
+    // Turns the list menu's commands on or off for the list as it is now.
+    void UpdateActions();
+    // Turns F5 on or off: a query needs rows and runs one at a time.
+    void UpdateQueryAction();
+
+    // F5: Start, under the window's guard.
+    void Query();
     // Does nothing while a query runs or when the list is empty.
     void Start(const status::QueryOptions& options = {});
     // Ends the running query; what has arrived so far stays.
     void Stop();
+
+    // The header click on a status column (its index in the window's list).
+    void SortByColumn(int column);
+    // The list was sorted by a column of its own: no status column is the sort any more.
+    void ListSorted() { sort_ = {}; }
 
 signals:
     void started(int total);
@@ -46,6 +75,8 @@ signals:
     void resultsChanged();
     // The query ended; error is empty unless it could not run.
     void finished(const QString& error);
+    // The status bar's text about the query.
+    void hintChanged(const QString& text);
 
 private:
     // From the query's thread.
@@ -55,9 +86,13 @@ private:
     // On the window's thread: takes what the query's thread has handed over.
     void TakePending();
     void Finish(const QString& error);
+    void CreateActions();
 
-    const ServerList& list_;
+    EditSession& session_;
+    Guard guard_;
     status::StatusResults results_;
+    status::StatusSortState sort_;
+    size_t answered_ = 0;
     bool started_ = false;
     std::unique_ptr<status::StatusQuery> query_;
     std::thread thread_;
@@ -67,6 +102,11 @@ private:
     size_t finished_ = 0;
     size_t total_ = 0;
     std::atomic<bool> takePosted_{false};
+
+    QAction* queryAction_ = nullptr;
+    QAction* stopAction_ = nullptr;
+    QAction* selectSilentAction_ = nullptr;
+    QAction* takeNamesAction_ = nullptr;
 };
 
 } // namespace quornel::ui

@@ -44,27 +44,15 @@ using testing::FillList;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
 // The window over the real system clipboard (offscreen platform).
-class ClipboardWindowTest : public ::testing::Test {
+class ClipboardWindowTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
         QApplication::clipboard()->clear();
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        list = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
-        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(ShowWindow(nullptr, &systemClipboard));
+        list = view;
         ASSERT_NE(&form->ClipboardActions().ErrorLog(), nullptr);
     }
-
-    void TearDown() override
-    {
-        form.reset();
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
-
-    QToolButton* Button(const char* name) { return form->findChild<QToolButton*>(QString::fromLatin1(name)); }
 
     void Fill(const Rows& rows)
     {
@@ -100,12 +88,6 @@ protected:
     }
     bool Idle() { return Button("addButton")->isEnabled() && Button("pasteButton")->isEnabled() && Child<QLineEdit>(*form, "addressEdit")->isEnabled(); }
 
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QRect rect = list->visualRect(list->model()->index(row, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
-    }
-
     // A right click on the list, as the user opens the context menu.
     QMenu* OpenContextMenu()
     {
@@ -129,11 +111,7 @@ protected:
         EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     }
 
-    FakeDialogs dialogs;
-    FakeHostLookup lookup;
-    QtClipboard clipboard;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<MainWindow> form;
+    QtClipboard systemClipboard;
     QTreeView* list = nullptr;
 };
 
@@ -192,9 +170,9 @@ TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
     Paste(QStringLiteral("1.1.1.1\nbad.three"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
     EXPECT_EQ(log.Text(), "bad.one; with name\r\n bad.two;\r\n\r\n**********\r\n\r\nbad.three\r\n");
-    EXPECT_EQ(log.logEdit->toPlainText(), "bad.one; with name\n bad.two;\n\n**********\n\nbad.three\n");
-    EXPECT_TRUE(log.logEdit->textCursor().atEnd());
-    EXPECT_FALSE(log.logEdit->textCursor().hasSelection());
+    EXPECT_EQ(Child<QPlainTextEdit>(log, "logEdit")->toPlainText(), "bad.one; with name\n bad.two;\n\n**********\n\nbad.three\n");
+    EXPECT_TRUE(Child<QPlainTextEdit>(log, "logEdit")->textCursor().atEnd());
+    EXPECT_FALSE(Child<QPlainTextEdit>(log, "logEdit")->textCursor().hasSelection());
     EXPECT_EQ(Lines(), Numbered(2));
 
     // A paste without failures leaves the log alone.
@@ -215,11 +193,11 @@ TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
     // Centred on the screen when first shown.
     EXPECT_LE((log.frameGeometry().center() - log.screen()->availableGeometry().center()).manhattanLength(), 2);
     EXPECT_TRUE(log.windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(log.logEdit->geometry(), log.rect());
-    EXPECT_EQ(log.logEdit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(Child<QPlainTextEdit>(log, "logEdit")->geometry(), log.rect());
+    EXPECT_EQ(Child<QPlainTextEdit>(log, "logEdit")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     // The user types into it; a later paste puts the separator on a line of its own.
-    QTest::keyClicks(log.logEdit, QStringLiteral("my note"));
+    QTest::keyClicks(Child<QPlainTextEdit>(log, "logEdit"), QStringLiteral("my note"));
     Paste(QStringLiteral("bad.host"));
     EXPECT_EQ(log.Text(), "my note\r\n\r\n**********\r\nbad.host\r\n");
     QTest::mouseClick(Button("errorLogButton"), Qt::LeftButton);

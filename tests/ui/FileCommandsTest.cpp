@@ -46,14 +46,15 @@ using testing::Child;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
 using testing::FillList;
-using testing::NoClipboard;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
 // The scripted dialogs, with a hook that runs while a save dialog is open.
 class HookedDialogs final : public Dialogs {
 public:
-    FakeDialogs fake;
+    explicit HookedDialogs(FakeDialogs& scripted) : fake(scripted) {}
+
+    FakeDialogs& fake;
     std::function<void()> whileSaveDialogOpen;
 
     DialogAnswer ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override
@@ -85,24 +86,25 @@ bool SameRequest(const FileDialogRequest& a, const FileDialogRequest& b)
            a.defaultExtension == b.defaultExtension && a.initialDir == b.initialDir;
 }
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(temp.isValid());
         dir = fs::path(temp.path().toStdString());
-        form = std::make_unique<MainWindow>(hooked, lookup, clipboard, testing::SettingsIn(settingsDir));
+        ASSERT_TRUE(ShowWindow(&hooked));
         // Each test starts with no install directories and an empty history.
         form->Directories().Model().Load({});
         form->Directories().Model().selectedDirIndex = 0;
         form->Directories().DialogDirs() = {};
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         countPanel = form->findChild<QLabel*>("countLabel");
-        view = form->findChild<QTreeView*>("serverListView");
     }
 
-    void TearDown() override { SetAtomicWriteFaultForTesting(nullptr); }
+    void TearDown() override
+    {
+        SetAtomicWriteFaultForTesting(nullptr);
+        WindowFixture::TearDown();
+    }
 
     void Fill(std::initializer_list<std::pair<const char*, const char*>> rows)
     {
@@ -139,14 +141,8 @@ protected:
 
     QTemporaryDir temp;
     fs::path dir;
-    HookedDialogs hooked;
-    FakeDialogs& dialogs = hooked.fake;
-    FakeHostLookup lookup;
-    NoClipboard clipboard;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<MainWindow> form;
+    HookedDialogs hooked{dialogs};
     QLabel* countPanel = nullptr;
-    QTreeView* view = nullptr;
 };
 
 TEST_F(FileCommandsTest, ExportThenLoadIntoAnEmptyListGivesTheSameRows)

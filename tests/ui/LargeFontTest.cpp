@@ -35,7 +35,6 @@ namespace {
 using testing::Child;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
-using testing::NoClipboard;
 
 struct FontCase {
     const char* name;
@@ -83,23 +82,21 @@ void ExpectApart(const std::vector<QWidget*>& widgets, const QRect& room)
 
 // The windows under a larger application font: every text keeps the room it
 // needs, no widget overlaps another, and the list takes what the window gains.
-class LargeFontTest : public ::testing::TestWithParam<FontCase> {
+class LargeFontTest : public testing::WindowFixture, public ::testing::WithParamInterface<FontCase> {
 protected:
     void SetUp() override
     {
         if (!GetParam().whileShown)
             GrowFont();
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
+        ASSERT_TRUE(ShowWindow());
         form->PredefinedPaths();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         if (GetParam().whileShown)
             GrowFont();
         Settle();
     }
     void TearDown() override
     {
-        form.reset();
+        WindowFixture::TearDown();
         QApplication::setFont(defaultFont);
     }
 
@@ -126,11 +123,6 @@ protected:
     }
 
     const QFont defaultFont = QApplication::font();
-    FakeDialogs dialogs;
-    FakeHostLookup lookup;
-    NoClipboard clipboard;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<MainWindow> form;
 };
 
 TEST_P(LargeFontTest, MainWindowMakesRoomForItsTexts)
@@ -191,8 +183,9 @@ TEST_P(LargeFontTest, PredefinedPathsWindowWidensForItsLabels)
     paths.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&paths));
     Settle();
-    const std::vector<QLabel*> labels{paths.csLabel, paths.czLabel, paths.sourceLabel};
-    const std::vector<FolderEdit*> boxes{paths.csFolderEdit, paths.czFolderEdit, paths.sourceFolderEdit};
+    const std::vector<QLabel*> labels{Child<QLabel>(paths, "csLabel"), Child<QLabel>(paths, "czLabel"), Child<QLabel>(paths, "sourceLabel")};
+    const std::vector<FolderEdit*> boxes{Child<FolderEdit>(paths, "csFolderEdit"), Child<FolderEdit>(paths, "czFolderEdit"),
+                                         Child<FolderEdit>(paths, "sourceFolderEdit")};
     std::vector<QWidget*> all;
     for (size_t row = 0; row < labels.size(); ++row) {
         ExpectLabelFits(labels[row]);
@@ -208,7 +201,7 @@ TEST_P(LargeFontTest, PredefinedPathsWindowWidensForItsLabels)
     PasteErrorLogWindow& log = form->ClipboardActions().ErrorLog();
     log.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
-    EXPECT_EQ(log.logEdit->geometry(), log.rect());
+    EXPECT_EQ(Child<QPlainTextEdit>(log, "logEdit")->geometry(), log.rect());
 }
 
 const FontCase kFonts[] = {

@@ -7,6 +7,8 @@
 #include "WindowTestSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,7 +54,7 @@ void CatchTesterFailures(QtMsgType type, const QMessageLogContext& context, cons
 // The window's list over the model and view as Qt means them: every change
 // arrives as row signals, checked by Qt's model tester, and the view keeps
 // its place and its selection through them by itself.
-class ModelViewTest : public ::testing::Test, protected testing::WindowOverFakes {
+class ModelViewTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
@@ -65,7 +68,7 @@ protected:
     void TearDown() override
     {
         tester.reset();
-        form.reset();
+        WindowFixture::TearDown();
         qInstallMessageHandler(previousHandler);
         EXPECT_EQ(TesterFailures(), std::vector<std::string>{});
     }
@@ -82,16 +85,6 @@ protected:
         return "10." + std::to_string(i / 65536) + "." + std::to_string(i / 256 % 256) + "." + std::to_string(i % 256) + ":27015";
     }
 
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(model->index(row, 1)).center());
-    }
-    void ClickHeader(int column)
-    {
-        QHeaderView* header = view->header();
-        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
     void Type(const char* line)
     {
         auto* entry = form->findChild<QLineEdit*>(QStringLiteral("addressEdit"));
@@ -212,6 +205,65 @@ TEST_F(ModelViewTest, RemovalKeepsTheRowsShownAndSelectsTheNextInPlace)
     EXPECT_EQ(model->index(top + 3, 1).data().toString().toStdString(), Address(top + 4));
     EXPECT_EQ(HighlightedRows(view), (std::vector<int>{top + 3}));
     EXPECT_EQ(view->currentIndex().row(), top + 3);
+}
+
+// While an assistive technology is active, Qt's own selection queries, and
+// the tools that ask them, see the rows the list holds selected, whoever
+// selected them and whatever moved them.
+TEST_F(ModelViewTest, QtsSelectionQueriesAndAssistiveToolsSeeTheSelectedRows)
+{
+    Fill(12);
+    ClickRow(3); // selected before the tool starts
+    QAccessible::setActive(true);
+    struct Inactive {
+        ~Inactive() { QAccessible::setActive(false); }
+    } inactiveAtTheEnd;
+    QItemSelectionModel* selection = view->selectionModel();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const auto expectTheListsRows = [&](const char* step) {
+        QApplication::processEvents(); // the view lays its rows out
+        std::vector<int> flagged;
+        for (const size_t row : testing::SelectedRows(form->Session().List()))
+            flagged.push_back(static_cast<int>(row));
+        std::vector<int> rows;
+        for (const QModelIndex& index : selection->selectedRows())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, flagged) << step;
+        EXPECT_EQ(selection->hasSelection(), !flagged.empty()) << step;
+        EXPECT_EQ(selection->selectedIndexes().size(), static_cast<qsizetype>(flagged.size()) * model->columnCount()) << step;
+        EXPECT_EQ(table->tableInterface()->selectedRowCount(), static_cast<int>(flagged.size())) << step;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const bool selected = std::find(flagged.begin(), flagged.end(), row) != flagged.end();
+            EXPECT_EQ(selection->isSelected(model->index(row, ColumnName)), selected) << step << " row " << row;
+            QAccessibleInterface* cell = table->tableInterface()->cellAt(row, ColumnAddress);
+            ASSERT_NE(cell, nullptr) << step << " row " << row;
+            EXPECT_EQ(bool(cell->state().selected), selected) << step << " row " << row;
+        }
+    };
+
+    expectTheListsRows("the tool starts");
+    ClickRow(2);
+    ClickRow(5, Qt::ControlModifier);
+    expectTheListsRows("clicks");
+    ClickRow(8, Qt::ShiftModifier);
+    expectTheListsRows("Shift+click");
+    CommandSelectsEveryOtherRow();
+    expectTheListsRows("a command");
+    ClickHeader(ColumnAddress);
+    ClickHeader(ColumnAddress);
+    expectTheListsRows("sorted");
+    QTest::keyClick(view, Qt::Key_Delete);
+    expectTheListsRows("removed");
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    expectTheListsRows("Ctrl+A");
+    {
+        const ServerList::ChangeScope scope(form->Session().List());
+        form->Session().List().Clear();
+    }
+    expectTheListsRows("cleared");
 }
 
 TEST_F(ModelViewTest, SortKeepsTheSelectionOnItsRows)

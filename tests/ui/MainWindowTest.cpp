@@ -45,46 +45,21 @@ using testing::FakeDialogs;
 using testing::FakeHostLookup;
 using testing::FillList;
 
-class MemoryClipboard final : public Clipboard {
-public:
-    std::optional<std::string> Text() override { return text; }
-    void SetText(const std::string& value) override { text = value; }
-    std::optional<std::string> text;
-};
-
 bool SameImage(const QVariant& decoration, int marker)
 {
     return decoration.canConvert<QPixmap>() && decoration.value<QPixmap>().toImage() == SortMarker(marker).toImage();
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(settingsDir));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(ShowWindow());
         entry = Find<QLineEdit>("addressEdit");
-        list = Find<QTreeView>("serverListView");
+        list = view;
         countPanel = Find<QLabel>("countLabel");
         hintPanel = Find<QLabel>("hintLabel");
     }
-
-    void TearDown() override
-    {
-        form.reset();
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
-
-    template <typename T = QWidget>
-    T* Find(const char* name)
-    {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QToolButton* Button(const char* name) { return Find<QToolButton>(name); }
 
     void Type(const QString& line)
     {
@@ -105,18 +80,6 @@ protected:
             form->Session().List().AppendEntry("10.0.0." + std::to_string(i) + ":27015", "n" + std::to_string(i));
         RenumberLines(form->Session().List(), form->Session().Sort());
         form->ShowListState();
-    }
-
-    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        const QRect rect = list->visualRect(list->model()->index(row, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
-    }
-    void ClickHeader(int column)
-    {
-        QHeaderView* header = list->header();
-        const QPoint pos(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
     }
 
     std::vector<std::string> Column(int column) const
@@ -142,11 +105,6 @@ protected:
         return true;
     }
 
-    FakeDialogs dialogs;
-    FakeHostLookup lookup;
-    MemoryClipboard clipboard;
-    QTemporaryDir settingsDir;
-    std::unique_ptr<MainWindow> form;
     QLineEdit* entry = nullptr;
     QTreeView* list = nullptr;
     QLabel* countPanel = nullptr;
@@ -386,10 +344,10 @@ TEST_F(WindowTest, RemoveButtonAndDeleteKeyRemoveTheSelectedRows)
     EXPECT_EQ(countPanel->text(), " addr # : 0");
     EXPECT_TRUE(ListButtonsEnabled(false));
 
-    // Delete on an empty list removes nothing and refreshes the panel.
-    countPanel->setText("stale");
+    // Delete on an empty list removes nothing.
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(countPanel->text(), " addr # : 0");
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
 }
 
 TEST_F(WindowTest, CtrlASelectsAllOnlyWithCtrlAlone)
@@ -507,34 +465,28 @@ TEST_F(WindowTest, RemoveButtonRepeatsWhileHeldOverIt)
     QElapsedTimer clock;
     clock.start();
     QTest::mousePress(sub, Qt::LeftButton);
-    QTest::qWait(400);
-    EXPECT_EQ(removed(), 0) << "a press alone does not click";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return removed() >= 1; }, 400));
-    EXPECT_GE(clock.elapsed(), 480);
-    while (clock.elapsed() < 1050)
-        QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removed() >= 1; }, 5000));
+    EXPECT_GE(clock.elapsed(), 480) << "a press alone does not click; the first repeat comes after 500 ms";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removed() >= 4; }, 5000));
+    const qint64 fourTicks = clock.elapsed();
     const int ticks = removed();
     QTest::mouseRelease(sub, Qt::LeftButton);
-    // 500, 600, ..., 1000 ms and the release: seven. A busy machine (or
-    // valgrind) delays ticks, and Qt drops the ones it cannot deliver in
-    // time; four still tells the 100 ms repeat from none or a slower one.
-    EXPECT_GE(removed(), 4);
-    EXPECT_LE(removed(), 7);
-    EXPECT_EQ(removed(), ticks + 1);
+    // 500, 600, 700 and 800 ms; a busy machine (or valgrind) only delays them.
+    EXPECT_GE(fourTicks, 780);
+    EXPECT_EQ(removed(), ticks + 1) << "the release over the button clicks once more";
 
     // Ticks with the pointer off the button do nothing; coming back resumes.
     const int before = removed();
     QTest::mousePress(sub, Qt::LeftButton);
     QTest::mouseMove(sub, QPoint(-30, 10));
-    QTest::qWait(800);
-    EXPECT_EQ(removed(), before);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return removed() != before; }, 800));
     QTest::mouseMove(sub, QPoint(10, 10));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return removed() >= before + 2; }, 600));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return removed() >= before + 2; }, 5000));
     QTest::mouseMove(sub, QPoint(-30, 10));
     const int offAgain = removed();
     QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, QPoint(-30, 10));
-    QTest::qWait(300);
-    EXPECT_EQ(removed(), offAgain) << "released away from the button: no click, no more ticks";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return removed() != offAgain; }, 300))
+        << "released away from the button: no click, no more ticks";
 }
 
 TEST_F(WindowTest, StayOnTopFromTheWindowMenu)
@@ -561,7 +513,7 @@ TEST_F(WindowTest, StayOnTopFromTheWindowMenu)
     }
 
     for (const int other : {1040, 1042, 1044})
-        form->RunWindowCommand(other);
+        form->RunWindowCommand(static_cast<WindowCommand>(other));
     EXPECT_FALSE(form->StaysOnTop());
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 

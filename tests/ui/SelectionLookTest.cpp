@@ -62,7 +62,7 @@ void Key(QTreeView* view, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QTest::keyClick(view, key, modifiers);
 }
 
-class SelectionLook : public ::testing::TestWithParam<LookCase>, protected testing::WindowOverFakes {
+class SelectionLook : public testing::WindowFixture, public ::testing::WithParamInterface<LookCase> {
 protected:
     void SetUp() override
     {

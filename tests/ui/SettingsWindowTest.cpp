@@ -38,30 +38,19 @@ namespace fs = std::filesystem;
 using testing::Child;
 using testing::FakeDialogs;
 using testing::FakeHostLookup;
-using testing::NoClipboard;
 using testing::ReadBytes;
 
 // A settings folder of the test's own, so that a second start of the window
 // finds what the first one stored.
-class SettingsWindowTest : public ::testing::Test {
+class SettingsWindowTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
         iniPath = fs::path(home.path().toStdString()) / "Quornel.ini";
     }
-    void TearDown() override
-    {
-        form.reset();
-    }
 
-    void Start()
-    {
-        form.reset();
-        form = std::make_unique<MainWindow>(dialogs, lookup, clipboard, testing::SettingsIn(home));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void Start() { ASSERT_TRUE(ShowWindow()); }
 
     // A folder below the settings folder; with config, its game config folder too.
     std::string Folder(const std::string& name, bool config = false)
@@ -120,12 +109,8 @@ protected:
         EXPECT_FALSE(form->PredefinedPaths().isVisible());
     }
 
-    QTemporaryDir home;
+    QTemporaryDir& home = settingsDir;
     fs::path iniPath;
-    FakeDialogs dialogs;
-    FakeHostLookup lookup;
-    NoClipboard clipboard;
-    std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesTheFile)
@@ -256,24 +241,24 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
         EXPECT_EQ(f.height(), 76);
         EXPECT_EQ(f.minimumSize(), f.maximumSize());
         int labelsRight = 0;
-        for (QLabel* l : {f.csLabel, f.czLabel, f.sourceLabel}) {
+        for (QLabel* l : {Child<QLabel>(f, "csLabel"), Child<QLabel>(f, "czLabel"), Child<QLabel>(f, "sourceLabel")}) {
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
             labelsRight = std::max(labelsRight, l->geometry().right() + 1);
         }
-        EXPECT_LE(labelsRight + 4, f.csFolderEdit->x());
-        EXPECT_TRUE(shift == 0 || labelsRight + 4 == f.csFolderEdit->x());
+        EXPECT_LE(labelsRight + 4, Child<FolderEdit>(f, "csFolderEdit")->x());
+        EXPECT_TRUE(shift == 0 || labelsRight + 4 == Child<FolderEdit>(f, "csFolderEdit")->x());
         EXPECT_TRUE(f.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(f.csLabel->text().toStdString(), "CS Install Dir       :");
-        EXPECT_EQ(f.czLabel->text().toStdString(), "CS:CZ Install Dir :");
-        EXPECT_EQ(f.sourceLabel->text().toStdString(), "CS:S Install Dir   :");
-        EXPECT_EQ(f.csFolderEdit->geometry(), QRect(92 + shift, 4, 313, 21));
-        EXPECT_EQ(f.czFolderEdit->geometry(), QRect(92 + shift, 28, 313, 21));
-        EXPECT_EQ(f.sourceFolderEdit->geometry(), QRect(92 + shift, 52, 313, 21));
-        EXPECT_FALSE(f.sourceFolderEdit->isEnabled());
-        EXPECT_TRUE(f.csFolderEdit->text().isEmpty());
+        EXPECT_EQ(Child<QLabel>(f, "csLabel")->text().toStdString(), "CS Install Dir       :");
+        EXPECT_EQ(Child<QLabel>(f, "czLabel")->text().toStdString(), "CS:CZ Install Dir :");
+        EXPECT_EQ(Child<QLabel>(f, "sourceLabel")->text().toStdString(), "CS:S Install Dir   :");
+        EXPECT_EQ(Child<FolderEdit>(f, "csFolderEdit")->geometry(), QRect(92 + shift, 4, 313, 21));
+        EXPECT_EQ(Child<FolderEdit>(f, "czFolderEdit")->geometry(), QRect(92 + shift, 28, 313, 21));
+        EXPECT_EQ(Child<FolderEdit>(f, "sourceFolderEdit")->geometry(), QRect(92 + shift, 52, 313, 21));
+        EXPECT_FALSE(Child<FolderEdit>(f, "sourceFolderEdit")->isEnabled());
+        EXPECT_TRUE(Child<FolderEdit>(f, "csFolderEdit")->text().isEmpty());
         // A trailing separator is dropped when the box is left.
-        QTest::keyClicks(f.csFolderEdit, ToQt(cs + "/"));
+        QTest::keyClicks(Child<FolderEdit>(f, "csFolderEdit"), ToQt(cs + "/"));
     });
     EXPECT_EQ(form->Directories().Model().installDirs[0], cs);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
@@ -283,8 +268,8 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
 
     // Shown again, the box holds the stored directory; emptied, the item is disabled.
     WithPredefinedPaths([&](PredefinedPathsWindow& f) {
-        EXPECT_EQ(FromQt(f.csFolderEdit->text()), cs);
-        f.csFolderEdit->clear();
+        EXPECT_EQ(FromQt(Child<FolderEdit>(f, "csFolderEdit")->text()), cs);
+        Child<FolderEdit>(f, "csFolderEdit")->clear();
     });
     EXPECT_EQ(form->Directories().Model().installDirs[0], "");
     EXPECT_FALSE(Item(0)->isEnabled());
@@ -301,17 +286,17 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.csFolderEdit->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Child<FolderEdit>(f, "csFolderEdit")->hasFocus(); }, 2000));
 
-    QTest::keyClicks(f.csFolderEdit, ToQt(cs + "x"));
-    QTest::mouseClick(f.czFolderEdit, Qt::LeftButton);
+    QTest::keyClicks(Child<FolderEdit>(f, "csFolderEdit"), ToQt(cs + "x"));
+    QTest::mouseClick(Child<FolderEdit>(f, "czFolderEdit"), Qt::LeftButton);
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "directory does not exist!");
     EXPECT_EQ(dialogs.messageBoxes[0].caption, "Error");
     EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::Ok | mb::IconError);
     EXPECT_EQ(dialogs.beeps, std::vector<unsigned>{mb::IconWarning});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.csFolderEdit->hasFocus(); }, 2000));
-    EXPECT_EQ(FromQt(f.csFolderEdit->text()), cs + "x");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Child<FolderEdit>(f, "csFolderEdit")->hasFocus(); }, 2000));
+    EXPECT_EQ(FromQt(Child<FolderEdit>(f, "csFolderEdit")->text()), cs + "x");
 
     // The close checks the box that has the focus, and stays open.
     EXPECT_FALSE(f.close());
@@ -322,9 +307,9 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
     // Corrected through the folder browser (Alt+Down), the close goes on; the
     // CS:CZ box never had the focus, so its missing directory is kept.
     dialogs.folders.push_back(cs + "/");
-    QTest::keyClick(f.csFolderEdit, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(Child<FolderEdit>(f, "csFolderEdit"), Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(dialogs.folderPrompts, std::vector<std::string>{"select CS install directory :"});
-    EXPECT_EQ(FromQt(f.csFolderEdit->text()), cs);
+    EXPECT_EQ(FromQt(Child<FolderEdit>(f, "csFolderEdit")->text()), cs);
     EXPECT_TRUE(f.close());
     EXPECT_EQ(form->Directories().Model().installDirs[0], cs);
     EXPECT_EQ(form->Directories().Model().installDirs[1], gone);
@@ -336,7 +321,7 @@ TEST_F(SettingsWindowTest, DirectoriesAndPlacementSurviveARestart)
     const std::string cs = Folder("cs", true);
     const std::string used = Folder("used");
     Start();
-    WithPredefinedPaths([&](PredefinedPathsWindow& f) { QTest::keyClicks(f.csFolderEdit, ToQt(cs)); });
+    WithPredefinedPaths([&](PredefinedPathsWindow& f) { QTest::keyClicks(Child<FolderEdit>(f, "csFolderEdit"), ToQt(cs)); });
     form->Directories().RememberDirectory(used);
     form->Directories().RememberDirectory((fs::path(cs) / "platform" / "config").string()); // reached by the CS item
     const QRect placed(130, 140, 520, 330);

@@ -38,7 +38,7 @@ FakeServerSpec Answering(const char* name, const char* map, uint8_t players)
 }
 
 // The main window against loopback game servers: two that answer, one silent.
-class StatusWindowTest : public ::testing::Test, protected testing::WindowOverFakes {
+class StatusWindowTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
@@ -50,7 +50,7 @@ protected:
                                      {servers->Address(0), "a"}, {servers->Address(1), "b"}, {servers->Address(2), "c"}});
     }
     // The window and its query go before the servers they talk to.
-    void TearDown() override { form.reset(); }
+    void TearDown() override { WindowFixture::TearDown(); }
 
     QString Cell(int row, int column) const { return view->model()->index(row, column).data().toString(); }
     std::vector<std::string> Names() const
@@ -60,7 +60,15 @@ protected:
             names.emplace_back(form->Session().List().Name(i));
         return names;
     }
-    QAction* MenuItem(const char* name) { return form->findChild<QMenu*>("listMenu")->findChild<QAction*>(name); }
+    QAction* MenuItem(const char* name)
+    {
+        for (QAction* item : form->findChild<QMenu*>("listMenu")->actions()) {
+            if (item->objectName() == QLatin1String(name))
+                return item;
+        }
+        ADD_FAILURE() << name << " is not in the list's menu";
+        return nullptr;
+    }
     void OpenListMenu()
     {
         QMenu* menu = form->findChild<QMenu*>("listMenu");

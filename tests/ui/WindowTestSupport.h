@@ -15,9 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPalette>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <cstdlib>
@@ -38,12 +41,6 @@ T* Child(QObject& window, const char* name)
     return child;
 }
 
-class NoClipboard final : public Clipboard {
-public:
-    std::optional<std::string> Text() override { return std::nullopt; }
-    void SetText(const std::string&) override {}
-};
-
 // The settings of a window under test: a file in a folder of the test's own,
 // never beside the test program, so that no test sees another's window
 // placement. The folder also stands for the program's folder.
@@ -53,20 +50,60 @@ inline SettingsLocation SettingsIn(const QTemporaryDir& folder)
     return {dir, SettingsFileName(dir)};
 }
 
-// A main window over scripted fakes, its settings in a folder of its own.
-struct WindowOverFakes {
-    // Creates and shows the window; false when it did not appear.
-    bool ShowWindow()
+// A clipboard in memory: what the window copied, and what a paste takes, read as often as asked.
+class TestClipboard final : public Clipboard {
+public:
+    std::optional<std::string> Text() override { return text; }
+    void SetText(const std::string& value) override { text = value; }
+    std::optional<std::string> text;
+};
+
+// The window tests' fixture: a main window over scripted fakes, its settings
+// in a folder of its own.
+class WindowFixture : public ::testing::Test {
+protected:
+    // Creates and shows the window (again, when one is there already); false
+    // when it did not appear. Other dialogs or another clipboard than the
+    // fixture's stand in when given.
+    bool ShowWindow(Dialogs* otherDialogs = nullptr, Clipboard* otherClipboard = nullptr)
     {
-        form = std::make_unique<ui::MainWindow>(dialogs, lookup, clipboard, SettingsIn(settingsDir));
+        form.reset();
+        form = std::make_unique<ui::MainWindow>(otherDialogs ? *otherDialogs : dialogs, lookup,
+                                                otherClipboard ? *otherClipboard : clipboard, SettingsIn(settingsDir));
         form->show();
         view = form->findChild<QTreeView*>(QStringLiteral("serverListView"));
         return QTest::qWaitForWindowExposed(form.get()) && view;
     }
 
+    void TearDown() override
+    {
+        form.reset();
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name)
+    {
+        return Child<T>(*form, name);
+    }
+    QToolButton* Button(const char* name) { return Find<QToolButton>(name); }
+
+    void ClickRow(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QRect rect = view->visualRect(view->model()->index(row, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, rect.center());
+    }
+    void ClickHeader(int column)
+    {
+        QHeaderView* header = view->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
     FakeDialogs dialogs;
     FakeHostLookup lookup;
-    NoClipboard clipboard;
+    TestClipboard clipboard;
     QTemporaryDir settingsDir;
     std::unique_ptr<ui::MainWindow> form;
     QTreeView* view = nullptr;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/Dialogs.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsLocation.h"
+#include "settings/WindowPlacement.h"
+#include "ui/Guard.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace quornel::ui {
+
+class DirectoryMenuController;
+class PredefinedPathsWindow;
+
+// The main window's settings file: the directory menu's install directories
+// and history, read when the window is created, and the window's placement,
+// restored at its first show. Both are written when the window closes. Also
+// the predefined paths window, which edits the install directories.
+class WindowSettings final : public QObject {
+    Q_OBJECT
+public:
+    WindowSettings(QWidget& window, DirectoryMenuController& directories, Dialogs& dialogs, Guard guard,
+                   const SettingsLocation& location);
+    ~WindowSettings() override;
+
+    const std::string& FileName() const { return fileName_; }
+    // False once a stored placement was restored: the first show does not centre.
+    bool CentresOnFirstShow() const { return centreOnFirstShow_; }
+
+    // At the window's first show.
+    void RestorePlacement();
+    // When the window is asked to close; false keeps it open.
+    bool SaveAtClose();
+    // When the window goes.
+    void SaveAtDestroy();
+
+    // The predefined paths window, created hidden when first needed.
+    PredefinedPathsWindow& PredefinedPaths();
+    // Shows it, then the directory menu takes the install directories it set.
+    void ShowPredefinedPaths();
+
+private:
+    QWidget& window_;
+    DirectoryMenuController& directories_;
+    Dialogs& dialogs_;
+    Guard guard_;
+    std::string fileName_;
+    std::unique_ptr<SettingsFile> file_;
+    // The window placement kept in file_: restored at the first show, saved at close.
+    std::unique_ptr<WindowPlacementStore> placement_;
+    bool centreOnFirstShow_ = true;
+    PredefinedPathsWindow* pathsWindow_ = nullptr; // null until PredefinedPaths() first runs
+};
+
+} // namespace quornel::ui
