@@ -1,6 +1,8 @@
 #include "ui/ProgramIcon.h"
 
 #include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QPixmap>
@@ -37,11 +39,18 @@ public:
     }
 
 private:
+    // Read as PNG outright: otherwise Qt loads every image format plugin to
+    // ask whether it reads the file better.
     QIcon& Files()
     {
         if (files_.isNull()) {
-            for (const int size : {16, 24, 32, 48, 64, 128, 256})
-                files_.addFile(QStringLiteral(":/icons/quornel-%1.png").arg(size), QSize(size, size));
+            for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+                QImageReader reader(QStringLiteral(":/icons/quornel-%1.png").arg(size), "png");
+                reader.setAutoDetectImageFormat(false);
+                const QImage image = reader.read();
+                if (!image.isNull())
+                    files_.addPixmap(QPixmap::fromImage(image));
+            }
         }
         return files_;
     }

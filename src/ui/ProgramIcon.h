@@ -5,10 +5,9 @@
 namespace quornel::ui {
 
 // The program's icon, for its windows. Its pictures are read when the
-// platform first asks for one, not before: reading the first image makes Qt
-// load its image format plugins, which costs the start-up more than the main
-// window's own widgets, and a platform that shows no window icon (offscreen,
-// a test run) never asks.
+// platform first asks for one, not before: a platform that shows no window
+// icon (offscreen, a test run) never asks, and one that does asks when the
+// window is first shown.
 QIcon ProgramIcon();
 
 } // namespace quornel::ui
