@@ -13,6 +13,12 @@ install(TARGETS quornel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET quornel)
   install(TARGETS quornel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+# The window's zip code, found relative to the program (src/backup).
+if(TARGET quornel_zip_module)
+  # Not executable, as Debian's policy wants shared objects.
+  install(TARGETS quornel_zip_module LIBRARY DESTINATION ${QUORNEL_ZIP_MODULE_DESTINATION}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
 
 if(NOT WIN32)
   set(data ${PROJECT_SOURCE_DIR}/data)

@@ -14,7 +14,8 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_INSTALL_PREFIX=/usr \
   -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=OFF -DQUORNEL_DEBIAN_DOCS=ON \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build"
 
 rm -f dist/quornel_*.deb

@@ -9,7 +9,9 @@
 #
 # Needs: cmake, ninja, GNU time (/usr/bin/time), node and npm (the npm "vdf"
 # parser is installed into a temporary folder), Xvfb for the start-up
-# comparison (without it the offscreen platform is used).
+# comparison (without it the offscreen platform is used). With valgrind the
+# start-up is also counted in instructions (callgrind, offscreen platform),
+# which stay the same however busy the machine is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -23,7 +25,7 @@ command -v node >/dev/null && command -v npm >/dev/null || { echo "needs node an
 
 echo "== building (Release, no sanitizers) in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORNEL_SANITIZE=OFF -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target quornel-cli quornel_perfdata quornel_startup_empty quornel_startup_window >/dev/null
+cmake --build "$build" --target quornel-cli quornel_perfdata quornel_startup_empty quornel_startup_plain quornel_startup_window >/dev/null
 cli="$root/$build/quornel-cli"
 
 if [ ! -s "$data/favorites.vdf" ] || [ "$(cat "$data/rows" 2>/dev/null)" != "$n" ]; then
@@ -67,7 +69,7 @@ if command -v Xvfb >/dev/null; then
 fi
 
 # name -> command; the commands of one round run in this order.
-names=(wc load node export cpsync paste sortload gnusort empty window)
+names=(wc load node export cpsync paste sortload gnusort empty plain window)
 declare -A cmds=(
   [wc]="wc -l '$file'"
   [load]="'$cli' load '$file' count"
@@ -78,6 +80,7 @@ declare -A cmds=(
   [sortload]="'$cli' load '$file' sort address count"
   [gnusort]="LC_ALL=C sort -t. -k1,1n -k2,2n -k3,3n -k4,4n '$data/addresses.txt' -o '$work/sorted.txt'"
   [empty]="QT_QPA_PLATFORM=$startup_platform '$root/$build/bench/quornel_startup_empty'"
+  [plain]="QT_QPA_PLATFORM=$startup_platform '$root/$build/bench/quornel_startup_plain'"
   [window]="QT_QPA_PLATFORM=$startup_platform '$root/$build/bench/quornel_startup_window'"
 )
 declare -A times mems
@@ -133,3 +136,27 @@ sort_time=$(echo "${t[sortload]} - ${t[load]}" | bc -l)
 [ "$(echo "$sort_time < 0" | bc -l)" = 1 ] && sort_time=0
 check "sort by address (load+sort - load) / GNU sort" "$(ratio "$sort_time" "${t[gnusort]}")" "<" 1
 check "window start-up / empty Qt Widgets window" "$(ratio "${t[window]}" "${t[empty]}")" "<=" 1.3
+check "window start-up / plain window (entry, 3-column list, label)" "$(ratio "${t[window]}" "${t[plain]}")" "<=" 1.3
+
+# Instructions to the first paint, on the offscreen platform.
+if command -v valgrind >/dev/null; then
+  declare -A instructions
+  for name in empty plain window; do
+    QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+      "$root/$build/bench/quornel_startup_$name" >/dev/null 2>"$work/err" || {
+      echo "failed: callgrind of quornel_startup_$name" >&2
+      cat "$work/err" >&2
+      exit 1
+    }
+    instructions[$name]=$(sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$work/err")
+  done
+  echo
+  printf '%-10s %14s\n' "start-up" "instructions"
+  for name in empty plain window; do
+    printf '%-10s %14s\n' "$name" "${instructions[$name]}"
+  done
+  echo
+  check "window start-up / plain window, instructions" "$(ratio "${instructions[window]}" "${instructions[plain]}")" "<=" 1.15
+else
+  echo "(no valgrind: start-up instructions not counted)"
+fi

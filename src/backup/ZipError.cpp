@@ -33,4 +33,10 @@ void ZipError(Dialogs& dialogs, const ZipErrorReport& report)
     dialogs.ShowMessageBox(ZipErrorBoxText(report), "Error", mb::IconError | mb::Ok);
 }
 
+bool UnZipCorruptZipHeader(Dialogs& dialogs)
+{
+    return dialogs.ShowMessageBox("Header error... (missing or corrupt)\r\rContinue?", "Information",
+                                  mb::YesNo | mb::IconInformation) == DialogAnswer::Yes;
+}
+
 } // namespace quornel

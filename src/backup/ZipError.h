@@ -28,4 +28,9 @@ std::string ZipErrorLine(const ZipErrorReport& report);
 // The error box: caption "Error", error icon, OK.
 void ZipError(Dialogs& dialogs, const ZipErrorReport& report);
 
+// The question asked when an archive has no usable central directory, in its
+// box: "Header error... (missing or corrupt)\r\rContinue?", caption
+// "Information", Yes and No. Returns true for Yes.
+bool UnZipCorruptZipHeader(Dialogs& dialogs);
+
 } // namespace quornel

@@ -250,12 +250,6 @@ private:
 
 } // namespace
 
-bool UnZipCorruptZipHeader(Dialogs& dialogs)
-{
-    return dialogs.ShowMessageBox("Header error... (missing or corrupt)\r\rContinue?", "Information",
-                                  mb::YesNo | mb::IconInformation) == DialogAnswer::Yes;
-}
-
 int UnpackZip(const std::string& archivePath, const std::string& directory, const ZipErrorHandler& onError,
               const CorruptHeaderQuestion& continueWithoutCentralDirectory)
 {

@@ -16,10 +16,6 @@ constexpr std::uint64_t RestoreSizeLimit = std::uint64_t{256} << 20;
 // local file header; true unpacks it by walking the local headers.
 using CorruptHeaderQuestion = std::function<bool()>;
 
-// The question in its box: "Header error... (missing or corrupt)\r\rContinue?",
-// caption "Information", Yes and No. Returns true for Yes.
-bool UnZipCorruptZipHeader(Dialogs& dialogs);
-
 // Unpacks every entry of the zip archive at archivePath under directory, with
 // stored sub-folders, dates and permissions. An existing file is replaced only
 // once its new content is complete and checked. Entries that would land outside

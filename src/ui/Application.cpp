@@ -4,6 +4,7 @@
 #include "ui/QtDialogs.h"
 #include "ui/QtHostLookup.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgramIcon.h"
 #include "ui/QtText.h"
 
 #include "Version.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QIcon>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -74,10 +74,7 @@ int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>
     // No display name: the platform would append it to every window's caption.
     QApplication::setApplicationName(QStringLiteral("Quornel"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quornel.Quornel"));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/quornel-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
 
     QtDialogs dialogs;
     QtHostLookup lookup;
