@@ -51,11 +51,10 @@ name=quornel-$version-windows-x64
 stage=dist/$name
 
 echo "windows-build: building quornel.exe and quornel-cli.exe $version"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORNEL_MINGW_PREFIX="$prefix" \
-  -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=OFF >"$build.configure.log" 2>&1 \
+# The preset that CMakePresets.json has for it.
+QUORNEL_MINGW_PREFIX=$prefix cmake --preset windows-mingw >"$build.configure.log" 2>&1 \
   || { tail -n 30 "$build.configure.log" >&2; echo "windows-build: configuring failed; log: $build.configure.log" >&2; exit 1; }
-cmake --build "$build" --target quornel quornel-cli -- "${jobs[@]}"
+cmake --build --preset windows-mingw -- "${jobs[@]}"
 
 echo "windows-build: gathering $stage"
 rm -rf "$stage"

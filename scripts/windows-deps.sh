@@ -51,8 +51,8 @@ icu_flags=(--disable-tests --disable-samples --disable-extras --disable-icuio --
 # display names of languages, regions, currencies, units and zones, number
 # spell-out, transliteration, string preparation, confusables, and the locale
 # tree (collation has a tree of its own).
-icu_data_remove='^[^/]*/(brkitr|curr|lang|region|unit|zone|rbnf|translit)/|[.](cnv|spp|cfu|dict)$|^[^/]*/(unames[.]icu|uts46[.]nrm)$|^[^/]*/[a-z]{2,3}(_[A-Za-z0-9]+)*[.]res$'
-icu_data_keep='^[^/]*/(res_index|root|pool)[.]res$'
+icu_data_remove='^(brkitr|curr|lang|region|unit|zone|rbnf|translit)/|[.](cnv|spp|cfu|dict)$|^(unames[.]icu|uts46[.]nrm)$|^[a-z]{2,3}(_[A-Za-z0-9]+)*[.]res$'
+icu_data_keep='^(res_index|root|pool)[.]res$'
 libzip_flags=(-DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_GNUTLS=OFF -DENABLE_OPENSSL=OFF
   -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=ON
   -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF -DBUILD_SHARED_LIBS=ON)
@@ -164,13 +164,17 @@ icu_native() {
 }
 icu_cross() {
   rm -rf "$work/icu-cross" && mkdir -p "$work/icu-cross" && cd "$work/icu-cross"
-  local dat=$work/src/icu/source/data/in/icudt${icu_version%%.*}l.dat
-  [ -f "$dat.full" ] || cp "$dat" "$dat.full"
-  LD_LIBRARY_PATH=$work/icu-native/lib "$work/icu-native/bin/icupkg" -l "$dat.full" \
-    | grep -E "$icu_data_remove" | grep -vE "$icu_data_keep" >"$work/icu-data-removed.txt"
+  # icupkg takes the package's name from the file's, so the whole data keeps its name in a folder of its own.
+  local name=icudt${icu_version%%.*}l.dat
+  local dat=$work/src/icu/source/data/in/$name full=$work/icu-data-full/$name
+  mkdir -p "$work/icu-data-full"
+  [ -f "$full" ] || cp "$dat" "$full"
+  export LD_LIBRARY_PATH=$work/icu-native/lib
+  "$work/icu-native/bin/icupkg" -l "$full" | grep -E "$icu_data_remove" | grep -vE "$icu_data_keep" >"$work/icu-data-removed.txt"
   echo "removing $(wc -l <"$work/icu-data-removed.txt") items from ICU's data"
-  LD_LIBRARY_PATH=$work/icu-native/lib "$work/icu-native/bin/icupkg" -r "$work/icu-data-removed.txt" "$dat.full" "$dat"
-  ls -l "$dat.full" "$dat"
+  "$work/icu-native/bin/icupkg" -r "$work/icu-data-removed.txt" "$full" "$dat"
+  unset LD_LIBRARY_PATH
+  ls -l "$full" "$dat"
   CC=$triple-gcc-posix CXX=$triple-g++-posix AR=$triple-gcc-ar-posix RANLIB=$triple-gcc-ranlib-posix \
     "$work/src/icu/source/configure" "${icu_flags[@]}" --host=$triple \
       --with-cross-build="$work/icu-native" --with-data-packaging=library --prefix="$prefix"
