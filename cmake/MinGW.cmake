@@ -21,9 +21,6 @@ if(QUORNEL_BUILD_TESTS)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
   add_subdirectory(${GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-  foreach(target gtest gtest_main gmock gmock_main)
-    add_library(GTest::${target} ALIAS ${target})
-  endforeach()
-  set(GTest_FOUND ON)
+  # GoogleTest's own build names them GTest::gtest and so on already.
 endif()
 
