@@ -194,7 +194,7 @@ fi
 cmake_build() {  # cmake_build NAME FLAGS...
   local name=$1
   shift
-  rm -rf "$work/build-$name"
+  # An interrupted build goes on where it stopped.
   cmake -S "$work/src/$name" -B "$work/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
   cmake --build "$work/build-$name" -- "$jobs"
