@@ -8,8 +8,8 @@
 #
 #   scripts/windows-build.sh [-jN]
 #
-# The first run builds the libraries (about half an hour on two cores); later
-# runs reuse them. Installs what it needs when missing.
+# The first run builds the libraries (roughly half an hour on an idle two-core
+# machine); later runs reuse them. Installs what it needs when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
