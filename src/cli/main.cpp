@@ -1,10 +1,12 @@
 #include "cli/Cli.h"
+#include "platform/StandardStreams.h"
 #include "status/AsioHostLookup.h"
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    quornel::WriteStandardStreamsUnchanged();
     std::ios::sync_with_stdio(false);
     // The same resolver as the window's.
     quornel::status::AsioHostLookup lookup;

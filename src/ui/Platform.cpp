@@ -1,6 +1,7 @@
 #include "ui/Platform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,6 +25,15 @@ std::wstring Wide(const QString& text)
 constexpr UINT_PTR kStayOnTopId = static_cast<UINT_PTR>(WindowCommand::StayOnTop);
 constexpr UINT_PTR kContactInfoId = static_cast<UINT_PTR>(WindowCommand::ContactInfo);
 
+// The window's handle, or none on a platform other than Windows' own (the
+// offscreen one of the tests): there a window id is no HWND.
+HWND WindowHandle(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return nullptr;
+    return reinterpret_cast<HWND>(window->winId());
+}
+
 } // namespace
 
 void MessageBeep(unsigned type)
@@ -33,7 +43,8 @@ void MessageBeep(unsigned type)
 
 bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption)
 {
-    HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(window->winId()), FALSE);
+    const HWND handle = WindowHandle(window);
+    HMENU menu = handle ? ::GetSystemMenu(handle, FALSE) : nullptr;
     if (!menu)
         return false;
     const std::wstring stayOnTop = Wide(stayOnTopCaption);
@@ -63,7 +74,8 @@ WindowCommand SystemMenuCommand(const QByteArray& eventType, const void* message
 
 void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool checked)
 {
-    HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(window->winId()), FALSE);
+    const HWND handle = WindowHandle(window);
+    HMENU menu = handle ? ::GetSystemMenu(handle, FALSE) : nullptr;
     if (!menu)
         return;
     const std::wstring caption = Wide(stayOnTopCaption);
@@ -73,10 +85,20 @@ void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool c
 
 void SetStayOnTop(QWidget* window, bool onTop)
 {
-    ::SetWindowPos(reinterpret_cast<HWND>(window->winId()), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE);
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    const HWND handle = WindowHandle(window);
+    if (!handle) {
+        // As elsewhere: through QWidget the window would be re-created and shown again.
+        if (QWindow* platformWindow = window->windowHandle()) {
+            window->overrideWindowFlags(flags);
+            platformWindow->setFlags(flags);
+        } else {
+            window->setWindowFlags(flags);
+        }
+        return;
+    }
+    ::SetWindowPos(handle, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     window->overrideWindowFlags(flags);
 }
 

@@ -23,10 +23,10 @@ TEST_F(BackupCliTest, BackupAndRestoreRoundTrip)
     const fs::path target = dir / "target";
     WriteBytes(file, "favourites");
     fs::create_directories(target);
-    const Result backup = RunCliWith({"backup", file, zip});
+    const Result backup = RunCliWith({"backup", file.string(), zip.string()});
     EXPECT_EQ(backup.code, 0);
     EXPECT_EQ(backup.err, "");
-    const Result restore = RunCliWith({"restore", zip, target});
+    const Result restore = RunCliWith({"restore", zip.string(), target.string()});
     EXPECT_EQ(restore.code, 0);
     EXPECT_EQ(restore.err, "");
     EXPECT_EQ(ReadBytes(target / "ServerBrowser.vdf"), "favourites");
@@ -35,14 +35,14 @@ TEST_F(BackupCliTest, BackupAndRestoreRoundTrip)
 TEST_F(BackupCliTest, ErrorsArePrintedOneALineAndEndTheRunWithOne)
 {
     const fs::path missing = dir / "ServerBrowser.vdf";
-    const Result backup = RunCliWith({"backup", missing, dir / "a.zip", "count"});
+    const Result backup = RunCliWith({"backup", missing.string(), (dir / "a.zip").string(), "count"});
     EXPECT_EQ(backup.code, 1);
     EXPECT_EQ(backup.out, "");
     EXPECT_EQ(backup.err, "quornel-cli: File : " + missing.string() + " | Error# : 2 | No such file or directory | file not packed\n");
 
     const fs::path target = dir / "target";
     fs::create_directories(target);
-    const Result restore = RunCliWith({"restore", Fixture("hostile.zip"), target});
+    const Result restore = RunCliWith({"restore", Fixture("hostile.zip").string(), target.string()});
     EXPECT_EQ(restore.code, 1);
     EXPECT_EQ(std::count(restore.err.begin(), restore.err.end(), '\n'), 9);
     EXPECT_THAT(restore.err, ::testing::HasSubstr("quornel-cli: File : ../evil-dotdot.txt | Error# : 1 | "));
@@ -57,12 +57,12 @@ TEST_F(BackupCliTest, AnArchiveWithoutCentralDirectoryNeedsRecover)
     const fs::path target = dir / "target";
     fs::create_directories(target);
 
-    const Result refused = RunCliWith({"restore", zip, target});
+    const Result refused = RunCliWith({"restore", zip.string(), target.string()});
     EXPECT_EQ(refused.code, 1);
     EXPECT_EQ(refused.err, "quornel-cli: " + zip.string() + ": Header error... (missing or corrupt); restore --recover unpacks it anyway\n");
     EXPECT_THAT(Tree(target), IsEmpty());
 
-    const Result recovered = RunCliWith({"restore", "--recover", zip, target});
+    const Result recovered = RunCliWith({"restore", "--recover", zip.string(), target.string()});
     EXPECT_EQ(recovered.code, 0);
     EXPECT_EQ(ReadBytes(target / "ServerBrowser.vdf"), "new");
 }

@@ -28,7 +28,7 @@ struct Entry {
 std::vector<Entry> Entries(const fs::path& archive)
 {
     int error = 0;
-    zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_t* za = zip_open(archive.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     EXPECT_NE(za, nullptr) << "libzip error " << error;
     std::vector<Entry> entries;
     if (!za)
@@ -88,8 +88,8 @@ protected:
 
 TEST_F(ZipPackTest, StoresTheFileUnderItsBareNameDeflatedAtMaximumCompression)
 {
-    ::chmod(source.c_str(), 0400); // taken whatever its attributes
-    EXPECT_EQ(PackIntoZip(archive, source, errors.Handler()), 1);
+    ::chmod(source.string().c_str(), 0400); // taken whatever its attributes
+    EXPECT_EQ(PackIntoZip(archive.string(), source.string(), errors.Handler()), 1);
     EXPECT_TRUE(errors.reports.empty());
 
     const auto entries = Entries(archive);
@@ -111,7 +111,7 @@ TEST_F(ZipPackTest, StoresTheFileUnderItsBareNameDeflatedAtMaximumCompression)
 TEST_F(ZipPackTest, AnExistingArchiveKeepsItsOtherEntriesAndGetsTheFileReplaced)
 {
     WriteBytes(archive, ZipBytes({{"notes.txt", "keep me"}, {"ServerBrowser.vdf", "old favourites"}}));
-    EXPECT_EQ(PackIntoZip(archive, source, errors.Handler()), 1);
+    EXPECT_EQ(PackIntoZip(archive.string(), source.string(), errors.Handler()), 1);
     EXPECT_TRUE(errors.reports.empty());
     const auto entries = Entries(archive);
     ASSERT_EQ(entries.size(), 2u);
@@ -129,7 +129,7 @@ TEST_F(ZipPackTest, AFailedWriteLeavesTheOldArchiveWhole)
     for (const Stage failing : {Stage::Create, Stage::Write, Stage::Flush, Stage::Rename}) {
         errors.reports.clear();
         SetAtomicWriteFaultForTesting([failing](Stage stage) { return stage == failing ? ENOSPC : 0; });
-        EXPECT_EQ(PackIntoZip(archive, source, errors.Handler()), 0);
+        EXPECT_EQ(PackIntoZip(archive.string(), source.string(), errors.Handler()), 0);
         ASSERT_EQ(errors.reports.size(), 1u);
         EXPECT_EQ(errors.reports[0].fileName, archive.string());
         EXPECT_EQ(errors.reports[0].errorNumber, ENOSPC);
@@ -162,7 +162,7 @@ TEST_F(ZipPackTest, ErrorsNameTheFileAndTheNumberOfWhatFailed)
         errors.reports.clear();
         const fs::path file = c.prepare();
         const std::string before = fs::is_regular_file(archive) ? ReadBytes(archive) : "";
-        EXPECT_EQ(PackIntoZip(archive, file, errors.Handler()), 0);
+        EXPECT_EQ(PackIntoZip(archive.string(), file.string(), errors.Handler()), 0);
         ASSERT_EQ(errors.reports.size(), 1u);
         EXPECT_EQ(errors.reports[0].fileName, c.archiveReported ? archive.string() : file.string());
         EXPECT_EQ(errors.reports[0].errorNumber, c.number);

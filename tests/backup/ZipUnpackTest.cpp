@@ -36,7 +36,7 @@ protected:
 
     int Restore(const fs::path& zip, const CorruptHeaderQuestion& question = No)
     {
-        return UnpackZip(zip, target, errors.Handler(), [&] {
+        return UnpackZip(zip.string(), target.string(), errors.Handler(), [&] {
             ++questions;
             return question();
         });
@@ -48,16 +48,19 @@ protected:
 
 TEST_F(ZipUnpackTest, RestoresTheBackupByteForByteWithItsDateAndPermissions)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "mode bits and utimensat are POSIX's; the restore's bytes are checked on Windows by the other restore tests";
+#else
     const fs::path source = dir / "config" / "ServerBrowser.vdf";
     std::string content;
     for (int i = 0; i < 256; ++i)
         content += static_cast<char>(i);
     WriteBytes(source, content);
-    ::chmod(source.c_str(), 0640);
+    ::chmod(source.string().c_str(), 0640);
     // An odd second: the zip's own date has 2 s steps, the exact time travels in an extra field.
     const struct timespec times[2] = {{1600000001, 0}, {1600000001, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, source.c_str(), times, 0), 0);
-    ASSERT_EQ(PackIntoZip(archive, source, errors.Handler()), 1);
+    ASSERT_EQ(::utimensat(AT_FDCWD, source.string().c_str(), times, 0), 0);
+    ASSERT_EQ(PackIntoZip(archive.string(), source.string(), errors.Handler()), 1);
 
     EXPECT_EQ(Restore(archive), 1);
     EXPECT_THAT(errors.Files(), IsEmpty());
@@ -69,6 +72,7 @@ TEST_F(ZipUnpackTest, RestoresTheBackupByteForByteWithItsDateAndPermissions)
     EXPECT_EQ(st.st_mtime, 1600000001);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
+#endif
 }
 
 TEST_F(ZipUnpackTest, CreatesStoredSubFolders)
@@ -86,7 +90,7 @@ TEST_F(ZipUnpackTest, ReplacesAnExistingReadOnlyTarget)
 {
     const fs::path existing = target / "ServerBrowser.vdf";
     WriteBytes(existing, "old");
-    ::chmod(existing.c_str(), 0444);
+    ::chmod(existing.string().c_str(), 0444);
     WriteBytes(archive, ZipBytes({{"ServerBrowser.vdf", "new favourites"}}));
     EXPECT_EQ(Restore(archive), 1);
     EXPECT_THAT(errors.Files(), IsEmpty());
@@ -94,9 +98,11 @@ TEST_F(ZipUnpackTest, ReplacesAnExistingReadOnlyTarget)
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
 }
 
-#ifdef __linux__
 TEST_F(ZipUnpackTest, AFailedWriteKeepsTheOldFile)
 {
+#ifndef __linux__
+    GTEST_SKIP() << "needs a small tmpfs of its own, mounted with Linux's mount()";
+#else
     // A small file system of its own fills up while the new file is written.
     if (::mount("tmpfs", target.c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a small tmpfs here";
@@ -106,15 +112,15 @@ TEST_F(ZipUnpackTest, AFailedWriteKeepsTheOldFile)
     } unmount{target};
     const fs::path existing = target / "ServerBrowser.vdf";
     WriteBytes(existing, "old");
-    ::chmod(existing.c_str(), 0444);
+    ::chmod(existing.string().c_str(), 0444);
     WriteBytes(archive, ZipBytes({{"ServerBrowser.vdf", std::string(200000, 'A')}}));
     EXPECT_EQ(Restore(archive), 0);
     ASSERT_THAT(errors.Files(), ::testing::Contains("ServerBrowser.vdf"));
     EXPECT_EQ(errors.reports.back().errorNumber, ENOSPC);
     EXPECT_EQ(ReadBytes(existing), "old");
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
-}
 #endif
+}
 
 // An archive cut off before its central directory, or inside the data of its last entry.
 std::string Cut(const std::string& bytes, const std::string& at, int back = 0)
@@ -232,11 +238,11 @@ TEST_F(ZipUnpackTest, LeavesTheWorkingDirectoryAloneWhateverTheTargetsForm)
     const fs::path before = fs::current_path();
     const fs::path linked = dir / "linked";
     fs::create_directory_symlink(target, linked);
-    EXPECT_EQ(UnpackZip(archive, linked, errors.Handler(), No), 1);
+    EXPECT_EQ(UnpackZip(archive.string(), linked.string(), errors.Handler(), No), 1);
     EXPECT_EQ(fs::current_path(), before);
 
     fs::remove(target / "ServerBrowser.vdf");
-    EXPECT_EQ(UnpackZip(archive, fs::relative(target, before), errors.Handler(), No), 1);
+    EXPECT_EQ(UnpackZip(archive.string(), fs::relative(target, before).string(), errors.Handler(), No), 1);
     EXPECT_EQ(fs::current_path(), before);
     EXPECT_THAT(errors.Files(), IsEmpty());
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
@@ -261,7 +267,7 @@ TEST_F(ZipUnpackTest, AMissingTargetDirectoryIsReported)
 {
     WriteBytes(archive, ZipBytes({{"a.txt", "a"}}));
     const fs::path missing = dir / "missing";
-    EXPECT_EQ(UnpackZip(archive, missing, errors.Handler(), No), 0);
+    EXPECT_EQ(UnpackZip(archive.string(), missing.string(), errors.Handler(), No), 0);
     EXPECT_THAT(errors.Files(), ElementsAre(missing.string()));
     EXPECT_FALSE(fs::exists(missing));
 }

@@ -338,10 +338,13 @@ TEST_F(ExportIntoFile, AFileOutsideSteamIsWrittenWhateverSteamDoes)
 
 TEST_F(ExportIntoFile, TheWriteIsAtomicKeepsPermissionsAndFollowsALink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "mode bits and symbolic links to files are POSIX's; the atomic write on Windows is tested in windows_tests";
+#endif
     const std::string original = ReadBytes(kData + "standalone_client.vdf");
     const fs::path file = dir / "real.vdf";
     WriteBytes(file, original);
-    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(file.string().c_str(), 0640), 0);
     fs::create_symlink(file, dir / "link.vdf");
 
     SetAtomicWriteFaultForTesting([](FileWriteError::Stage stage) { return stage == FileWriteError::Stage::Rename ? ENOSPC : 0; });
@@ -359,7 +362,7 @@ TEST_F(ExportIntoFile, TheWriteIsAtomicKeepsPermissionsAndFollowsALink)
     EXPECT_TRUE(fs::is_symlink(dir / "link.vdf"));
     EXPECT_EQ(ReadBack(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
     struct stat info {};
-    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    ASSERT_EQ(::stat(file.string().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 

@@ -99,22 +99,27 @@ protected:
 
 TEST_F(WriteFavoritesFileTest, ReplacesTheFileKeepingItsPermissions)
 {
-    ::chmod(target.c_str(), 0640);
+    ::chmod(target.string().c_str(), 0640);
     WriteFavoritesFile(target.string(), list, "czero");
     EXPECT_EQ(ReadBytes(target), ComposeFavoritesFile(list, "czero"));
     struct stat st {};
-    ::stat(target.c_str(), &st);
+    ::stat(target.string().c_str(), &st);
+#ifdef _WIN32
+    // Windows has no mode bits, only the read-only attribute: the file stays writable.
+    EXPECT_NE(st.st_mode & _S_IWRITE, 0);
+#else
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
     EXPECT_EQ(FileNames(), std::vector<std::string>{"ServerBrowser.vdf"});
 }
 
 TEST_F(WriteFavoritesFileTest, ARefusedTargetNamesItsFullPath)
 {
-    ::chmod(target.c_str(), 0444);
+    ::chmod(target.string().c_str(), 0444);
     EXPECT_EQ(FailedExportMessage(target), "Cannot create file \"" + target.string() + "\". Permission denied");
 
     const fs::path relative = fs::relative(target, fs::current_path());
-    ::chmod(target.c_str(), 0644);
+    ::chmod(target.string().c_str(), 0644);
     SetAtomicWriteFaultForTesting([](FileWriteError::Stage stage) { return stage == FileWriteError::Stage::Rename ? EBUSY : 0; });
     EXPECT_EQ(FailedExportMessage(relative), "Cannot create file \"" + target.string() + "\". Device or resource busy");
 }

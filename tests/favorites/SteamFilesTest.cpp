@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <cstdlib>
 #include <optional>
-#include <spawn.h>
 #include <string>
+#include <vector>
+#ifndef _WIN32
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace quornel {
 namespace {
@@ -34,27 +36,34 @@ public:
     {
         if (const char* old = std::getenv("HOME"))
             old_ = old;
-        ::setenv("HOME", home.c_str(), 1);
+        Set(home.string().c_str());
     }
-    ~HomeOverride()
-    {
-        if (old_)
-            ::setenv("HOME", old_->c_str(), 1);
-        else
-            ::unsetenv("HOME");
-    }
+    ~HomeOverride() { Set(old_ ? old_->c_str() : nullptr); }
     HomeOverride(const HomeOverride&) = delete;
     HomeOverride& operator=(const HomeOverride&) = delete;
 
 private:
+    static void Set(const char* value)
+    {
+#ifdef _WIN32
+        _putenv_s("HOME", value ? value : "");
+#else
+        if (value)
+            ::setenv("HOME", value, 1);
+        else
+            ::unsetenv("HOME");
+#endif
+    }
+
     std::optional<std::string> old_;
 };
 
 // A process whose name is "steam": a copy of sleep, ended when this goes.
 class FakeSteamProcess final {
 public:
-    explicit FakeSteamProcess(const fs::path& folder)
+    explicit FakeSteamProcess([[maybe_unused]] const fs::path& folder)
     {
+#ifndef _WIN32
         const fs::path program = folder / "steam";
         fs::copy_file("/usr/bin/sleep", program, fs::copy_options::overwrite_existing);
         char name[] = "steam";
@@ -62,13 +71,16 @@ public:
         char* argv[] = {name, seconds, nullptr};
         if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0)
             pid_ = 0;
+#endif
     }
     ~FakeSteamProcess()
     {
+#ifndef _WIN32
         if (pid_ > 0) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
+#endif
     }
     FakeSteamProcess(const FakeSteamProcess&) = delete;
     FakeSteamProcess& operator=(const FakeSteamProcess&) = delete;
@@ -82,6 +94,9 @@ private:
 // A pid that no process has: a child that has ended and been reaped.
 pid_t EndedPid()
 {
+#ifdef _WIN32
+    return 0;
+#else
     char name[] = "true";
     char* argv[] = {name, nullptr};
     pid_t pid = 0;
@@ -89,10 +104,19 @@ pid_t EndedPid()
         return 0;
     ::waitpid(pid, nullptr, 0);
     return pid;
+#endif
 }
 
 class SteamFiles : public TempDirTest {
 protected:
+    void SetUp() override
+    {
+#ifdef _WIN32
+        GTEST_SKIP() << "Steam's folders below $HOME and its steam.pid files are Linux's; on Windows the registry names "
+                        "Steam's folder and process (windows_tests)";
+#endif
+        TempDirTest::SetUp();
+    }
     // A Steam folder with an account for each number, a favourites file for
     // those listed in withFile.
     void MakeSteamFolder(const fs::path& folder, const std::vector<std::string>& accounts, const std::vector<std::string>& withFile)
@@ -181,6 +205,7 @@ TEST_F(SteamFiles, TheSteamFolderThatHoldsAFile)
 
 TEST_F(SteamFiles, OnlyALiveProcessNamedSteamCountsAsSteam)
 {
+#ifndef _WIN32 // the fixture skips it there: pid files are Linux's
     const FakeSteamProcess steam(dir);
     ASSERT_GT(steam.pid(), 0);
     const struct {
@@ -211,6 +236,7 @@ TEST_F(SteamFiles, OnlyALiveProcessNamedSteamCountsAsSteam)
     fs::remove(home / "Steam/steam.pid");
     WriteBytes(home / ".steam/steam.pid", std::to_string(steam.pid()));
     EXPECT_TRUE(check.IsRunning((home / "Steam").string()));
+#endif
 }
 
 TEST_F(SteamFiles, ExportIntoFromTheCommandLine)

@@ -32,25 +32,30 @@ protected:
 
 TEST_F(AtomicWriteTest, CreatesAndReplacesKeepingPermissions)
 {
-    AtomicWriteFile(target, "first");
+    AtomicWriteFile(target.string(), "first");
     EXPECT_EQ(ReadBytes(target), "first");
-    ::chmod(target.c_str(), 0640);
-    AtomicWriteFile(target, std::string(3 << 20, 'x'));
+    ::chmod(target.string().c_str(), 0640);
+    AtomicWriteFile(target.string(), std::string(3 << 20, 'x'));
     EXPECT_EQ(ReadBytes(target).size(), 3u << 20);
     struct stat st {};
-    ::stat(target.c_str(), &st);
+    ::stat(target.string().c_str(), &st);
+#ifdef _WIN32
+    // Windows has no mode bits, only the read-only attribute: the file stays writable.
+    EXPECT_NE(st.st_mode & _S_IWRITE, 0);
+#else
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
     EXPECT_EQ(FilesInDir(), 1u);
 }
 
 TEST_F(AtomicWriteTest, AFailureAtAnyStageLeavesTheOldFileWhole)
 {
     using Stage = FileWriteError::Stage;
-    AtomicWriteFile(target, "old content");
+    AtomicWriteFile(target.string(), "old content");
     for (const Stage failing : {Stage::Create, Stage::Write, Stage::Flush, Stage::Rename}) {
         SetAtomicWriteFaultForTesting([failing](Stage stage) { return stage == failing ? ENOSPC : 0; });
         try {
-            AtomicWriteFile(target, "new content");
+            AtomicWriteFile(target.string(), "new content");
             ADD_FAILURE();
         } catch (const FileWriteError& e) {
             EXPECT_EQ(e.stage(), failing);
@@ -63,9 +68,9 @@ TEST_F(AtomicWriteTest, AFailureAtAnyStageLeavesTheOldFileWhole)
 
 TEST_F(AtomicWriteTest, RefusesReadOnlyTargetsFoldersAndMissingFolders)
 {
-    AtomicWriteFile(target, "kept");
-    ::chmod(target.c_str(), 0444);
-    EXPECT_THROW(AtomicWriteFile(target, "new"), FileWriteError);
+    AtomicWriteFile(target.string(), "kept");
+    ::chmod(target.string().c_str(), 0444);
+    EXPECT_THROW(AtomicWriteFile(target.string(), "new"), FileWriteError);
     EXPECT_EQ(ReadBytes(target), "kept");
     EXPECT_THROW(AtomicWriteFile(dir.string(), "x"), FileWriteError);
     try {

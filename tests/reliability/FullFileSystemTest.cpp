@@ -133,7 +133,7 @@ TEST_F(FullFileSystemTest, RestoreKeepsTheOldFileAndLeavesNoStagedCopy)
     zip_error_t error;
     zip_error_init(&error);
     const fs::path archive = dir / "FavSvrLst.zip";
-    zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_t* za = zip_open(archive.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     ASSERT_NE(za, nullptr);
     const std::string large = RandomBytes(40 << 10, 5);
     zip_file_add(za, "ServerBrowser.vdf", zip_source_buffer(za, large.data(), large.size(), 0), 0);

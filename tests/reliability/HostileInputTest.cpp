@@ -131,7 +131,7 @@ TEST_F(HostileInputTest, ASectionLineWithoutItsBracketIsAnOrdinaryLine)
 std::string ZeroBomb(const fs::path& scratch, int count, size_t entrySize)
 {
     const std::string zeros(entrySize, '\0');
-    zip_t* za = zip_open(scratch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_t* za = zip_open(scratch.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     zip_file_add(za, "zeros00.bin", zip_source_buffer(za, zeros.data(), zeros.size(), 0), 0);
     zip_set_file_compression(za, 0, ZIP_CM_DEFLATE, 9);
     zip_close(za);
@@ -191,7 +191,7 @@ TEST_F(HostileInputTest, RestoreReplacesALinkInsteadOfWritingThroughIt)
     fs::create_directories(target);
     fs::create_symlink(outside, target / "ServerBrowser.vdf");
 
-    zip_t* za = zip_open((dir / "a.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_t* za = zip_open((dir / "a.zip").string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     static const char content[] = "restored";
     zip_file_add(za, "ServerBrowser.vdf", zip_source_buffer(za, content, sizeof content - 1, 0), 0);
     ASSERT_EQ(zip_close(za), 0);

@@ -21,7 +21,7 @@ protected:
     {
         SandboxTest::SetUp();
         archive = dir / "FavSvrLst.zip";
-        zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        zip_t* za = zip_open(archive.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         ASSERT_NE(za, nullptr);
         static const char content[] = "restored bytes";
         zip_file_add(za, "ServerBrowser.vdf", zip_source_buffer(za, content, sizeof content - 1, 0), 0);

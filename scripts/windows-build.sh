@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Builds the Windows programs on Debian: quornel.exe and quornel-cli.exe
+# (Release, MinGW-w64) against the libraries of scripts/windows-deps.sh, and
+# makes in dist/ a zip that runs where it is unpacked and an NSIS installer:
+#
+#   dist/quornel-VERSION-windows-x64.zip
+#   dist/quornel-VERSION-setup-x64.exe
+#
+#   scripts/windows-build.sh [-jN]
+#
+# The first run builds the libraries (roughly half an hour on an idle two-core
+# machine); later runs reuse them. Installs what it needs when missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+start=$SECONDS
+
+jobs=()
+for a in "$@"; do
+  case "$a" in
+    -j*) jobs=("$a") ;;
+    *) echo "usage: $0 [-jN]" >&2; exit 2 ;;
+  esac
+done
+
+packages=(nsis zip binutils-mingw-w64-x86-64)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_=""
+  [ "$(id -u)" -eq 0 ] || sudo_=sudo
+  echo "windows-build: installing ${missing[*]}"
+  $sudo_ apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The libraries; the script's last line is the prefix.
+deps_out=$(mktemp)
+trap 'rm -f "$deps_out"' EXIT
+"$root/scripts/windows-deps.sh" "${jobs[@]}" | tee "$deps_out"
+prefix=$(tail -n1 "$deps_out")
+[ -f "$prefix/.complete" ] || { echo "windows-build: no library prefix" >&2; exit 1; }
+
+version=$(sed -n 's/^project(Quornel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "windows-build: no version in CMakeLists.txt" >&2; exit 1; }
+triple=x86_64-w64-mingw32
+build=build-windows-release
+name=quornel-$version-windows-x64
+stage=dist/$name
+
+echo "windows-build: building quornel.exe and quornel-cli.exe $version"
+# The preset that CMakePresets.json has for it.
+QUORNEL_MINGW_PREFIX=$prefix cmake --preset windows-mingw >"$build.configure.log" 2>&1 \
+  || { tail -n 30 "$build.configure.log" >&2; echo "windows-build: configuring failed; log: $build.configure.log" >&2; exit 1; }
+cmake --build --preset windows-mingw -- "${jobs[@]}"
+
+echo "windows-build: gathering $stage"
+rm -rf "$stage"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
+cp "$build/quornel.exe" "$build/quornel-cli.exe" "$stage/"
+cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+
+# Every DLL that the programs and plugins import, found among the libraries
+# and the compiler's runtime; what is not found there is Windows' own.
+gcc_runtime=$(dirname "$($triple-g++-posix -print-libgcc-file-name)")
+search=("$prefix/bin" "$prefix/lib" "/usr/$triple/bin" "/usr/$triple/lib" "$gcc_runtime")
+imports() { $triple-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
+queue=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll)
+while [ ${#queue[@]} -gt 0 ]; do
+  file=${queue[0]}
+  queue=("${queue[@]:1}")
+  for dll in $(imports "$file"); do
+    [ -e "$stage/$dll" ] && continue
+    for dir in "${search[@]}"; do
+      if [ -f "$dir/$dll" ]; then
+        cp "$dir/$dll" "$stage/"
+        queue+=("$stage/$dll")
+        break
+      fi
+    done
+  done
+done
+find "$stage" -name '*.dll' -o -name '*.exe' | xargs $triple-strip --strip-unneeded
+
+cp LICENSE "$stage/licenses/Quornel-LICENSE.txt"
+cp "$prefix"/licenses/* "$stage/licenses/"
+cp README.md "$stage/README.md"
+
+mkdir -p dist
+rm -f "dist/$name.zip"
+(cd dist && zip -qr9 "$name.zip" "$name")
+
+echo "windows-build: making the installer"
+# Apps & features shows the installed size, given in KB.
+size_kb=$(du -sk "$stage" | cut -f1)
+makensis -V2 -DVERSION="$version" -DSOURCE="$root/$stage" -DSIZE_KB="$size_kb" \
+  -DICON="$root/data/windows/quornel.ico" -DOUTFILE="$root/dist/quornel-$version-setup-x64.exe" \
+  data/windows/installer.nsi
+
+for f in "dist/$name.zip" "dist/quornel-$version-setup-x64.exe"; do
+  bytes=$(stat -c %s "$f")
+  awk -v f="$f" -v b="$bytes" 'BEGIN { printf "windows-build: %s %.1f MB\n", f, b / 1048576 }'
+  if [ "$bytes" -ge $((25 * 1024 * 1024)) ]; then
+    echo "windows-build: $f is 25 MB or more" >&2
+    exit 1
+  fi
+done
+echo "windows-build: done in $((SECONDS - start)) s"

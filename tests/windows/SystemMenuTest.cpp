@@ -1,0 +1,140 @@
+// The window's system menu on Windows: the two commands appended to it, and
+// what they do when the system sends them.
+#include "ui/Platform.h"
+#include "ui/WindowTestSupport.h"
+
+#include <QAction>
+#include <QGuiApplication>
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace quornel {
+namespace {
+
+using testing::Child;
+using testing::WindowOverFakes;
+
+struct MenuItem {
+    UINT id = 0;
+    bool separator = false;
+    std::wstring text;
+    bool checked = false;
+
+    bool operator==(const MenuItem&) const = default;
+};
+
+void PrintTo(const MenuItem& item, std::ostream* out)
+{
+    if (item.separator) {
+        *out << "separator";
+        return;
+    }
+    *out << item.id << " \"" << QString::fromStdWString(item.text).toStdString() << "\"" << (item.checked ? " checked" : "");
+}
+
+std::vector<MenuItem> SystemMenuItems(HWND window)
+{
+    std::vector<MenuItem> items;
+    HMENU menu = ::GetSystemMenu(window, FALSE);
+    const int count = menu ? ::GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[128] = {};
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STATE | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = 127;
+        if (!::GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info))
+            continue;
+        MenuItem item;
+        item.separator = (info.fType & MFT_SEPARATOR) != 0;
+        if (!item.separator) {
+            item.id = info.wID;
+            item.text = text;
+            item.checked = (info.fState & MFS_CHECKED) != 0;
+        }
+        items.push_back(item);
+    }
+    return items;
+}
+
+// The last six items: the two commands between pairs of separators.
+std::vector<MenuItem> AppendedItems(HWND window)
+{
+    const std::vector<MenuItem> items = SystemMenuItems(window);
+    if (items.size() < 6)
+        return items;
+    return {items.end() - 6, items.end()};
+}
+
+std::vector<MenuItem> Expected(bool stayOnTopChecked)
+{
+    const MenuItem separator{0, true, L"", false};
+    return {separator, separator, {1043, false, L"Stay on Top", stayOnTopChecked}, {1045, false, L"contact info ...", false}, separator, separator};
+}
+
+bool IsTopMost(HWND window)
+{
+    return (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+class SystemMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("windows"))
+            GTEST_SKIP() << "the system menu exists only on Windows' own platform, not on " << QGuiApplication::platformName().toStdString();
+        ASSERT_TRUE(fakes.ShowWindow());
+        window = reinterpret_cast<HWND>(fakes.form->winId());
+    }
+
+    WindowOverFakes fakes;
+    HWND window = nullptr;
+};
+
+TEST_F(SystemMenuTest, TheTwoCommandsAreAppendedAndTheWindowMenuStaysHidden)
+{
+    EXPECT_EQ(AppendedItems(window), Expected(false));
+    // Once is enough: the window's own fallback menu is for other platforms.
+    EXPECT_FALSE(Child<QAction>(*fakes.form, "StayOnTopItem")->isVisible());
+    EXPECT_FALSE(Child<QAction>(*fakes.form, "ContactInfoItem")->isVisible());
+}
+
+TEST_F(SystemMenuTest, StayOnTopTogglesTheTopMostBandAndTheCheckMark)
+{
+    ASSERT_FALSE(IsTopMost(window));
+    for (const bool expected : {true, false, true}) {
+        ::SendMessageW(window, WM_SYSCOMMAND, 1043, 0);
+        EXPECT_EQ(IsTopMost(window), expected);
+        EXPECT_EQ(AppendedItems(window), Expected(expected));
+        EXPECT_EQ(fakes.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), expected);
+        // Neither moved nor hidden.
+        EXPECT_TRUE(fakes.form->isVisible());
+    }
+    EXPECT_TRUE(fakes.dialogs.messageBoxes.empty());
+}
+
+TEST_F(SystemMenuTest, ContactInfoShowsTheInformationBox)
+{
+    ::SendMessageW(window, WM_SYSCOMMAND, 1045, 0);
+    ASSERT_EQ(fakes.dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.messageBoxes[0].caption, "Information");
+    EXPECT_NE(fakes.dialogs.messageBoxes[0].text.find("favourite servers list editor"), std::string::npos);
+    EXPECT_FALSE(IsTopMost(window));
+}
+
+TEST_F(SystemMenuTest, OtherSystemCommandsAreLeftToTheSystem)
+{
+    // 1043 with a low bit set, and the neighbour between the two.
+    for (const WPARAM command : {WPARAM(1043 | 1), WPARAM(1044), WPARAM(1043 + 16)})
+        ::SendMessageW(window, WM_SYSCOMMAND, command, 0);
+    EXPECT_FALSE(IsTopMost(window));
+    EXPECT_TRUE(fakes.dialogs.messageBoxes.empty());
+    EXPECT_EQ(AppendedItems(window), Expected(false));
+}
+
+} // namespace
+} // namespace quornel
