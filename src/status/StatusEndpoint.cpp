@@ -1,5 +1,8 @@
 #include "status/StatusEndpoint.h"
 
+#include "address/DefaultPort.h"
+#include "common/DottedQuad.h"
+
 #include <algorithm>
 
 namespace quornel::status {
@@ -61,36 +64,12 @@ bool IsLocalFailure(NotQueried reason)
     }
 }
 
-std::optional<uint32_t> ParseDottedIPv4(std::string_view text)
-{
-    uint32_t address = 0;
-    size_t pos = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (pos >= text.size() || text[pos] != '.')
-                return std::nullopt;
-            ++pos;
-        }
-        const size_t start = pos;
-        unsigned value = 0;
-        while (pos < text.size() && pos - start < 3 && text[pos] >= '0' && text[pos] <= '9')
-            value = value * 10 + static_cast<unsigned>(text[pos++] - '0');
-        const size_t digits = pos - start;
-        if (digits == 0 || value > 255 || (digits > 1 && text[start] == '0'))
-            return std::nullopt;
-        address = address << 8 | value;
-    }
-    if (pos != text.size())
-        return std::nullopt;
-    return address;
-}
-
 bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port)
 {
     const size_t colon = text.rfind(':');
     if (colon == std::string_view::npos) {
         host = text;
-        port = 27015;
+        port = kDefaultPort;
         return true;
     }
     host = text.substr(0, colon);
@@ -131,7 +110,7 @@ Target ReadTarget(std::string_view text)
     uint16_t port = 0;
     if (!SplitHostPort(text, host, port) || host.empty())
         return NotQueried::NotAnAddress;
-    if (const auto address = ParseDottedIPv4(host))
+    if (const auto address = ParseDottedQuad(host))
         return Endpoint{*address, port};
     return HostToLookUp{host, port};
 }

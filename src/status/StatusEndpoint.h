@@ -39,8 +39,6 @@ const char* ReasonText(NotQueried reason);
 // A reason that says nothing about the server, only about this machine or its network.
 bool IsLocalFailure(NotQueried reason);
 
-// Reads "a.b.c.d" (strict dotted decimal, no leading zeros); nothing else.
-std::optional<uint32_t> ParseDottedIPv4(std::string_view text);
 // Splits "host:port" at the last ':'; no ':' gives the default port 27015.
 // Returns false when the port is not a number from 0 to 65535.
 bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port);

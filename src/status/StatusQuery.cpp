@@ -1,6 +1,7 @@
 #include "status/StatusQuery.h"
 
 #include "address/ThreadedHostLookup.h"
+#include "common/DottedQuad.h"
 #include "common/Errors.h"
 
 #include <asio.hpp>
@@ -185,7 +186,7 @@ void StatusQuery::Impl::LookupDone(const std::string& host, int error, const std
     const auto it = hosts.find(host);
     if (it == hosts.end())
         return;
-    const std::optional<uint32_t> resolved = error == 0 ? ParseDottedIPv4(address) : std::nullopt;
+    const std::optional<uint32_t> resolved = error == 0 ? ParseDottedQuad(address) : std::nullopt;
     for (const Waiting& w : it->second) {
         if (resolved)
             scheduler.Resolved(w.index, {*resolved, w.port});

@@ -54,9 +54,9 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
             return answered ? QVariant() : QVariant(silentColor_);
         switch (index.column()) {
         case ColumnPing:
-            return answered ? QString::number(status->pingMs)
-                            : status->state == status::ServerState::NoAnswer ? QStringLiteral("no answer")
-                                                                              : QStringLiteral("not queried");
+            if (answered)
+                return status->PingKnown() ? QString::number(status->pingMs) : QStringLiteral("?");
+            return status->state == status::ServerState::NoAnswer ? QStringLiteral("no answer") : QStringLiteral("not queried");
         case ColumnPlayers:
             return answered ? QStringLiteral("%1/%2").arg(status->players).arg(status->maxPlayers) : QString();
         case ColumnMap:

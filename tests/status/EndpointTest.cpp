@@ -5,13 +5,8 @@
 namespace quornel::status {
 namespace {
 
-TEST(Addresses, DottedQuadsAndPorts)
+TEST(Addresses, HostsAndPorts)
 {
-    EXPECT_EQ(ParseDottedIPv4("1.2.3.4"), 0x01020304u);
-    EXPECT_EQ(ParseDottedIPv4("255.255.255.255"), 0xFFFFFFFFu);
-    for (const char* bad : {"", "1.2.3", "1.2.3.4.", "01.2.3.4", "1.2.3.256", "1..3.4", "a.b.c.d", "1.2.3.4 ", "1234.1.1.1"})
-        EXPECT_EQ(ParseDottedIPv4(bad), std::nullopt) << bad;
-
     struct Case {
         const char* text;
         bool ok;
