@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when missing;
-# packages named as arguments are installed with them.
+# packages named as arguments are installed with them. With --only, just the
+# packages named are (the Windows scripts' own).
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
-  libzip-dev libarchive-dev libsimpleini-dev libicu-dev
-  libasio-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  unzip zip xvfb xauth time
-)
+packages=()
+if [ "${1:-}" = --only ]; then
+  shift
+else
+  packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev
+    libzip-dev libarchive-dev libsimpleini-dev libicu-dev
+    libasio-dev nlohmann-json3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    unzip zip xvfb xauth time
+  )
+fi
 packages+=("$@")
 
 missing=()

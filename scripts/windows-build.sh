@@ -24,17 +24,7 @@ for a in "$@"; do
 done
 
 packages=(nsis zip binutils-mingw-w64-x86-64)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_=""
-  [ "$(id -u)" -eq 0 ] || sudo_=sudo
-  echo "windows-build: installing ${missing[*]}"
-  $sudo_ apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/scripts/install-deps.sh" --only "${packages[@]}"
 
 # The libraries; the script's last line is the prefix.
 deps_out=$(mktemp)

@@ -110,17 +110,7 @@ fi
 packages=(cmake ninja-build make patch xz-utils python3 dpkg-dev debian-archive-keyring
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev wine wine64 qt6-base-dev qt6-base-dev-tools)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_=""
-  [ "$(id -u)" -eq 0 ] || sudo_=sudo
-  echo "windows-deps: installing ${missing[*]}"
-  $sudo_ apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$root/scripts/install-deps.sh" --only "${packages[@]}"
 
 mkdir -p "$prefix" "$work" "$logs"
 toolchain=$work/toolchain.cmake
