@@ -34,7 +34,7 @@ quornel::ServerList GeneratedList(int64_t n)
 
 fs::path TempPath(const std::string& stem)
 {
-    return fs::temp_directory_path() / ("quornel-vdfbench-" + std::to_string(getpid()) + "-" + stem + ".vdf");
+    return fs::temp_directory_path() / ("quornel-favbench-" + std::to_string(getpid()) + "-" + stem + ".vdf");
 }
 
 // A favourites file of n entries, removed when the benchmark ends.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "address/HostLookup.h"
-#include "status/AsioHostLookup.h"
+#include "address/ThreadedHostLookup.h"
 
 #include <QTimer>
 
 namespace quornel::ui {
 
-// Host lookups for the window: the system resolver through Asio, with a wait
+// Host lookups for the window: the system resolver on threads of its own, with a wait
 // that handles the window's events, so the window stays live meanwhile.
 class QtHostLookup final : public HostLookup {
 public:
@@ -19,7 +19,7 @@ public:
     void ProcessEvents() override;
 
 private:
-    status::AsioHostLookup resolver_;
+    ThreadedHostLookup resolver_;
     QTimer wake_;
 };
 

@@ -8,6 +8,8 @@
 #include "settings/DirectorySettings.h"
 #include "settings/SettingsLocation.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,23 +27,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder below the temporary one, as Windows names it (backslashes,
 // drive letter), removed afterwards.
-class TempFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = (fs::temp_directory_path() / ("quornel-" + std::to_string(GetCurrentProcessId()) + "-" + info->name())).string();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    std::string dir;
-};
+using testing::TempFolderTest;
 
 constexpr const wchar_t* kSteamKey = L"Software\\Valve\\Steam";
 
@@ -88,7 +74,7 @@ TEST_F(SteamRegistryTest, SteamPathOfTheUsersKeyIsTheMachinesSteamFolderInUtf8)
 
 TEST_F(SteamRegistryTest, AccountsAreFoundBelowTheRegisteredFolder)
 {
-    const fs::path steam = fs::path(dir) / "Steam";
+    const fs::path steam = dir / "Steam";
     fs::create_directories(steam / "userdata" / "4242" / "7" / "remote");
     std::ofstream(steam / "userdata" / "4242" / "7" / "remote" / "serverbrowser_hist.vdf") << "\"Filters\"\n{\n}\n";
     fs::create_directories(steam / "userdata" / "17");
@@ -113,7 +99,7 @@ TEST_F(SteamRegistryTest, AccountsAreFoundBelowTheRegisteredFolder)
 
 TEST_F(SteamRegistryTest, SteamRunsWhileItsActiveProcessIsAlive)
 {
-    const fs::path steam = fs::path(dir) / "Steam";
+    const fs::path steam = dir / "Steam";
     const std::string favorites = (steam / "userdata" / "4242" / "7" / "remote" / "serverbrowser_hist.vdf").string();
     fs::create_directories(fs::path(favorites).parent_path());
     SetSteamPath(steam.wstring());
@@ -127,7 +113,7 @@ TEST_F(SteamRegistryTest, SteamRunsWhileItsActiveProcessIsAlive)
     SetActivePid(::GetCurrentProcessId());
     EXPECT_TRUE(check.IsRunning(steam.string()));
     EXPECT_THROW(RefuseWhileSteamRuns(favorites, check), SteamRunningError);
-    EXPECT_NO_THROW(RefuseWhileSteamRuns(dir + "\\elsewhere.vdf", check));
+    EXPECT_NO_THROW(RefuseWhileSteamRuns(dir.string() + "\\elsewhere.vdf", check));
 
     // A process that has ended.
     STARTUPINFOW startup = {};
@@ -166,8 +152,8 @@ TEST(WindowsPathsOfTheSystem, TheProgramsOwnPathSplitsAndJoinsAgain)
 
 TEST_F(TempFolderTest, SettingsFileBesideAWritableProgramFolderElseInTheUsersFolder)
 {
-    const std::string program = dir + "\\Quornel";
-    const std::string config = dir + "\\AppData\\Local\\Quornel";
+    const std::string program = dir.string() + "\\Quornel";
+    const std::string config = dir.string() + "\\AppData\\Local\\Quornel";
     // No program folder at all: the user's folder.
     EXPECT_EQ(ChooseSettingsFile(program, config), config + "\\Quornel.ini");
     fs::create_directories(program);
@@ -179,7 +165,7 @@ TEST_F(TempFolderTest, SettingsFileBesideAWritableProgramFolderElseInTheUsersFol
     EXPECT_TRUE(fs::is_empty(program));
 
     // A file where the program folder should be is no folder to write in.
-    const std::string notAFolder = dir + "\\NotAFolder";
+    const std::string notAFolder = dir.string() + "\\NotAFolder";
     std::ofstream(notAFolder) << "x";
     EXPECT_EQ(ChooseSettingsFile(notAFolder, config), config + "\\Quornel.ini");
 }
