@@ -462,17 +462,19 @@ TEST_F(WindowTest, RemoveButtonRepeatsWhileHeldOverIt)
     QToolButton* sub = Button("removeButton");
     const auto removed = [&] { return 30 - static_cast<int>(form->Session().List().size()); };
 
+    // Qt's repeat timer is a coarse one, which may fire up to 5% early.
     QElapsedTimer clock;
     clock.start();
     QTest::mousePress(sub, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return removed() >= 1; }, 5000));
-    EXPECT_GE(clock.elapsed(), 480) << "a press alone does not click; the first repeat comes after 500 ms";
+    EXPECT_GE(clock.elapsed(), 475) << "a press alone does not click; the first repeat comes after 500 ms";
     ASSERT_TRUE(QTest::qWaitFor([&] { return removed() >= 4; }, 5000));
     const qint64 fourTicks = clock.elapsed();
     const int ticks = removed();
     QTest::mouseRelease(sub, Qt::LeftButton);
-    // 500, 600, 700 and 800 ms; a busy machine (or valgrind) only delays them.
-    EXPECT_GE(fourTicks, 780);
+    // 500, 600, 700 and 800 ms, each up to 5% early; a busy machine (or
+    // valgrind) only delays them.
+    EXPECT_GE(fourTicks, 760);
     EXPECT_EQ(removed(), ticks + 1) << "the release over the button clicks once more";
 
     // Ticks with the pointer off the button do nothing; coming back resumes.
