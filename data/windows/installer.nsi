@@ -1,8 +1,7 @@
 ; The Windows installer (scripts/windows-build.sh makes it with makensis):
 ; the programs into Program Files, a Start menu shortcut, and an uninstaller
 ; listed in Apps & features. /S installs and uninstalls silently. The
-; settings then live in %LOCALAPPDATA%\Quornel, since the program's folder is
-; not the user's to write.
+; settings then live in %LOCALAPPDATA%\Quornel (see installed-by-setup.txt).
 ;
 ; Defines: VERSION, SOURCE (the gathered folder), SIZE_KB, ICON, OUTFILE.
 Unicode true
@@ -59,6 +58,11 @@ Section "Quornel"
   SetOutPath "$INSTDIR"
   File /r "${SOURCE}\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The program keeps its settings in %LOCALAPPDATA%\Quornel when it finds
+  ; this beside itself, even when it runs elevated and could write here.
+  FileOpen $0 "$INSTDIR\installed-by-setup.txt" w
+  FileWrite $0 "Installed by the Quornel setup: the settings live in %LOCALAPPDATA%\Quornel.$\r$\n"
+  FileClose $0
   CreateShortCut "$SMPROGRAMS\Quornel.lnk" "$INSTDIR\quornel.exe" "" "$INSTDIR\quornel.exe" 0
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quornel"
@@ -81,6 +85,7 @@ Section "Uninstall"
   Delete "$INSTDIR\quornel-cli.exe"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\README.md"
+  Delete "$INSTDIR\installed-by-setup.txt"
   RMDir /r "$INSTDIR\platforms"
   RMDir /r "$INSTDIR\styles"
   RMDir /r "$INSTDIR\licenses"

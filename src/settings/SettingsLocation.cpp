@@ -11,7 +11,8 @@ std::string ChooseSettingsFile(const std::string& executableDir, const std::stri
                                const PathExistsFn& exists, char separator)
 {
     const std::string beside = SettingsFileName(executableDir, separator);
-    if (exists(beside) || folderWritable(executableDir))
+    const std::string installed = JoinPath(executableDir, InstalledMarkName, separator);
+    if (!exists(installed) && (exists(beside) || folderWritable(executableDir)))
         return beside;
     return SettingsFileName(configDir, separator);
 }

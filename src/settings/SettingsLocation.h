@@ -21,10 +21,17 @@ struct SettingsLocation {
     std::string file;
 };
 
+// The file that the Windows installer leaves beside the programs it installs.
+// An installed copy keeps its settings in the user's configuration folder even
+// where its own folder is writable: run elevated (the installer's last page
+// starts it so) it could write there, and later runs as the user could then
+// read the file but not save it.
+inline constexpr const char* InstalledMarkName = "installed-by-setup.txt";
+
 // Where the settings file "Quornel.ini" lives: beside the executable when that
-// folder already holds one or can be written to (the portable use), otherwise
-// in configDir, the user's configuration folder, which the caller creates
-// before writing.
+// folder already holds one or can be written to (the portable use), otherwise,
+// and always for a copy that the installer put there, in configDir, the user's
+// configuration folder, which the caller creates before writing.
 std::string ChooseSettingsFile(const std::string& executableDir, const std::string& configDir, const FolderWritableFn& folderWritable,
                                const PathExistsFn& exists, char separator = NativeSeparator);
 

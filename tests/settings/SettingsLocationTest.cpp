@@ -16,31 +16,35 @@ struct LocationCase {
     const char* what;
     bool besideExists;
     bool folderWritable;
+    bool installed; // the installer's mark lies beside the executable
     bool chooseBeside;
 };
 
 TEST(ChooseSettingsFile, BesideTheExecutableWhenItsFolderHoldsOneOrIsWritableElseTheConfigFolder)
 {
     const LocationCase cases[] = {
-        {"portable, writable folder", false, true, true},
-        {"portable, file already there in a read-only folder", true, false, true},
-        {"portable, both", true, true, true},
-        {"installed system-wide", false, false, false},
+        {"portable, writable folder", false, true, false, true},
+        {"portable, file already there in a read-only folder", true, false, false, true},
+        {"portable, both", true, true, false, true},
+        {"installed system-wide", false, false, false, false},
+        {"installed, folder writable (run elevated, or under Wine)", false, true, true, false},
+        {"installed, a file left there by an elevated run", true, true, true, false},
     };
     for (const LocationCase& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> probed, looked;
+        std::vector<std::string> probed;
         const auto writable = [&](const std::string& folder) {
             probed.push_back(folder);
             return c.folderWritable;
         };
         const auto exists = [&](const std::string& path) {
-            looked.push_back(path);
+            if (path == "/usr/bin/installed-by-setup.txt")
+                return c.installed;
+            EXPECT_EQ(path, "/usr/bin/Quornel.ini");
             return c.besideExists;
         };
         const std::string chosen = ChooseSettingsFile("/usr/bin", "/home/me/.config/Quornel", writable, exists, '/');
         EXPECT_EQ(chosen, c.chooseBeside ? "/usr/bin/Quornel.ini" : "/home/me/.config/Quornel/Quornel.ini");
-        EXPECT_EQ(looked, std::vector<std::string>{"/usr/bin/Quornel.ini"});
         for (const std::string& folder : probed)
             EXPECT_EQ(folder, "/usr/bin"); // only the executable's folder is ever probed
     }
@@ -53,6 +57,9 @@ TEST(ChooseSettingsFile, WindowsPaths)
               "C:\\Users\\me\\AppData\\Local\\Quornel\\Quornel.ini");
     const auto yes = [](const std::string&) { return true; };
     EXPECT_EQ(ChooseSettingsFile("D:\\", "C:\\Users\\me\\AppData\\Local\\Quornel", yes, no, '\\'), "D:\\Quornel.ini");
+    const auto marked = [](const std::string& path) { return path == "C:\\Program Files\\Quornel\\installed-by-setup.txt"; };
+    EXPECT_EQ(ChooseSettingsFile("C:\\Program Files\\Quornel", "C:\\Users\\me\\AppData\\Local\\Quornel", yes, marked, '\\'),
+              "C:\\Users\\me\\AppData\\Local\\Quornel\\Quornel.ini");
 }
 
 class WritableProbeTest : public testing::TempFolderTest {
