@@ -22,7 +22,7 @@ for a in "$@"; do
   esac
 done
 
-packages=(xvfb xauth fonts-dejavu-core)
+packages=(xvfb fonts-dejavu-core)
 "$root/scripts/install-deps.sh" --only "${packages[@]}"
 
 deps_out=$(mktemp)
@@ -100,6 +100,17 @@ run_all() {
 }
 
 # A display of the run's own, for the tests on Windows' own platform.
-export -f run_all
-export programs_list="${programs[*]}" build
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c 'programs=($programs_list); run_all'
+display_file=$(mktemp)
+trap 'rm -f "$deps_out" "$display_file"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+[ -s "$display_file" ] || { echo "windows-check: the virtual display did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$display_file")
+# Called as a condition, so that a failing program does not end the loop.
+result=0
+run_all || result=$?
+exit $result

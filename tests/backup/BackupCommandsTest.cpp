@@ -1,6 +1,7 @@
 #include "backup/BackupCommands.h"
 
 #include "ZipFixtures.h"
+#include "platform/Paths.h"
 #include "support/FakeDialogs.h"
 
 #include <gmock/gmock.h>
@@ -22,11 +23,11 @@ protected:
     {
         SandboxTest::SetUp();
         config = (dir / "config").string();
-        favorites = config + "/ServerBrowser.vdf";
+        favorites = (dir / "config" / "ServerBrowser.vdf").string();
         WriteBytes(favorites, "favourites");
         backups = (dir / "backups").string();
         fs::create_directories(backups);
-        archive = backups + "/FavSvrLst.zip";
+        archive = (dir / "backups" / "FavSvrLst.zip").string();
     }
     RememberDirectoryFn Remember()
     {
@@ -65,7 +66,7 @@ TEST_F(BackupCommandsTest, BackupOfTheFileAtThePresetPlaceAsksOnlyForTheArchive)
 TEST_F(BackupCommandsTest, MissingFileAskedAboutWithTheWarningSound)
 {
     const std::string missing = (dir / "nowhere").string();
-    const std::string question = missing + "/ServerBrowser.vdf\n\nfile not found! do you want to search yourself?\n";
+    const std::string question = (dir / "nowhere" / "ServerBrowser.vdf").string() + "\n\nfile not found! do you want to search yourself?\n";
 
     // No ends the command before any dialog or history change.
     dirs = {missing, "/preset/save"};
@@ -109,7 +110,7 @@ TEST_F(BackupCommandsTest, AnEmptyPresetLooksAtTheRoot)
     dialogs.answers.push_back(DialogAnswer::No);
     commands.BackupFavorites(dialogs, dirs, Remember());
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
-    EXPECT_EQ(dialogs.messageBoxes[0].text, "/ServerBrowser.vdf\n\nfile not found! do you want to search yourself?\n");
+    EXPECT_EQ(dialogs.messageBoxes[0].text, std::string(1, NativeSeparator) + "ServerBrowser.vdf\n\nfile not found! do you want to search yourself?\n");
 }
 
 TEST_F(BackupCommandsTest, PackingErrorsAreShownInTheErrorBox)

@@ -101,6 +101,9 @@ TEST_F(ZipPackTest, StoresTheFileUnderItsBareNameDeflatedAtMaximumCompression)
     EXPECT_EQ(local & 6, 2u);
     EXPECT_EQ(central & 6, 2u);
 
+#ifdef _WIN32
+    GTEST_SKIP() << "the cross-check with Info-ZIP's unzip needs the Linux tool; the entry's method and flags were checked above";
+#endif
     // unzip prints "Defl:X" for deflate with the maximum-compression flag.
     const std::string listing = RunCommand("unzip -v '" + archive.string() + "' 2>&1");
     EXPECT_THAT(listing, HasSubstr("Defl:X"));

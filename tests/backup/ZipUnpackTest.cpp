@@ -223,7 +223,7 @@ TEST_F(ZipUnpackTest, NeverWritesThroughALink)
     fs::remove_all(target);
     fs::create_directories(target);
     fs::create_directories(dir / "outside");
-    fs::create_directory_symlink(dir / "outside", target / "dir");
+    QUORNEL_LINK_OR_SKIP(dir / "outside", target / "dir");
     errors.reports.clear();
     EXPECT_EQ(Restore(Fixture("link-then-file.zip")), 0);
     EXPECT_THAT(errors.Files(), ElementsAre("dir", "dir/evil-through-link.txt"));
@@ -235,15 +235,21 @@ TEST_F(ZipUnpackTest, NeverWritesThroughALink)
 TEST_F(ZipUnpackTest, LeavesTheWorkingDirectoryAloneWhateverTheTargetsForm)
 {
     WriteBytes(archive, ZipBytes({{"ServerBrowser.vdf", "favourites"}}));
-    const fs::path before = fs::current_path();
-    const fs::path linked = dir / "linked";
-    fs::create_directory_symlink(target, linked);
-    EXPECT_EQ(UnpackZip(archive.string(), linked.string(), errors.Handler(), No), 1);
-    EXPECT_EQ(fs::current_path(), before);
+    // Relative to a working folder of the test's own: the usual one may be on another drive.
+    const fs::path working = fs::current_path();
+    fs::current_path(dir);
+    EXPECT_EQ(UnpackZip(archive.string(), "target", errors.Handler(), No), 1);
+    const fs::path after = fs::current_path();
+    fs::current_path(working);
+    EXPECT_EQ(after, dir);
+    EXPECT_THAT(errors.Files(), IsEmpty());
+    EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
 
     fs::remove(target / "ServerBrowser.vdf");
-    EXPECT_EQ(UnpackZip(archive.string(), fs::relative(target, before).string(), errors.Handler(), No), 1);
-    EXPECT_EQ(fs::current_path(), before);
+    const fs::path linked = dir / "linked";
+    QUORNEL_LINK_OR_SKIP(target, linked);
+    EXPECT_EQ(UnpackZip(archive.string(), linked.string(), errors.Handler(), No), 1);
+    EXPECT_EQ(fs::current_path(), working);
     EXPECT_THAT(errors.Files(), IsEmpty());
     EXPECT_THAT(Tree(target), ElementsAre("ServerBrowser.vdf"));
 }

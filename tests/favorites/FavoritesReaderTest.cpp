@@ -82,7 +82,12 @@ TEST_F(ReadFavoritesFileTest, AFileThatCannotBeOpenedRaisesTheSystemsMessage)
         std::string message;
     };
     fs::create_directory(dir / "folder");
-    for (const Case& c : {Case{dir / "missing.vdf", ENOENT, "No such file or directory"}, Case{dir / "folder", EISDIR, "Is a directory"}}) {
+#ifdef _WIN32
+    const Case folder{dir / "folder", EACCES, "Permission denied"}; // Windows' answer for a folder
+#else
+    const Case folder{dir / "folder", EISDIR, "Is a directory"};
+#endif
+    for (const Case& c : {Case{dir / "missing.vdf", ENOENT, "No such file or directory"}, folder}) {
         ServerList list;
         list.AppendEntry("1.1.1.1:1", "");
         try {

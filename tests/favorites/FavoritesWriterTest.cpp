@@ -118,10 +118,14 @@ TEST_F(WriteFavoritesFileTest, ARefusedTargetNamesItsFullPath)
     ::chmod(target.string().c_str(), 0444);
     EXPECT_EQ(FailedExportMessage(target), "Cannot create file \"" + target.string() + "\". Permission denied");
 
-    const fs::path relative = fs::relative(target, fs::current_path());
+    // A name relative to the working folder, which may be on another drive.
+    const fs::path working = fs::current_path();
+    fs::current_path(dir);
     ::chmod(target.string().c_str(), 0644);
     SetAtomicWriteFaultForTesting([](FileWriteError::Stage stage) { return stage == FileWriteError::Stage::Rename ? EBUSY : 0; });
-    EXPECT_EQ(FailedExportMessage(relative), "Cannot create file \"" + target.string() + "\". Device or resource busy");
+    const std::string message = FailedExportMessage(target.filename());
+    fs::current_path(working);
+    EXPECT_EQ(message, "Cannot create file \"" + target.string() + "\". Device or resource busy");
 }
 
 TEST_F(WriteFavoritesFileTest, AVanishedFolderOrAFolderInThePlaceOfTheFile)

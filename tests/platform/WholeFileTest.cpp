@@ -37,7 +37,11 @@ TEST_F(WholeFileTest, FailuresGiveTheSystemsErrorNumber)
     EXPECT_EQ(ReadWholeFile((dir / "missing").string(), text), ENOENT);
     EXPECT_EQ(ReadWholeFile(dir.string(), text), EISDIR);
     testing::WriteBytes(dir / "file", "x");
+#ifdef _WIN32
+    EXPECT_EQ(ReadWholeFile((dir / "file" / "below").string(), text), ENOENT); // Windows' answer below a file
+#else
     EXPECT_EQ(ReadWholeFile((dir / "file" / "below").string(), text), ENOTDIR);
+#endif
     EXPECT_EQ(text, "");
 }
 

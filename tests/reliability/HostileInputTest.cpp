@@ -189,7 +189,7 @@ TEST_F(HostileInputTest, RestoreReplacesALinkInsteadOfWritingThroughIt)
     WriteBytes(outside, "not to be touched");
     const fs::path target = dir / "target";
     fs::create_directories(target);
-    fs::create_symlink(outside, target / "ServerBrowser.vdf");
+    QUORNEL_LINK_OR_SKIP(outside, target / "ServerBrowser.vdf");
 
     zip_t* za = zip_open((dir / "a.zip").string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     static const char content[] = "restored";

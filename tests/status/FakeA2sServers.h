@@ -36,7 +36,7 @@ struct FakeServerSpec {
     Behaviour behaviour = Behaviour::Current;
     a2s::InfoFields info = {};
     int delayMs = 0;
-    std::string host = {}; // default: the next address of 127.61.0.0/16
+    std::string host = {}; // default: the next address of 127.61.0.0/16 (127.0.0.1 on Windows)
     // Answered after the challenge handshake, the rules in two split parts.
     std::vector<a2s::Player> players = {};
     std::vector<std::pair<std::string, std::string>> rules = {};
@@ -54,7 +54,15 @@ public:
         uint32_t next = 0x7F3D0001; // 127.61.0.1
         for (FakeServerSpec& spec : specs) {
             auto server = std::make_unique<Server>(io_, std::move(spec));
+#ifdef _WIN32
+            // Wine binds any loopback address but 127.0.0.1 to all addresses,
+            // so the answers would come from 127.0.0.1 and not count: there
+            // the servers share 127.0.0.1 and differ by port.
+            (void)next;
+            const auto address = asio::ip::make_address_v4(server->spec.host.empty() ? "127.0.0.1" : server->spec.host);
+#else
             const auto address = server->spec.host.empty() ? asio::ip::address_v4(next++) : asio::ip::make_address_v4(server->spec.host);
+#endif
             server->socket.open(asio::ip::udp::v4());
             server->socket.bind({address, 0});
             server->other.open(asio::ip::udp::v4());

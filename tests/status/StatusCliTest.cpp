@@ -148,9 +148,9 @@ TEST(StatusCliNames, AServerNameCannotAddEntriesToTheExportedFile)
     const auto r = RunCliWith({"add", servers.Address(0), "query", "--timeout=300", "take-names", "list", "export", file});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\tx' 'address' '203.0.113.9:27015\n"), std::string::npos) << r.out;
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(written.find("203.0.113.9:27015\"\n"), std::string::npos) << written;
+    EXPECT_EQ(written.find("\"203.0.113.9:27015\""), std::string::npos) << written; // never a value of its own
     size_t addresses = 0;
     for (size_t at = written.find("\"address\""); at != std::string::npos; at = written.find("\"address\"", at + 1))
         ++addresses;

@@ -41,6 +41,22 @@ inline std::vector<std::string> Tree(const fs::path& dir)
     return names;
 }
 
+// Makes link a symbolic link to target; false where the system refuses
+// (Windows without the privilege for links, Wine): the test then skips its part
+// that needs one.
+inline bool MakeLink(const fs::path& target, const fs::path& link)
+{
+    std::error_code ec;
+    if (fs::is_directory(target))
+        fs::create_directory_symlink(target, link, ec);
+    else
+        fs::create_symlink(target, link, ec);
+    return !ec;
+}
+#define QUORNEL_LINK_OR_SKIP(target, link)                                                                                            \
+    if (!::quornel::testing::MakeLink(target, link))                                                                                    \
+    GTEST_SKIP() << "the system refuses to make a symbolic link here (Windows without the privilege, or Wine)"
+
 // A fresh folder of the test's own, removed afterwards.
 class TempFolderTest : public ::testing::Test {
 protected:

@@ -137,7 +137,7 @@ protected:
         return out;
     }
 
-    std::string Path(const fs::path& p) const { return p.string(); }
+    std::string Path(const fs::path& p) const { return fs::path(p).make_preferred().string(); }
 
     QTemporaryDir temp;
     fs::path dir;
@@ -323,6 +323,9 @@ TEST_F(FileCommandsTest, ExportFromAHistoryItemWritesTheGameOfItsInstallDirector
 
 TEST_F(FileCommandsTest, SteamAccountsInTheLoadAndExportMenusWriteAndReadTheirFavourites)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Steam's folder is found below $HOME only on Linux; the registry's is tested among the Windows tests";
+#endif
     // A home with one Steam account that has no favourites file yet.
     const fs::path home = dir / "home";
     const fs::path account = home / ".steam" / "steam" / "userdata" / "4242";

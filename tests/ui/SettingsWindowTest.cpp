@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        iniPath = fs::path(home.path().toStdString()) / "Quornel.ini";
+        iniPath = (fs::path(home.path().toStdString()) / "Quornel.ini").make_preferred();
     }
 
     void Start() { ASSERT_TRUE(ShowWindow()); }
@@ -57,7 +57,7 @@ protected:
     {
         const fs::path path = fs::path(home.path().toStdString()) / name;
         fs::create_directories(config ? path / "platform" / "config" : path);
-        return path.string();
+        return fs::path(path).make_preferred().string();
     }
 
     void WriteSettings(const std::string& text) { std::ofstream(iniPath, std::ios::binary) << text; }
@@ -258,7 +258,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsWindowSetsTheInstallItems)
         EXPECT_FALSE(Child<FolderEdit>(f, "sourceFolderEdit")->isEnabled());
         EXPECT_TRUE(Child<FolderEdit>(f, "csFolderEdit")->text().isEmpty());
         // A trailing separator is dropped when the box is left.
-        QTest::keyClicks(Child<FolderEdit>(f, "csFolderEdit"), ToQt(cs + "/"));
+        QTest::keyClicks(Child<FolderEdit>(f, "csFolderEdit"), ToQt(cs + NativeSeparator));
     });
     EXPECT_EQ(form->Directories().Model().installDirs[0], cs);
     EXPECT_TRUE(dialogs.messageBoxes.empty());
@@ -306,7 +306,7 @@ TEST_F(SettingsWindowTest, PredefinedPathsRefusesAMissingDirectoryWhenLeavingOrC
 
     // Corrected through the folder browser (Alt+Down), the close goes on; the
     // CS:CZ box never had the focus, so its missing directory is kept.
-    dialogs.folders.push_back(cs + "/");
+    dialogs.folders.push_back(cs + NativeSeparator);
     QTest::keyClick(Child<FolderEdit>(f, "csFolderEdit"), Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(dialogs.folderPrompts, std::vector<std::string>{"select CS install directory :"});
     EXPECT_EQ(FromQt(Child<FolderEdit>(f, "csFolderEdit")->text()), cs);

@@ -15,7 +15,6 @@ namespace quornel {
 namespace {
 
 using testing::Child;
-using testing::WindowOverFakes;
 
 struct MenuItem {
     UINT id = 0;
@@ -81,17 +80,16 @@ bool IsTopMost(HWND window)
     return (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
-class SystemMenuTest : public ::testing::Test {
+class SystemMenuTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("windows"))
             GTEST_SKIP() << "the system menu exists only on Windows' own platform, not on " << QGuiApplication::platformName().toStdString();
-        ASSERT_TRUE(fakes.ShowWindow());
-        window = reinterpret_cast<HWND>(fakes.form->winId());
+        ASSERT_TRUE(ShowWindow());
+        window = reinterpret_cast<HWND>(form->winId());
     }
 
-    WindowOverFakes fakes;
     HWND window = nullptr;
 };
 
@@ -99,8 +97,8 @@ TEST_F(SystemMenuTest, TheTwoCommandsAreAppendedAndTheWindowMenuStaysHidden)
 {
     EXPECT_EQ(AppendedItems(window), Expected(false));
     // Once is enough: the window's own fallback menu is for other platforms.
-    EXPECT_FALSE(Child<QAction>(*fakes.form, "StayOnTopItem")->isVisible());
-    EXPECT_FALSE(Child<QAction>(*fakes.form, "ContactInfoItem")->isVisible());
+    EXPECT_FALSE(Child<QAction>(*form, "StayOnTopItem")->isVisible());
+    EXPECT_FALSE(Child<QAction>(*form, "ContactInfoItem")->isVisible());
 }
 
 TEST_F(SystemMenuTest, StayOnTopTogglesTheTopMostBandAndTheCheckMark)
@@ -110,29 +108,30 @@ TEST_F(SystemMenuTest, StayOnTopTogglesTheTopMostBandAndTheCheckMark)
         ::SendMessageW(window, WM_SYSCOMMAND, 1043, 0);
         EXPECT_EQ(IsTopMost(window), expected);
         EXPECT_EQ(AppendedItems(window), Expected(expected));
-        EXPECT_EQ(fakes.form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), expected);
+        EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), expected);
         // Neither moved nor hidden.
-        EXPECT_TRUE(fakes.form->isVisible());
+        EXPECT_TRUE(form->isVisible());
     }
-    EXPECT_TRUE(fakes.dialogs.messageBoxes.empty());
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
 }
 
 TEST_F(SystemMenuTest, ContactInfoShowsTheInformationBox)
 {
     ::SendMessageW(window, WM_SYSCOMMAND, 1045, 0);
-    ASSERT_EQ(fakes.dialogs.messageBoxes.size(), 1u);
-    EXPECT_EQ(fakes.dialogs.messageBoxes[0].caption, "Information");
-    EXPECT_NE(fakes.dialogs.messageBoxes[0].text.find("favourite servers list editor"), std::string::npos);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].caption, "Information");
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("favourite servers list editor"), std::string::npos);
     EXPECT_FALSE(IsTopMost(window));
 }
 
 TEST_F(SystemMenuTest, OtherSystemCommandsAreLeftToTheSystem)
 {
-    // 1043 with a low bit set, and the neighbour between the two.
-    for (const WPARAM command : {WPARAM(1043 | 1), WPARAM(1044), WPARAM(1043 + 16)})
+    // 1043 with its low four bits cleared (as the system's own commands are
+    // read), the neighbour between the two, and 1043 plus 16.
+    for (const WPARAM command : {WPARAM(1043 & 0xFFF0), WPARAM(1044), WPARAM(1043 + 16)})
         ::SendMessageW(window, WM_SYSCOMMAND, command, 0);
     EXPECT_FALSE(IsTopMost(window));
-    EXPECT_TRUE(fakes.dialogs.messageBoxes.empty());
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
     EXPECT_EQ(AppendedItems(window), Expected(false));
 }
 

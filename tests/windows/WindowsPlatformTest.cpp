@@ -86,11 +86,11 @@ TEST_F(SteamRegistryTest, AccountsAreFoundBelowTheRegisteredFolder)
     EXPECT_TRUE(fs::equivalent(folders[0], steam));
     const std::vector<SteamAccountFile> accounts = FindSteamAccountFiles(folders);
     ASSERT_EQ(accounts.size(), 2u);
-    EXPECT_EQ(accounts[0].Account, "17");
-    EXPECT_FALSE(accounts[0].Exists);
-    EXPECT_EQ(accounts[1].Account, "4242");
-    EXPECT_TRUE(accounts[1].Exists);
-    EXPECT_TRUE(fs::exists(accounts[1].FavoritesPath)) << accounts[1].FavoritesPath;
+    EXPECT_EQ(accounts[0].account, "17");
+    EXPECT_FALSE(accounts[0].exists);
+    EXPECT_EQ(accounts[1].account, "4242");
+    EXPECT_TRUE(accounts[1].exists);
+    EXPECT_TRUE(fs::exists(accounts[1].favoritesPath)) << accounts[1].favoritesPath;
 
     // A registered folder that is gone is no Steam folder.
     SetSteamPath((steam / "gone").generic_wstring());
