@@ -4,13 +4,14 @@
 ; settings then live in %LOCALAPPDATA%\Quornel (see installed-by-setup.txt).
 ;
 ; Defines: VERSION, SOURCE (the gathered folder), SIZE_KB, ICON, OUTFILE.
-Unicode true
+; A 64-bit installer for the 64-bit program: it starts wherever the program can
+; run, and Program Files and the registry are the 64-bit ones without redirection.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quornel"
 
@@ -41,10 +42,6 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 The Quornel deve
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Quornel needs a 64-bit Windows."
-    Abort
-  ${EndIf}
   SetRegView 64
   SetShellVarContext all
 FunctionEnd
