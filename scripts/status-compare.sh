@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Compares "quornel-cli query" with "quakestat -a2s" (Debian package qstat) on
-# loopback game servers that one process serves (bench/FakeA2sServers.cpp),
+# Compares "quornel-cli query" with "quakestat -a2s" (Debian package qstat) and
+# with the npm query library gamedig 5.3.3 (bench/status-peers/gamedig-query.mjs)
+# on loopback game servers that one process serves (bench/FakeA2sServers.cpp),
 # half of them silent, with the same parallelism, timeout, tries and send
-# interval. The two commands take turns in every round; medians of RUNS rounds.
+# interval. The commands take turns in every round; medians of RUNS rounds.
 # Measured: wall time, user+sys CPU per server, peak memory (GNU time), the fake
 # servers' own CPU (so that they are seen not to be the bottleneck); then the
 # memory of a query of MEM_N servers beyond the list's own.
@@ -22,6 +23,7 @@ sizes="${SIZES:-1000 10000}"
 mem_n="${MEM_N:-100000}"
 
 [ -x /usr/bin/time ] || { echo "needs GNU time (scripts/install-deps.sh installs it)" >&2; exit 1; }
+command -v node >/dev/null && command -v npm >/dev/null || { echo "needs node and npm (for gamedig)" >&2; exit 1; }
 if ! command -v quakestat >/dev/null; then
   echo "== installing qstat"
   sudo_=""; [ "$(id -u)" -eq 0 ] || sudo_=sudo
@@ -44,6 +46,11 @@ stop_fake() {
   fi
 }
 trap 'stop_fake; rm -rf "$work"' EXIT
+
+echo "== installing gamedig 5.3.3 into $work"
+cp "$root/bench/status-peers/gamedig-query.mjs" "$work/"
+(cd "$work" && npm install --no-audit --no-fund --silent gamedig@5.3.3 >/dev/null 2>&1) \
+  || { echo "npm could not install gamedig" >&2; exit 1; }
 
 start_fake() { # N
   stop_fake
@@ -75,14 +82,15 @@ printf '\n%-8s %-10s %8s %8s %10s %9s %9s %9s\n' servers command wall_s cpu_s us
 for n in $sizes; do
   if [ "$n" -ge 10000 ]; then par=256 timeout=500 tries=2 interval=1; else par=64 timeout=1000 tries=2 interval=2; fi
   start_fake "$n"
-  rm -f "$work/quornel" "$work/qstat"
+  rm -f "$work/quornel" "$work/qstat" "$work/gamedig"
   qstat_interval=$(awk -v t="$timeout" 'BEGIN {printf "%.3f", t / 1000}')
   for _ in $(seq "$runs"); do
     measure quornel "$cli" load "$work/favorites.vdf" query --parallel="$par" --timeout="$timeout" --tries="$tries" --interval="$interval"
     # quakestat's -retry counts every request (2 = two tries); -interval is the wait per try in seconds.
     measure qstat quakestat -f "$work/qstat.txt" -maxsim "$par" -retry "$tries" -interval "$qstat_interval" -sendinterval "$interval" -timeout 3600
+    measure gamedig node "$work/gamedig-query.mjs" "$work/qstat.txt" "$par" "$timeout" "$tries" "$interval"
   done
-  for name in quornel qstat; do
+  for name in quornel qstat gamedig; do
     wall=$(cut -d' ' -f1 "$work/$name" | median)
     cpu=$(cut -d' ' -f2 "$work/$name" | median)
     rss=$(cut -d' ' -f3 "$work/$name" | median)
@@ -90,6 +98,13 @@ for n in $sizes; do
     fakecpu=$(cut -d' ' -f5 "$work/$name" | median)
     printf '%-8s %-10s %8s %8s %10.1f %9.1f %9s %9s\n' "$n" "$name" "$wall" "$cpu" \
       "$(awk -v c="$cpu" -v n="$n" 'BEGIN {print c * 1e6 / n}')" "$(awk -v k="$rss" 'BEGIN {print k / 1024}')" "$answered" "$fakecpu"
+    echo "$wall $cpu" >"$work/$name.median"
+  done
+  for peer in qstat gamedig; do
+    read -r qw qc <"$work/quornel.median"
+    read -r pw pc <"$work/$peer.median"
+    awk -v n="$n" -v p="$peer" -v qw="$qw" -v qc="$qc" -v pw="$pw" -v pc="$pc" \
+      'BEGIN {printf "%-8s quornel/%-8s wall %.2fx, cpu %.2fx\n", n, p, qw / pw, (pc > 0 ? qc / pc : 0)}'
   done
   stop_fake
   echo "   fake servers: $(cat "$work/fake.err")"
