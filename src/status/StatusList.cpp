@@ -20,12 +20,14 @@ std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& r
     }
     std::vector<uint32_t> order(list.size());
     std::iota(order.begin(), order.end(), 0u);
-    const auto compare = [key](const ServerStatus& a, const ServerStatus& b) {
+    // Bots fill a server without making it a game worth joining.
+    const auto humans = [](const ServerStatus& s) { return int{s.players} - std::min(int{s.bots}, int{s.players}); };
+    const auto compare = [key, &humans](const ServerStatus& a, const ServerStatus& b) {
         switch (key) {
         case StatusKey::Ping:
             return a.pingMs < b.pingMs ? -1 : a.pingMs > b.pingMs ? 1 : 0;
         case StatusKey::Players:
-            return a.players < b.players ? -1 : a.players > b.players ? 1 : 0;
+            return humans(a) < humans(b) ? -1 : humans(a) > humans(b) ? 1 : 0;
         case StatusKey::Map:
             return CompareNames(a.map, b.map);
         }

@@ -15,7 +15,8 @@ namespace quornel::status {
 enum class StatusKey { Ping, Players, Map };
 
 // The rows in the order of their servers' status, for ServerList::Permute:
-// rows whose server answered first, by ping or players (as numbers) or by map
+// rows whose server answered first, by ping or human players (bots left out;
+// as numbers) or by map
 // (in the names' order), ascending or descending; then every other row (no
 // answer, not queried, not asked) in its present order.
 std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending);

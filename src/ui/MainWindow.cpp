@@ -367,7 +367,8 @@ void MainWindow::CreateStatusCommands()
 void MainWindow::ShowStatusColumns()
 {
     const bool firstQuery = model_->columnCount() == ColumnPing;
-    model_->ShowStatus(&status_->Results(), &status_->Sort(), palette().color(QPalette::Disabled, QPalette::Text));
+    model_->ShowStatus(&status_->Results(), &status_->Sort(), palette().color(QPalette::Disabled, QPalette::Text),
+                       serverListView_->fontMetrics().height());
     if (!firstQuery)
         return;
     // The new columns widen the window rather than squeeze the names.

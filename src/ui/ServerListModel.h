@@ -50,7 +50,9 @@ public:
 
     // The status columns appear with the first results and stay; before
     // them the list has its three columns.
-    void ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor);
+    // lineHeight sizes the padlock of a server that asks for a password.
+    void ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor,
+                    int lineHeight);
     // New answers have arrived: the status cells are read again.
     void StatusChanged();
 
@@ -91,6 +93,8 @@ private:
     std::array<QPixmap, 2> markers_;
     const status::StatusResults* results_ = nullptr;
     QColor silentColor_;
+    QPixmap padlock_;
+    QPixmap noPadlock_;
     const status::StatusSortState* statusSort_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -108,7 +109,9 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
     connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
         QHeaderView* head = header();
         head->resizeSection(ColumnPing, 70);
-        head->resizeSection(ColumnPlayers, 60);
+        // Room for a full server's count with its bots and the padlock.
+        const QFontMetrics metrics = fontMetrics();
+        head->resizeSection(ColumnPlayers, metrics.horizontalAdvance(QStringLiteral("32/32 (+32 bots)")) + metrics.height() + 12);
         head->resizeSection(ColumnMap, 100);
         WidenToHeaderTexts();
         ApplyNameColumnWidth();

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -27,13 +29,15 @@ using quornel::testing::Behaviour;
 using quornel::testing::FakeA2sServers;
 using quornel::testing::FakeServerSpec;
 
-FakeServerSpec Answering(const char* name, const char* map, uint8_t players)
+FakeServerSpec Answering(const char* name, const char* map, uint8_t players, uint8_t bots = 1, bool password = false)
 {
     FakeServerSpec spec;
     spec.info.name = name;
     spec.info.map = map;
     spec.info.players = players;
     spec.info.maxPlayers = 32;
+    spec.info.bots = bots;
+    spec.info.visibility = password ? 1 : 0;
     return spec;
 }
 
@@ -43,7 +47,7 @@ protected:
     void SetUp() override
     {
         servers = std::make_unique<FakeA2sServers>(std::vector<FakeServerSpec>{
-            Answering("Alpha\x07 server", "de_dust2", 7), FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3)});
+            Answering("Alpha\x07 server", "de_dust2", 7), FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3, 2, true)});
         ASSERT_TRUE(ShowWindow());
         hint = form->findChild<QLabel*>(QStringLiteral("hintLabel"));
         testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
@@ -96,7 +100,13 @@ TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
     EXPECT_EQ(view->model()->headerData(3, Qt::Horizontal).toString(), "Ping");
     EXPECT_EQ(view->model()->headerData(4, Qt::Horizontal).toString(), "Players");
     EXPECT_EQ(view->model()->headerData(5, Qt::Horizontal).toString(), "Map");
-    EXPECT_EQ(Cell(0, 4), "7/32");
+    // Human players, the bots apart; a padlock for the password.
+    EXPECT_EQ(Cell(0, 4), "6/32 (+1 bot)");
+    EXPECT_EQ(Cell(2, 4), "1/32 (+2 bots)");
+    const QImage open = view->model()->index(0, 4).data(Qt::DecorationRole).value<QPixmap>().toImage();
+    const QImage locked = view->model()->index(2, 4).data(Qt::DecorationRole).value<QPixmap>().toImage();
+    ASSERT_FALSE(locked.isNull());
+    EXPECT_NE(open, locked);
     EXPECT_EQ(Cell(0, 5), "de_dust2");
     bool isNumber = false;
     Cell(0, 3).toUInt(&isNumber);
@@ -106,7 +116,7 @@ TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
     EXPECT_FALSE(view->model()->index(0, 3).data(Qt::ForegroundRole).isValid());
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c"})); // rows did not move
 
-    // Players: numerically, the silent server last either way.
+    // Players: numerically by human players, the silent server last either way.
     view->header()->sectionClicked(4);
     EXPECT_EQ(Names(), (std::vector<std::string>{"c", "a", "b"}));
     view->header()->sectionClicked(4);
