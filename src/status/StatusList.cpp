@@ -1,8 +1,10 @@
 #include "status/StatusList.h"
 
+#include "address/DefaultPort.h"
 #include "common/Errors.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
+#include "status/StatusEndpoint.h"
 
 #include <algorithm>
 #include <numeric>
@@ -100,6 +102,22 @@ size_t TakeServerNames(ServerList& list, const StatusResults& results, bool sele
         }
     }
     return named;
+}
+
+std::string ConnectUrl(std::string_view address, const std::optional<ServerStatus>& status)
+{
+    std::string_view host;
+    uint16_t port = 0;
+    if (!SplitHostPort(address, host, port) || host.empty()) {
+        host = address;
+        port = kDefaultPort;
+    }
+    if (status && status->state == ServerState::Answered && status->gamePort)
+        port = status->gamePort;
+    std::string url = "steam://connect/";
+    url.append(host);
+    url += ":" + std::to_string(port);
+    return url;
 }
 
 } // namespace quornel::status

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quornel {
@@ -31,5 +34,10 @@ size_t SelectSilentRows(ServerList& list, const StatusResults& results);
 // selected rows when selectedOnly), each double quote in it an apostrophe;
 // returns how many rows were named.
 size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
+
+// The link that starts the game on a server: steam://connect/ADDRESS:PORT,
+// the port the game listens on when the server's answer told it, else the
+// row's port (27015 when the row gives none).
+std::string ConnectUrl(std::string_view address, const std::optional<ServerStatus>& status);
 
 } // namespace quornel::status

@@ -361,7 +361,15 @@ void MainWindow::CreateStatusCommands()
     listMenu_->addAction(status_->QueryAction());
     listMenu_->addAction(status_->SelectSilentAction());
     listMenu_->addAction(status_->TakeNamesAction());
+    listMenu_->addSeparator();
+    listMenu_->addAction(status_->JoinAction());
     connect(listMenu_, &QMenu::aboutToShow, status_, &StatusController::UpdateActions);
+
+    connect(serverListView_, &ServerListView::rowActivated, status_, [this](int row) { status_->JoinRow(model_->ListRow(row)); });
+    connect(status_->JoinAction(), &QAction::triggered, status_, [this] {
+        if (const std::optional<size_t> row = MenuRow())
+            status_->JoinRow(*row);
+    });
 }
 
 void MainWindow::ShowStatusColumns()
@@ -575,6 +583,22 @@ void MainWindow::UpdateListMenu()
     const bool enabled = copyButton_->isEnabled();
     for (QAction* item : {copyWholeAction_, copyAddressesAction_, copyNamesAction_, renameAction_})
         item->setEnabled(enabled);
+}
+
+std::optional<size_t> MainWindow::MenuRow() const
+{
+    const ServerList& list = session_.List();
+    const QModelIndex current = serverListView_->currentIndex();
+    if (current.isValid()) {
+        const size_t row = model_->ListRow(current.row());
+        if (row < list.size() && list.Selected(row))
+            return row;
+    }
+    for (size_t row = 0; row < list.size(); ++row) {
+        if (list.Selected(row))
+            return row;
+    }
+    return std::nullopt;
 }
 
 void MainWindow::RunWindowCommand(WindowCommand command)

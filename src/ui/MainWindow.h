@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -118,6 +119,9 @@ private:
     // The first query's columns widen the window.
     void ShowStatusColumns();
     void UpdateListMenu();
+    // The row the list menu's one-server commands act on: the focus row when
+    // it is selected, else the first selected row.
+    std::optional<size_t> MenuRow() const;
     // The status bar's hint panel shows a menu's highlighted item's status tip.
     void WatchMenuHints(QMenu* menu);
     void ShowHint(const QString& hint);

@@ -105,6 +105,11 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
             ApplyNameColumnWidth();
     });
 
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit rowActivated(index.row());
+    });
+
     // The status columns come in once, after the first query.
     connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
         QHeaderView* head = header();
@@ -136,6 +141,8 @@ void ServerListView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete)
         emit deletePressed();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid())
+        emit rowActivated(currentIndex().row());
     const Qt::KeyboardModifiers shifts = event->modifiers() & ~Qt::KeypadModifier;
     const bool ctrlA = event->key() == Qt::Key_A && shifts == Qt::ControlModifier;
     if (ctrlA)

@@ -40,6 +40,10 @@ void StatusController::CreateActions()
     takeNamesAction_ = new QAction(QStringLiteral("take names from the servers"), this);
     takeNamesAction_->setObjectName(QStringLiteral("takeNamesAction"));
 
+    joinAction_ = new QAction(QStringLiteral("join game"), this);
+    joinAction_->setObjectName(QStringLiteral("joinAction"));
+    joinAction_->setStatusTip(QStringLiteral("start the game on this server (also a double-click or Enter on a row)"));
+
     connect(queryAction_, &QAction::triggered, this, &StatusController::Query);
     connect(stopAction_, &QAction::triggered, this, &StatusController::Stop);
     connect(selectSilentAction_, &QAction::triggered, this,
@@ -59,6 +63,7 @@ void StatusController::UpdateActions()
     UpdateQueryAction();
     selectSilentAction_->setEnabled(HasResults() && !list.empty());
     takeNamesAction_->setEnabled(HasResults() && list.SelectedCount() > 0);
+    joinAction_->setEnabled(list.SelectedCount() > 0);
 }
 
 void StatusController::Query()
@@ -103,6 +108,20 @@ void StatusController::Stop()
 {
     if (Running())
         query_->Stop();
+}
+
+void StatusController::JoinRow(size_t row)
+{
+    guard_([this, row] {
+        const ServerList& list = session_.List();
+        if (row >= list.size())
+            return;
+        const std::string address(list.Address(row));
+        const std::string url = status::ConnectUrl(address, results_.Find(address));
+        if (!urlOpener_->Open(QString::fromStdString(url)))
+            throw QuornelError("The game could not be started: no program on this computer opens " + url +
+                               "\n\nJoining a server needs Steam installed");
+    });
 }
 
 void StatusController::SortByColumn(int column)

@@ -3,6 +3,7 @@
 #include "status/StatusQuery.h"
 #include "status/StatusResults.h"
 #include "status/StatusSort.h"
+#include "ui/DesktopServices.h"
 #include "ui/Guard.h"
 
 #include <QObject>
@@ -51,6 +52,8 @@ public:
     QAction* StopAction() const { return stopAction_; }
     QAction* SelectSilentAction() const { return selectSilentAction_; }
     QAction* TakeNamesAction() const { return takeNamesAction_; }
+    // "join game": the window connects it to the row it means (JoinRow).
+    QAction* JoinAction() const { return joinAction_; }
     // Turns the list menu's commands on or off for the list as it is now.
     void UpdateActions();
     // Turns F5 on or off: a query needs rows and runs one at a time.
@@ -62,6 +65,12 @@ public:
     void Start(const status::QueryOptions& options = {});
     // Ends the running query; what has arrived so far stays.
     void Stop();
+
+    // Starts the game on the row's server through the desktop's handler of
+    // steam:// links, under the window's guard; says so when there is none.
+    void JoinRow(size_t row);
+    // Where links go; the desktop's handler unless a test gives another.
+    void SetUrlOpener(UrlOpener& opener) { urlOpener_ = &opener; }
 
     // The header click on a status column (its index in the window's list).
     void SortByColumn(int column);
@@ -107,6 +116,9 @@ private:
     QAction* stopAction_ = nullptr;
     QAction* selectSilentAction_ = nullptr;
     QAction* takeNamesAction_ = nullptr;
+    QAction* joinAction_ = nullptr;
+    DesktopUrlOpener desktopOpener_;
+    UrlOpener* urlOpener_ = &desktopOpener_;
 };
 
 } // namespace quornel::ui

@@ -3,6 +3,8 @@
 #include "status/FakeA2sServers.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
+#include "ui/DesktopServices.h"
+#include "ui/StatusController.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
@@ -41,14 +43,30 @@ FakeServerSpec Answering(const char* name, const char* map, uint8_t players, uin
     return spec;
 }
 
+// The desktop's handler of links, scripted.
+class FakeUrlOpener final : public UrlOpener {
+public:
+    bool Open(const QString& url) override
+    {
+        opened.push_back(url.toStdString());
+        return handled;
+    }
+    std::vector<std::string> opened;
+    bool handled = true;
+};
+
 // The main window against loopback game servers: two that answer, one silent.
 class StatusWindowTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
-        servers = std::make_unique<FakeA2sServers>(std::vector<FakeServerSpec>{
-            Answering("Alpha\x07 server", "de_dust2", 7), FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3, 2, true)});
+        FakeServerSpec alpha = Answering("Alpha\x07 server", "de_dust2", 7);
+        alpha.info.extraData = true; // the game listens on another port than the query
+        alpha.info.gamePort = 27999;
+        servers = std::make_unique<FakeA2sServers>(
+            std::vector<FakeServerSpec>{alpha, FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3, 2, true)});
         ASSERT_TRUE(ShowWindow());
+        form->Status().SetUrlOpener(urlOpener);
         hint = form->findChild<QLabel*>(QStringLiteral("hintLabel"));
         testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
                                      {servers->Address(0), "a"}, {servers->Address(1), "b"}, {servers->Address(2), "c"}});
@@ -80,9 +98,16 @@ protected:
         emit menu->aboutToHide();
     }
     bool QueryEnded() const { return hint->text().endsWith(QStringLiteral("servers answered")); }
+    void QueryAll()
+    {
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 10000)) << hint->text().toStdString();
+    }
+    std::string Host(size_t server) const { return servers->Address(server).substr(0, servers->Address(server).find(':')); }
 
     std::unique_ptr<FakeA2sServers> servers;
     QLabel* hint = nullptr;
+    FakeUrlOpener urlOpener;
 };
 
 TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
@@ -136,6 +161,48 @@ TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
     ASSERT_TRUE(MenuItem("takeNamesAction")->isEnabled());
     MenuItem("takeNamesAction")->trigger();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Alpha  server", "Beta"})); // control characters became spaces
+}
+
+TEST_F(StatusWindowTest, JoinOpensTheServersConnectLinkByMenuEnterOrDoubleClick)
+{
+    // Before any query: the row's own port.
+    ClickRow(2);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(urlOpener.opened.size(), 1u);
+    EXPECT_EQ(urlOpener.opened[0], "steam://connect/" + servers->Address(2));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c"})); // nothing else happened to the rows
+
+    // After it: the game port the server told.
+    QueryAll();
+    ClickRow(0);
+    OpenListMenu();
+    ASSERT_TRUE(MenuItem("joinAction")->isEnabled());
+    MenuItem("joinAction")->trigger();
+    ASSERT_EQ(urlOpener.opened.size(), 2u);
+    EXPECT_EQ(urlOpener.opened[1], "steam://connect/" + Host(0) + ":27999");
+
+    const QRect row1 = view->visualRect(view->model()->index(1, 1));
+    // As the system sends a double-click: a click, then the second press as a double-click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
+    ASSERT_EQ(urlOpener.opened.size(), 3u);
+    EXPECT_EQ(urlOpener.opened[2], "steam://connect/" + servers->Address(1));
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+
+    // No program takes steam:// links: the user is told.
+    urlOpener.handled = false;
+    ClickRow(0);
+    QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("steam://connect/" + Host(0) + ":27999"), std::string::npos)
+        << dialogs.messageBoxes[0].text;
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("needs Steam installed"), std::string::npos);
+
+    // Nothing selected: nothing to join from the menu.
+    form->Session().List().SelectAll(false);
+    OpenListMenu();
+    EXPECT_FALSE(MenuItem("joinAction")->isEnabled());
 }
 
 TEST_F(StatusWindowTest, EscStopsAQueryAndTheWindowStaysEditable)
