@@ -356,14 +356,28 @@ void MainWindow::CreateStatusCommands()
 
     // F5 and Esc work wherever the focus is in the window.
     addAction(status_->QueryAction());
+    addAction(status_->QuerySelectedAction());
     addAction(status_->StopAction());
     listMenu_->addSeparator();
     listMenu_->addAction(status_->QueryAction());
+    listMenu_->addAction(status_->QuerySelectedAction());
     listMenu_->addAction(status_->SelectSilentAction());
     listMenu_->addAction(status_->TakeNamesAction());
     listMenu_->addSeparator();
     listMenu_->addAction(status_->JoinAction());
     connect(listMenu_, &QMenu::aboutToShow, status_, &StatusController::UpdateActions);
+    // Shift+F5 follows the selection, once for a command's many selected runs.
+    connect(model_, &ServerListModel::rowsSelected, status_, [this] {
+        if (std::exchange(selectionUpdatePosted_, true))
+            return;
+        QMetaObject::invokeMethod(
+            status_,
+            [this] {
+                selectionUpdatePosted_ = false;
+                status_->UpdateQueryAction();
+            },
+            Qt::QueuedConnection);
+    });
 
     connect(serverListView_, &ServerListView::rowActivated, status_, [this](int row) { status_->JoinRow(model_->ListRow(row)); });
     connect(status_->JoinAction(), &QAction::triggered, status_, [this] {
@@ -594,11 +608,7 @@ std::optional<size_t> MainWindow::MenuRow() const
         if (row < list.size() && list.Selected(row))
             return row;
     }
-    for (size_t row = 0; row < list.size(); ++row) {
-        if (list.Selected(row))
-            return row;
-    }
-    return std::nullopt;
+    return list.FirstSelected();
 }
 
 void MainWindow::RunWindowCommand(WindowCommand command)

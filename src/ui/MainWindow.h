@@ -170,6 +170,7 @@ private:
     WindowSettings* settings_ = nullptr;
     bool shown_ = false;
     bool closePending_ = false;
+    bool selectionUpdatePosted_ = false;
 };
 
 } // namespace quornel::ui

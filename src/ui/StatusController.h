@@ -48,6 +48,8 @@ public:
 
     // The query command, F5 wherever the window has the focus.
     QAction* QueryAction() const { return queryAction_; }
+    // Shift+F5: the selected rows only.
+    QAction* QuerySelectedAction() const { return querySelectedAction_; }
     // Esc, which ends a running query.
     QAction* StopAction() const { return stopAction_; }
     QAction* SelectSilentAction() const { return selectSilentAction_; }
@@ -61,8 +63,12 @@ public:
 
     // F5: Start, under the window's guard.
     void Query();
-    // Does nothing while a query runs or when the list is empty.
-    void Start(const status::QueryOptions& options = {});
+    // Shift+F5: Start for the selected rows, under the window's guard.
+    void QuerySelected();
+    // Does nothing while a query runs or when there is no row to ask. The
+    // selected rows' answers replace theirs in the last query's results; a
+    // query of every row starts the results afresh.
+    void Start(const status::QueryOptions& options = {}, bool selectedOnly = false);
     // Ends the running query; what has arrived so far stays.
     void Stop();
 
@@ -102,6 +108,8 @@ private:
     status::StatusResults results_;
     status::StatusSortState sort_;
     size_t answered_ = 0;
+    // The servers a query of the selected rows asks, sorted, for its count of answers.
+    std::vector<std::string> asked_;
     bool started_ = false;
     std::unique_ptr<status::StatusQuery> query_;
     std::thread thread_;
@@ -113,6 +121,7 @@ private:
     std::atomic<bool> takePosted_{false};
 
     QAction* queryAction_ = nullptr;
+    QAction* querySelectedAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* selectSilentAction_ = nullptr;
     QAction* takeNamesAction_ = nullptr;

@@ -63,6 +63,8 @@ protected:
         FakeServerSpec alpha = Answering("Alpha\x07 server", "de_dust2", 7);
         alpha.info.extraData = true; // the game listens on another port than the query
         alpha.info.gamePort = 27999;
+        alpha.laterInfo = alpha.info; // asked again, it has filled up
+        alpha.laterInfo->players = 20;
         servers = std::make_unique<FakeA2sServers>(
             std::vector<FakeServerSpec>{alpha, FakeServerSpec{Behaviour::Silent}, Answering("Beta", "cs_office", 3, 2, true)});
         ASSERT_TRUE(ShowWindow());
@@ -203,6 +205,39 @@ TEST_F(StatusWindowTest, JoinOpensTheServersConnectLinkByMenuEnterOrDoubleClick)
     form->Session().List().SelectAll(false);
     OpenListMenu();
     EXPECT_FALSE(MenuItem("joinAction")->isEnabled());
+}
+
+TEST_F(StatusWindowTest, ShiftF5AsksTheSelectedRowsAndKeepsTheOthersAnswers)
+{
+    QueryAll();
+    ClickRow(0);
+    QApplication::processEvents(); // as between two presses of a user
+    QTest::keyClick(form.get(), Qt::Key_F5, Qt::ShiftModifier);
+    ASSERT_TRUE(hint->text().startsWith(QStringLiteral("querying 0 of 1 ")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 10000)) << hint->text().toStdString();
+    EXPECT_EQ(hint->text(), "1 of 1 servers answered");
+    EXPECT_EQ(servers->Requests(0), 2);
+    EXPECT_EQ(servers->Requests(2), 1);
+    EXPECT_EQ(Cell(0, 4), "19/32 (+1 bot)"); // the new answer
+    EXPECT_EQ(Cell(1, 3), "no answer");      // the others' stay
+    EXPECT_EQ(Cell(2, 5), "cs_office");
+
+    // The silent one asked again; F5 asks every row afresh.
+    ClickRow(1);
+    OpenListMenu();
+    MenuItem("querySelectedAction")->trigger();
+    ASSERT_TRUE(hint->text().startsWith(QStringLiteral("querying ")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 10000)) << hint->text().toStdString();
+    EXPECT_EQ(hint->text(), "0 of 1 servers answered");
+    EXPECT_EQ(Cell(0, 4), "19/32 (+1 bot)");
+    QueryAll();
+    EXPECT_EQ(hint->text(), "2 of 3 servers answered");
+
+    // Nothing selected: nothing to ask.
+    form->Session().List().SelectAll(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->Status().QuerySelectedAction()->isEnabled());
+    EXPECT_FALSE(MenuItem("querySelectedAction")->isEnabled());
 }
 
 TEST_F(StatusWindowTest, EscStopsAQueryAndTheWindowStaysEditable)
