@@ -10,6 +10,7 @@
 #include "ui/FileCommands.h"
 #include "ui/HintStyle.h"
 #include "ui/Pictures.h"
+#include "ui/ServerDetailsPane.h"
 #include "ui/QtText.h"
 #include "ui/ServerListModel.h"
 #include "ui/ServerListView.h"
@@ -24,11 +25,13 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -276,6 +279,7 @@ void MainWindow::LayOutControls()
     auto* listRow = new QHBoxLayout;
     listRow->setContentsMargins(4, 0, 4, 0);
     listRow->addWidget(serverListView_);
+    listRow_ = listRow;
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -377,6 +381,19 @@ void MainWindow::CreateStatusCommands()
                 status_->UpdateQueryAction();
             },
             Qt::QueuedConnection);
+    });
+
+    detailsAction_ = new QAction(QStringLiteral("server details"), this);
+    detailsAction_->setObjectName(QStringLiteral("detailsAction"));
+    detailsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    detailsAction_->setCheckable(true);
+    detailsAction_->setStatusTip(QStringLiteral("show the selected server's answer, players and rules (Ctrl+I)"));
+    addAction(detailsAction_);
+    listMenu_->addAction(detailsAction_);
+    connect(detailsAction_, &QAction::toggled, this, &MainWindow::ShowDetails);
+    connect(serverListView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (details_ && details_->isVisible() && current.isValid())
+            ShowDetailsOf(model_->ListRow(current.row()));
     });
 
     connect(serverListView_, &ServerListView::rowActivated, status_, [this](int row) { status_->JoinRow(model_->ListRow(row)); });
@@ -597,6 +614,49 @@ void MainWindow::UpdateListMenu()
     const bool enabled = copyButton_->isEnabled();
     for (QAction* item : {copyWholeAction_, copyAddressesAction_, copyNamesAction_, renameAction_})
         item->setEnabled(enabled);
+}
+
+void MainWindow::ShowDetails(bool shown)
+{
+    if (!details_) {
+        if (!shown)
+            return;
+        // Until the pane is first opened the list sits in the window alone, exactly as before.
+        auto* splitter = new QSplitter(Qt::Vertical, this);
+        splitter->setObjectName(QStringLiteral("listSplitter"));
+        splitter->setChildrenCollapsible(false);
+        const bool focused = serverListView_->hasFocus();
+        delete listRow_->replaceWidget(serverListView_, splitter);
+        splitter->addWidget(serverListView_);
+        details_ = new ServerDetailsPane(splitter);
+        details_->hide();
+        splitter->addWidget(details_);
+        splitter->setStretchFactor(0, 1);
+        splitter->show();
+        connect(details_, &ServerDetailsPane::closeRequested, detailsAction_, [this] { detailsAction_->setChecked(false); });
+        if (focused)
+            serverListView_->setFocus(Qt::OtherFocusReason);
+        // The pane makes the window taller rather than squeeze the list.
+        const int added = details_->sizeHint().height();
+        const int room = screen() ? screen()->availableGeometry().height() - frameGeometry().height() : added;
+        resize(width(), height() + std::clamp(room, 0, added));
+    }
+    if (shown) {
+        const QModelIndex current = serverListView_->currentIndex();
+        std::optional<size_t> row = MenuRow();
+        if (!row && current.isValid())
+            row = model_->ListRow(current.row());
+        ShowDetailsOf(row);
+    }
+    details_->setVisible(shown);
+    if (detailsAction_->isChecked() != shown)
+        detailsAction_->setChecked(shown);
+}
+
+void MainWindow::ShowDetailsOf(std::optional<size_t> row)
+{
+    const ServerList& list = session_.List();
+    details_->ShowServer(row && *row < list.size() ? std::string(list.Address(*row)) : std::string());
 }
 
 std::optional<size_t> MainWindow::MenuRow() const

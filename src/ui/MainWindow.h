@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -32,6 +33,7 @@ class Clipboard;
 namespace quornel::ui {
 
 class Bevel;
+class ServerDetailsPane;
 class ServerListModel;
 class StatusController;
 class ServerListView;
@@ -73,6 +75,10 @@ public:
     FileCommands& Files() { return *files_; }
     ClipboardCommands& ClipboardActions() { return *clipboardCommands_; }
     StatusController& Status() { return *status_; }
+    // Ctrl+I and the list menu's "server details": shows or hides the pane.
+    QAction* DetailsAction() const { return detailsAction_; }
+    // The details pane; null until first opened.
+    ServerDetailsPane* Details() const { return details_; }
     // Shows the session's count and turns the commands on or off to match.
     // The model's row signals call it; a change the model has not reported
     // yet needs it called.
@@ -119,6 +125,10 @@ private:
     // The first query's columns widen the window.
     void ShowStatusColumns();
     void UpdateListMenu();
+    // Shows the details pane (made and placed under the list the first time) or hides it.
+    void ShowDetails(bool shown);
+    // The pane follows the focus row.
+    void ShowDetailsOf(std::optional<size_t> row);
     // The row the list menu's one-server commands act on: the focus row when
     // it is selected, else the first selected row.
     std::optional<size_t> MenuRow() const;
@@ -158,6 +168,9 @@ private:
     QAction* copyNamesAction_ = nullptr;
     QAction* listMenuSeparator_ = nullptr;
     QAction* renameAction_ = nullptr;
+    QAction* detailsAction_ = nullptr;
+    QHBoxLayout* listRow_ = nullptr;
+    ServerDetailsPane* details_ = nullptr;
 
     ServerListModel* model_ = nullptr;
     QPalette entryPalette_;

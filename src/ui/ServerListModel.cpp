@@ -11,9 +11,6 @@
 
 namespace quornel::ui {
 
-namespace {
-
-// Human players of the most, and the bots apart: "7/32 (+2 bots)".
 QString PlayersText(const status::ServerStatus& status)
 {
     if (!status.detailsRead)
@@ -26,8 +23,6 @@ QString PlayersText(const status::ServerStatus& status)
         text += QStringLiteral(" (+%1 bots)").arg(bots);
     return text;
 }
-
-} // namespace
 
 ServerListModel::ServerListModel(ServerList& list, const SortState& sort, QObject* parent)
     : QAbstractTableModel(parent), list_(list), sort_(sort), markers_{SortMarker(0), SortMarker(1)}

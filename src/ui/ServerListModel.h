@@ -13,12 +13,17 @@
 namespace quornel::status {
 class StatusResults;
 struct StatusSortState;
+struct ServerStatus;
 }
 
 namespace quornel::ui {
 
 // The columns that a server status query adds to the right of the name.
 enum StatusColumn : int { ColumnPing = 3, ColumnPlayers = 4, ColumnMap = 5 };
+
+// The human players of the most, with the bots apart: "7/32 (+2 bots)";
+// "?/?" when the answer could not be read.
+QString PlayersText(const status::ServerStatus& status);
 
 // The core list as a table of three columns. The model follows the list's
 // reports with row signals, so that views keep their place: appended rows

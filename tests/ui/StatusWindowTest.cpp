@@ -4,6 +4,7 @@
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "ui/DesktopServices.h"
+#include "ui/ServerDetailsPane.h"
 #include "ui/StatusController.h"
 #include "WindowTestSupport.h"
 
@@ -14,6 +15,9 @@
 #include <QMenu>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -63,6 +67,9 @@ protected:
         FakeServerSpec alpha = Answering("Alpha\x07 server", "de_dust2", 7);
         alpha.info.extraData = true; // the game listens on another port than the query
         alpha.info.gamePort = 27999;
+        alpha.info.visibility = 0;
+        alpha.players = {{"Kate", 10, 3723.4f}, {"zed", 9, 65}, {"Rookie", 100, 5}};
+        alpha.rules = {{"mp_timelimit", "30"}, {"sv_gravity", "800"}};
         alpha.laterInfo = alpha.info; // asked again, it has filled up
         alpha.laterInfo->players = 20;
         servers = std::make_unique<FakeA2sServers>(
@@ -238,6 +245,81 @@ TEST_F(StatusWindowTest, ShiftF5AsksTheSelectedRowsAndKeepsTheOthersAnswers)
     QApplication::processEvents();
     EXPECT_FALSE(form->Status().QuerySelectedAction()->isEnabled());
     EXPECT_FALSE(MenuItem("querySelectedAction")->isEnabled());
+}
+
+std::vector<std::string> Column(const QTreeWidget* tree, int column)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts.push_back(tree->topLevelItem(i)->text(column).toStdString());
+    return texts;
+}
+
+std::string Field(const QTreeWidget* fields, const char* name)
+{
+    const QList<QTreeWidgetItem*> found = fields->findItems(QString::fromLatin1(name), Qt::MatchExactly, 0);
+    return found.isEmpty() ? "(none)" : found[0]->text(1).toStdString();
+}
+
+TEST_F(StatusWindowTest, DetailsPaneShowsTheFocusServersAnswerPlayersAndRulesAndAsksOnlyWhileOpen)
+{
+    EXPECT_EQ(form->findChild<ServerDetailsPane*>(), nullptr); // the window as before until first opened
+    EXPECT_EQ(form->findChild<QSplitter*>(), nullptr);
+
+    ClickRow(0);
+    QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
+    ServerDetailsPane* pane = form->Details();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_TRUE(form->DetailsAction()->isChecked());
+    auto* fields = testing::Child<QTreeWidget>(*pane, "detailsFields");
+    auto* players = testing::Child<QTreeWidget>(*pane, "detailsPlayers");
+    auto* rules = testing::Child<QTreeWidget>(*pane, "detailsRules");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return players->topLevelItemCount() == 3; }, 5000));
+    EXPECT_EQ(Field(fields, "name"), "Alpha  server");
+    EXPECT_EQ(Field(fields, "players"), "6/32 (+1 bot)");
+    EXPECT_EQ(Field(fields, "password"), "no");
+    EXPECT_EQ(Field(fields, "game port"), "27999");
+    EXPECT_EQ(Field(fields, "tags"), "secure,dust");
+    EXPECT_EQ(Field(fields, "SteamID"), "not sent");
+    EXPECT_EQ(Column(players, 0), (std::vector<std::string>{"Kate", "zed", "Rookie"})); // the server's order
+    EXPECT_EQ(Column(players, 2), (std::vector<std::string>{"1:02:03", "1:05", "0:05"}));
+    // Scores sort as numbers, times as durations.
+    players->sortByColumn(1, Qt::AscendingOrder);
+    EXPECT_EQ(Column(players, 0), (std::vector<std::string>{"zed", "Kate", "Rookie"}));
+    players->sortByColumn(2, Qt::DescendingOrder);
+    EXPECT_EQ(Column(players, 0), (std::vector<std::string>{"Kate", "zed", "Rookie"}));
+    EXPECT_EQ(Column(rules, 0), (std::vector<std::string>{"mp_timelimit", "sv_gravity"}));
+    EXPECT_EQ(Column(rules, 1), (std::vector<std::string>{"30", "800"}));
+
+    // It follows the focus row; a password shows.
+    ClickRow(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Field(fields, "name") == "Beta"; }, 5000));
+    EXPECT_EQ(Field(fields, "password"), "yes");
+    EXPECT_EQ(Field(fields, "game port"), "not sent");
+    EXPECT_EQ(players->topLevelItemCount(), 0);
+
+    // While open it asks again, one query at a time; hidden, it asks nothing.
+    pane->SetRefreshInterval(50);
+    const int before = servers->DetailRequests(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servers->DetailRequests(2) >= before + 6; }, 5000));
+    QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(pane->isVisible());
+    EXPECT_FALSE(form->DetailsAction()->isChecked());
+    QTest::qWait(100); // a query under way ends
+    const int hidden = servers->DetailRequests(2);
+    QTest::qWait(300);
+    EXPECT_EQ(servers->DetailRequests(2), hidden);
+
+    // "refresh" asks at once; the list menu opens it again.
+    OpenListMenu();
+    MenuItem("detailsAction")->trigger();
+    ASSERT_TRUE(pane->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->Querying(); }, 5000));
+    pane->SetRefreshInterval(ServerDetailsPane::kRefreshMs);
+    const int shown = servers->Requests(2);
+    testing::Child<QPushButton>(*pane, "detailsRefresh")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servers->Requests(2) == shown + 1 && !pane->Querying(); }, 5000));
 }
 
 TEST_F(StatusWindowTest, EscStopsAQueryAndTheWindowStaysEditable)
