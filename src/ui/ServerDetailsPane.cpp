@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -119,18 +118,12 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     layout->addLayout(top);
     layout->addWidget(tabs_, 1);
 
+    query_ = new BackgroundQuery(this);
+    connect(query_, &BackgroundQuery::finished, this, &ServerDetailsPane::Finish);
     timer_ = new QTimer(this);
     timer_->setInterval(kRefreshMs);
     connect(timer_, &QTimer::timeout, this, &ServerDetailsPane::Refresh);
     ClearDetails(QStringLiteral("select a server in the list"));
-}
-
-ServerDetailsPane::~ServerDetailsPane()
-{
-    if (thread_.joinable()) {
-        query_->Stop();
-        thread_.join();
-    }
 }
 
 void ServerDetailsPane::SetRefreshInterval(int ms)
@@ -150,8 +143,7 @@ void ServerDetailsPane::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     timer_->stop();
     // A hidden pane asks nothing: what is under way ends.
-    if (thread_.joinable())
-        query_->Stop();
+    query_->Stop();
 }
 
 void ServerDetailsPane::ShowServer(const std::string& address)
@@ -161,7 +153,7 @@ void ServerDetailsPane::ShowServer(const std::string& address)
     address_ = address;
     title_->setText(address_.empty() ? QString() : ToQt(address_) + QLatin1Char(':'));
     ClearDetails(address_.empty() ? QStringLiteral("select a server in the list") : QString());
-    if (thread_.joinable())
+    if (query_->Running())
         query_->Stop(); // its answer is for the server shown before; Finish asks the new one
     else
         Refresh();
@@ -169,7 +161,7 @@ void ServerDetailsPane::ShowServer(const std::string& address)
 
 void ServerDetailsPane::Refresh()
 {
-    if (address_.empty() || !isVisible() || thread_.joinable())
+    if (address_.empty() || !isVisible() || query_->Running())
         return;
     Start();
 }
@@ -179,45 +171,15 @@ void ServerDetailsPane::Start()
     status::QueryOptions options;
     options.players = true;
     options.rules = true;
-    query_ = std::make_unique<status::StatusQuery>(options);
-    query_->Add(address_);
+    query_->Start({address_}, options);
     asking_ = address_;
-    {
-        const std::lock_guard lock(mutex_);
-        outcome_.reset();
-    }
     state_->setText(QStringLiteral("asking the server ..."));
     refreshButton_->setEnabled(false);
     timer_->stop(); // the next round counts from this one's end
-    thread_ = std::thread([this] {
-        QString error;
-        try {
-            query_->Run(*this);
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        } catch (...) {
-            error = QStringLiteral("unknown error");
-        }
-        QMetaObject::invokeMethod(this, [this, error] { Finish(error); }, Qt::QueuedConnection);
-    });
 }
 
-void ServerDetailsPane::ServerFinished(std::string_view, const status::Outcome& outcome)
+void ServerDetailsPane::Finish(const std::vector<BackgroundQuery::Answer>& answers, const QString& error, bool stopped)
 {
-    const std::lock_guard lock(mutex_);
-    outcome_ = outcome;
-}
-
-void ServerDetailsPane::Finish(const QString& error)
-{
-    thread_.join();
-    const bool stopped = query_->StopRequested();
-    query_.reset();
-    std::optional<status::Outcome> outcome;
-    {
-        const std::lock_guard lock(mutex_);
-        outcome.swap(outcome_);
-    }
     refreshButton_->setEnabled(true);
     if (isVisible())
         timer_->start();
@@ -228,8 +190,8 @@ void ServerDetailsPane::Finish(const QString& error)
     }
     if (!error.isEmpty())
         state_->setText(error);
-    else if (outcome)
-        ShowOutcome(*outcome);
+    else if (!answers.empty())
+        ShowOutcome(answers.front().outcome);
     else if (stopped)
         return; // hidden meanwhile: the last answer stays
     emit updated();

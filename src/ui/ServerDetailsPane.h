@@ -1,15 +1,12 @@
 #pragma once
 
-#include "status/StatusQuery.h"
+#include "ui/BackgroundQuery.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -24,13 +21,12 @@ namespace quornel::ui {
 // a thread of its own, one query at a time, when told which server to show,
 // on "refresh", and every few seconds while it is shown; hidden, it asks
 // nothing.
-class ServerDetailsPane final : public QWidget, private status::StatusObserver {
+class ServerDetailsPane final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRefreshMs = 5000;
 
     explicit ServerDetailsPane(QWidget* parent = nullptr);
-    ~ServerDetailsPane() override;
 
     // The server to show ("host:port" as in the list); asked at once when it
     // is another than the one shown. Empty: no server.
@@ -40,7 +36,7 @@ public:
     void Refresh();
     // How often an open pane asks again.
     void SetRefreshInterval(int ms);
-    bool Querying() const { return thread_.joinable(); }
+    bool Querying() const { return query_->Running(); }
 
 signals:
     // An answer (or its absence) has been shown.
@@ -53,12 +49,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // From the query's thread.
-    void ServerFinished(std::string_view address, const status::Outcome& outcome) override;
-
     void Start();
-    // On the window's thread, when the query's thread has ended.
-    void Finish(const QString& error);
+    void Finish(const std::vector<BackgroundQuery::Answer>& answers, const QString& error, bool stopped);
     void ShowOutcome(const status::Outcome& outcome);
     void ClearDetails(const QString& state);
 
@@ -73,12 +65,7 @@ private:
     QTreeWidget* players_ = nullptr;
     QTreeWidget* rules_ = nullptr;
     QTimer* timer_ = nullptr;
-
-    std::mutex mutex_;
-    std::optional<status::Outcome> outcome_; // handed over by the query's thread
-    std::unique_ptr<status::StatusQuery> query_;
-    // Last, so that it ends before everything it uses.
-    std::thread thread_;
+    BackgroundQuery* query_ = nullptr;
 };
 
 } // namespace quornel::ui
