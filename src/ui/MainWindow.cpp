@@ -18,6 +18,8 @@
 #include "ui/StatusController.h"
 #include "ui/WindowCommands.h"
 #include "ui/WindowSettings.h"
+#include "ui/WatchController.h"
+#include "ui/DesktopServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +116,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     settings_ = new WindowSettings(*this, *directories_, dialogs_, OperationGuard(), settings);
     connect(installDirsButton_, &QToolButton::clicked, settings_, &WindowSettings::ShowPredefinedPaths);
     windowCommands_->AttachToSystemMenu();
+    CreateWatchCommands();
 
     // Start-up order: the main window, then the error log window; the
     // predefined paths window waits for its first use.
@@ -401,6 +404,30 @@ void MainWindow::CreateStatusCommands()
         if (const std::optional<size_t> row = MenuRow())
             status_->JoinRow(*row);
     });
+}
+
+void MainWindow::CreateWatchCommands()
+{
+    watches_ = new WatchController(session_, *status_, dialogs_, OperationGuard(), this);
+    notifier_ = std::make_unique<DesktopNotifier>(*this, [this](const QString& text) { hintLabel_->setText(text); });
+    watches_->SetNotifier(*notifier_);
+    model_->SetWatched([this](std::string_view address) { return watches_->Watched(address); });
+    listMenu_->addAction(watches_->WatchAction());
+    connect(listMenu_, &QMenu::aboutToShow, watches_, [this] { watches_->UpdateAction(MenuRow()); });
+    connect(watches_->WatchAction(), &QAction::triggered, watches_, [this] {
+        if (const std::optional<size_t> row = MenuRow())
+            watches_->ToggleRow(*row);
+        watches_->UpdateAction(MenuRow());
+    });
+    connect(watches_, &WatchController::watchesChanged, this, [this] {
+        RunGuarded([this] { settings_->SaveWatches(watches_->Settings()); });
+        if (watches_->Watching())
+            ShowStatusColumns();
+        model_->StatusChanged();
+    });
+    watches_->Load(settings_->Watches());
+    if (watches_->Watching())
+        ShowStatusColumns();
 }
 
 void MainWindow::ShowStatusColumns()

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,8 @@ class Bevel;
 class ServerDetailsPane;
 class ServerListModel;
 class StatusController;
+class WatchController;
+class DesktopNotifier;
 class ServerListView;
 class ClipboardCommands;
 class DirectoryMenuController;
@@ -75,6 +78,7 @@ public:
     FileCommands& Files() { return *files_; }
     ClipboardCommands& ClipboardActions() { return *clipboardCommands_; }
     StatusController& Status() { return *status_; }
+    WatchController& Watches() { return *watches_; }
     // Ctrl+I and the list menu's "server details": shows or hides the pane.
     QAction* DetailsAction() const { return detailsAction_; }
     // The details pane; null until first opened.
@@ -125,6 +129,8 @@ private:
     // The first query's columns widen the window.
     void ShowStatusColumns();
     void UpdateListMenu();
+    // The watched servers, after the settings.
+    void CreateWatchCommands();
     // Shows the details pane (made and placed under the list the first time) or hides it.
     void ShowDetails(bool shown);
     // The pane follows the focus row.
@@ -171,6 +177,8 @@ private:
     QAction* detailsAction_ = nullptr;
     QHBoxLayout* listRow_ = nullptr;
     ServerDetailsPane* details_ = nullptr;
+    WatchController* watches_ = nullptr;
+    std::unique_ptr<DesktopNotifier> notifier_;
 
     ServerListModel* model_ = nullptr;
     QPalette entryPalette_;

@@ -299,4 +299,27 @@ QPixmap PadlockMark(int height)
     return pixmap;
 }
 
+QPixmap WatchMark(int height)
+{
+    const qreal scale = std::max(1.0, (height - 2) / 12.0);
+    QPixmap pixmap(QSize(qRound(14 * scale), qRound(12 * scale)));
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    QPainterPath eye;
+    eye.moveTo(0.8, 6);
+    eye.quadTo(7, -1.5, 13.2, 6);
+    eye.quadTo(7, 13.5, 0.8, 6);
+    p.setPen(QPen(kOutline, 1.1));
+    p.setBrush(Qt::white);
+    p.drawPath(eye);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 110, 190));
+    p.drawEllipse(QPointF(7, 6), 2.6, 2.6);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(QPointF(7, 6), 1.2, 1.2);
+    return pixmap;
+}
+
 } // namespace quornel::ui

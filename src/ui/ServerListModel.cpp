@@ -58,9 +58,16 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (index.column() >= ColumnPing) {
         const bool players = index.column() == ColumnPlayers;
-        const bool wanted = role == Qt::DisplayRole || role == Qt::ForegroundRole ||
-                            (players && (role == Qt::DecorationRole || role == Qt::ToolTipRole));
-        if (!results_ || !wanted)
+        const bool marks = role == Qt::DecorationRole || role == Qt::ToolTipRole;
+        const bool wanted = role == Qt::DisplayRole || role == Qt::ForegroundRole || (players && marks);
+        if (!results_)
+            return QVariant();
+        if (index.column() == ColumnPing && marks) {
+            if (!watched_ || !watched_(list_.Address(row)))
+                return QVariant();
+            return role == Qt::DecorationRole ? QVariant(watchMark_) : QVariant(QStringLiteral("watched"));
+        }
+        if (!wanted)
             return QVariant();
         const std::optional<status::ServerStatus> status = results_->Find(list_.Address(row));
         if (!status)
@@ -297,6 +304,7 @@ void ServerListModel::ShowStatus(const status::StatusResults* results, const sta
     padlock_ = PadlockMark(lineHeight);
     noPadlock_ = QPixmap(padlock_.size());
     noPadlock_.fill(Qt::transparent);
+    watchMark_ = WatchMark(lineHeight);
     statusSort_ = sort;
     if (results_)
         return;

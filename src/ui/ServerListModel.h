@@ -8,7 +8,10 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <span>
+#include <string_view>
+#include <utility>
 
 namespace quornel::status {
 class StatusResults;
@@ -60,6 +63,8 @@ public:
                     int lineHeight);
     // New answers have arrived: the status cells are read again.
     void StatusChanged();
+    // Which servers are watched: their Ping cell shows a mark.
+    void SetWatched(std::function<bool(std::string_view address)> watched) { watched_ = std::move(watched); }
 
     // Above this many runs a removal is announced as one layout change: each
     // run's own signals cost the views more than one new layout.
@@ -100,6 +105,8 @@ private:
     QColor silentColor_;
     QPixmap padlock_;
     QPixmap noPadlock_;
+    QPixmap watchMark_;
+    std::function<bool(std::string_view)> watched_;
     const status::StatusSortState* statusSort_ = nullptr;
 };
 

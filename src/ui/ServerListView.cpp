@@ -113,7 +113,8 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
     // The status columns come in once, after the first query.
     connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
         QHeaderView* head = header();
-        head->resizeSection(ColumnPing, 70);
+        // Room for "no answer" beside a watched server's mark.
+        head->resizeSection(ColumnPing, std::max(70, fontMetrics().horizontalAdvance(QStringLiteral("no answer")) + 2 * fontMetrics().height() + 12));
         // Room for a full server's count with its bots and the padlock.
         const QFontMetrics metrics = fontMetrics();
         head->resizeSection(ColumnPlayers, metrics.horizontalAdvance(QStringLiteral("32/32 (+32 bots)")) + metrics.height() + 12);

@@ -186,20 +186,33 @@ void StatusController::TakePending()
         finished = finished_;
         total = total_;
     }
-    for (const auto& [address, status] : batch) {
-        // A list may name a server twice: it is counted once, by its last answer.
-        const std::optional<status::ServerStatus> before = results_.Find(address);
-        if (before && before->state == status::ServerState::Answered)
-            --answered_;
-        if (status.state == status::ServerState::Answered)
-            ++answered_;
-        results_.Set(address, status);
-    }
+    for (const auto& [address, status] : batch)
+        Keep(address, status);
     if (!batch.empty())
         emit resultsChanged();
     emit progress(static_cast<int>(finished), static_cast<int>(total));
     if (Running())
         emit hintChanged(QStringLiteral("querying %1 of %2 servers").arg(finished).arg(total));
+}
+
+void StatusController::Keep(const std::string& address, const status::ServerStatus& status)
+{
+    // A list may name a server twice: it is counted once, by its last answer.
+    const std::optional<status::ServerStatus> before = results_.Find(address);
+    if (before && before->state == status::ServerState::Answered)
+        --answered_;
+    if (status.state == status::ServerState::Answered)
+        ++answered_;
+    results_.Set(address, status);
+}
+
+void StatusController::TakeAnswer(const std::string& address, const status::ServerStatus& status)
+{
+    if (const std::optional<status::ServerStatus> before = results_.Find(address); before && *before == status)
+        return;
+    Keep(address, status);
+    started_ = true;
+    emit resultsChanged();
 }
 
 void StatusController::Finish(const QString& error)

@@ -78,6 +78,10 @@ public:
     // Where links go; the desktop's handler unless a test gives another.
     void SetUrlOpener(UrlOpener& opener) { urlOpener_ = &opener; }
 
+    // An answer that came another way (a watched server's round) replaces
+    // the server's status; the status columns show it.
+    void TakeAnswer(const std::string& address, const status::ServerStatus& status);
+
     // The header click on a status column (its index in the window's list).
     void SortByColumn(int column);
     // The list was sorted by a column of its own: no status column is the sort any more.
@@ -100,6 +104,8 @@ private:
 
     // On the window's thread: takes what the query's thread has handed over.
     void TakePending();
+    // Sets one server's status, keeping the count of answers.
+    void Keep(const std::string& address, const status::ServerStatus& status);
     void Finish(const QString& error);
     void CreateActions();
 

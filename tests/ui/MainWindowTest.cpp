@@ -393,7 +393,7 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
                                                "3- copy selected server name(s)", "", "change server name(s)", "",
                                                "query servers", "query selected servers",
                                                "select servers that did not answer", "take names from the servers", "",
-                                               "join game", "server details"}));
+                                               "join game", "server details", "watch this server"}));
     EXPECT_EQ(rename->text(), "change server name(s)");
 
     emit menu->aboutToShow();

@@ -5,6 +5,9 @@
 #include "support/FakeHostLookup.h"
 #include "ui/DesktopServices.h"
 #include "ui/ServerDetailsPane.h"
+#include "ui/WatchController.h"
+#include "settings/SettingsFile.h"
+#include "settings/WatchSettings.h"
 #include "ui/StatusController.h"
 #include "WindowTestSupport.h"
 
@@ -24,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -338,6 +343,127 @@ TEST_F(StatusWindowTest, EscStopsAQueryAndTheWindowStaysEditable)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 1500)) << hint->text().toStdString();
     EXPECT_EQ(form->Session().List().size(), 2u);
     EXPECT_EQ(Cell(1, 3), ""); // never asked
+}
+
+// The notifications, recorded.
+class FakeNotifier final : public Notifier {
+public:
+    void Notify(const QString&, const QString& text) override { texts.push_back(text.toStdString()); }
+    std::vector<std::string> texts;
+};
+
+// Watched servers: one that gets players, one that fills up while a friend
+// joins, one that comes back after not answering.
+class WatchWindowTest : public testing::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        FakeServerSpec empty = Answering("Empty", "de_dust2", 0, 0);
+        empty.laterInfo = Answering("Empty", "de_dust2", 3, 0).info;
+        FakeServerSpec filling = Answering("Filling", "cs_office", 5, 1);
+        filling.players = {{"Rookie", 1, 10}};
+        filling.laterInfo = Answering("Filling", "cs_office", 13, 1).info;
+        filling.laterPlayers = {{"Rookie", 1, 40}, {"Kate", 0, 5}};
+        FakeServerSpec back = Answering("Back", "de_nuke", 2, 0);
+        back.silentRequests = 2; // both tries of the first round
+        servers = std::make_unique<FakeA2sServers>(std::vector<FakeServerSpec>{empty, filling, back});
+        ASSERT_TRUE(Start());
+        testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
+                                     {servers->Address(0), "e"}, {servers->Address(1), "f"}, {servers->Address(2), "b"}});
+    }
+
+    bool Start()
+    {
+        if (!ShowWindow())
+            return false;
+        form->Watches().SetNotifier(notifier);
+        form->Watches().SetIntervalMs(100);
+        return true;
+    }
+    QAction* WatchItem()
+    {
+        QMenu* menu = form->findChild<QMenu*>("listMenu");
+        emit menu->aboutToShow();
+        emit menu->aboutToHide();
+        return form->Watches().WatchAction();
+    }
+    void Watch(int row, const char* count, const char* names)
+    {
+        // The fake servers change from their second request on: none is lost to a round cut short.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->Watches().Asking(); }, 5000));
+        ClickRow(row);
+        dialogs.inputs = {std::string(count), std::string(names)};
+        ASSERT_TRUE(WatchItem()->isEnabled());
+        ASSERT_FALSE(WatchItem()->isChecked());
+        WatchItem()->trigger();
+        EXPECT_TRUE(dialogs.inputs.empty());
+    }
+    QString Cell(int row, int column) const { return view->model()->index(row, column).data().toString(); }
+    WatchSettings Stored() const { return ReadWatches(SettingsFile(form->SettingsFileName())); }
+    bool Told(const std::string& text) const
+    {
+        return std::find(notifier.texts.begin(), notifier.texts.end(), text) != notifier.texts.end();
+    }
+
+    std::unique_ptr<FakeA2sServers> servers;
+    FakeNotifier notifier;
+};
+
+TEST_F(WatchWindowTest, WatchedServersAreAskedAgainAndTheirChangesTold)
+{
+    ASSERT_EQ(view->model()->columnCount(), 3);
+    Watch(0, "", "");
+    ASSERT_EQ(view->model()->columnCount(), 6); // the first watch brings the status columns
+    Watch(1, "12", "Kate, Nobody");
+    Watch(2, "", "");
+    EXPECT_FALSE(view->model()->index(0, 3).data(Qt::DecorationRole).value<QPixmap>().isNull()); // marked
+    EXPECT_EQ(view->model()->index(0, 3).data(Qt::ToolTipRole).toString(), "watched");
+
+    const std::string e = "Empty (" + servers->Address(0) + ")";
+    const std::string f = "Filling (" + servers->Address(1) + ")";
+    const std::string b = "Back (" + servers->Address(2) + ")";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.texts.size() >= 4; }, 10000)) << ::testing::PrintToString(notifier.texts);
+    EXPECT_TRUE(Told(e + " has players: 3"));
+    EXPECT_TRUE(Told(f + " has reached 12 players"));
+    EXPECT_TRUE(Told("Kate is playing on " + f));
+    EXPECT_TRUE(Told(b + " answers again"));
+    QTest::qWait(300); // more rounds tell nothing new
+    EXPECT_EQ(notifier.texts.size(), 4u);
+    EXPECT_EQ(Cell(0, 4), "3/32"); // the rounds' answers show in the list
+    EXPECT_EQ(Cell(2, 5), "de_nuke");
+
+    // Stored under a section of their own, and there at the next start.
+    const std::vector<StoredWatch> stored{{servers->Address(0), 0, {}},
+                                          {servers->Address(1), 12, {"Kate", "Nobody"}},
+                                          {servers->Address(2), 0, {}}};
+    EXPECT_EQ(Stored().watches, stored);
+    ASSERT_TRUE(Start());
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{servers->Address(1), "f"}});
+    EXPECT_EQ(view->model()->columnCount(), 6);
+    EXPECT_TRUE(form->Watches().Watched(servers->Address(2)));
+
+    // Toggled off, and gone from the file.
+    ClickRow(0);
+    ASSERT_TRUE(WatchItem()->isChecked());
+    WatchItem()->trigger();
+    EXPECT_FALSE(form->Watches().Watched(servers->Address(1)));
+    EXPECT_EQ(Stored().watches.size(), 2u);
+    EXPECT_FALSE(view->model()->index(0, 3).data(Qt::DecorationRole).isValid());
+}
+
+TEST_F(WatchWindowTest, CancelOrABadCountStartsNoWatch)
+{
+    ClickRow(0);
+    dialogs.inputs = {std::nullopt};
+    WatchItem()->trigger();
+    dialogs.inputs = {std::string("lots")};
+    WatchItem()->trigger();
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "\"lots\" is not a number of players.");
+    EXPECT_FALSE(form->Watches().Watching());
+    EXPECT_FALSE(WatchItem()->isChecked());
+    EXPECT_EQ(view->model()->columnCount(), 3);
+    EXPECT_TRUE(Stored().watches.empty());
 }
 
 } // namespace
