@@ -72,7 +72,6 @@ protected:
         FakeServerSpec alpha = Answering("Alpha\x07 server", "de_dust2", 7);
         alpha.info.extraData = true; // the game listens on another port than the query
         alpha.info.gamePort = 27999;
-        alpha.info.visibility = 0;
         alpha.players = {{"Kate", 10, 3723.4f}, {"zed", 9, 65}, {"Rookie", 100, 5}};
         alpha.rules = {{"mp_timelimit", "30"}, {"sv_gravity", "800"}};
         alpha.laterInfo = alpha.info; // asked again, it has filled up
