@@ -231,20 +231,7 @@ void ConnectUrls(Session& s)
     const ServerList& list = s.editing.List();
     for (size_t pos = 0; pos < list.size(); ++pos) {
         const std::string_view address = list.Address(pos);
-        std::string_view host;
-        uint16_t port = 0;
-        if (!status::SplitHostPort(address, host, port) || host.empty()) {
-            host = address;
-            port = 27015;
-        }
-        if (s.lastQuery) {
-            const auto st = s.lastQuery->Find(address);
-            if (st && st->state == ServerState::Answered && st->gamePort)
-                port = st->gamePort;
-        }
-        text += "steam://connect/";
-        text.append(host);
-        text += ":" + std::to_string(port) + "\n";
+        text += status::ConnectUrl(address, s.lastQuery ? s.lastQuery->Find(address) : std::nullopt) + "\n";
     }
     s.out << text;
 }

@@ -1,8 +1,10 @@
 #include "status/StatusList.h"
 
+#include "address/DefaultPort.h"
 #include "common/Errors.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
+#include "status/StatusEndpoint.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,12 +22,14 @@ std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& r
     }
     std::vector<uint32_t> order(list.size());
     std::iota(order.begin(), order.end(), 0u);
-    const auto compare = [key](const ServerStatus& a, const ServerStatus& b) {
+    // Bots fill a server without making it a game worth joining.
+    const auto humans = [](const ServerStatus& s) { return int{s.players} - std::min(int{s.bots}, int{s.players}); };
+    const auto compare = [key, &humans](const ServerStatus& a, const ServerStatus& b) {
         switch (key) {
         case StatusKey::Ping:
             return a.pingMs < b.pingMs ? -1 : a.pingMs > b.pingMs ? 1 : 0;
         case StatusKey::Players:
-            return a.players < b.players ? -1 : a.players > b.players ? 1 : 0;
+            return humans(a) < humans(b) ? -1 : humans(a) > humans(b) ? 1 : 0;
         case StatusKey::Map:
             return CompareNames(a.map, b.map);
         }
@@ -98,6 +102,22 @@ size_t TakeServerNames(ServerList& list, const StatusResults& results, bool sele
         }
     }
     return named;
+}
+
+std::string ConnectUrl(std::string_view address, const std::optional<ServerStatus>& status)
+{
+    std::string_view host;
+    uint16_t port = 0;
+    if (!SplitHostPort(address, host, port) || host.empty()) {
+        host = address;
+        port = kDefaultPort;
+    }
+    if (status && status->state == ServerState::Answered && status->gamePort)
+        port = status->gamePort;
+    std::string url = "steam://connect/";
+    url.append(host);
+    url += ":" + std::to_string(port);
+    return url;
 }
 
 } // namespace quornel::status

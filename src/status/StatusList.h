@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quornel {
@@ -15,7 +18,8 @@ namespace quornel::status {
 enum class StatusKey { Ping, Players, Map };
 
 // The rows in the order of their servers' status, for ServerList::Permute:
-// rows whose server answered first, by ping or players (as numbers) or by map
+// rows whose server answered first, by ping or human players (bots left out;
+// as numbers) or by map
 // (in the names' order), ascending or descending; then every other row (no
 // answer, not queried, not asked) in its present order.
 std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending);
@@ -30,5 +34,10 @@ size_t SelectSilentRows(ServerList& list, const StatusResults& results);
 // selected rows when selectedOnly), each double quote in it an apostrophe;
 // returns how many rows were named.
 size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
+
+// The link that starts the game on a server: steam://connect/ADDRESS:PORT,
+// the port the game listens on when the server's answer told it, else the
+// row's port (27015 when the row gives none).
+std::string ConnectUrl(std::string_view address, const std::optional<ServerStatus>& status);
 
 } // namespace quornel::status

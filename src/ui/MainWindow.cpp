@@ -10,6 +10,7 @@
 #include "ui/FileCommands.h"
 #include "ui/HintStyle.h"
 #include "ui/Pictures.h"
+#include "ui/ServerDetailsPane.h"
 #include "ui/QtText.h"
 #include "ui/ServerListModel.h"
 #include "ui/ServerListView.h"
@@ -17,6 +18,8 @@
 #include "ui/StatusController.h"
 #include "ui/WindowCommands.h"
 #include "ui/WindowSettings.h"
+#include "ui/WatchController.h"
+#include "ui/DesktopServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,11 +27,13 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -111,6 +116,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     settings_ = new WindowSettings(*this, *directories_, dialogs_, OperationGuard(), settings);
     connect(installDirsButton_, &QToolButton::clicked, settings_, &WindowSettings::ShowPredefinedPaths);
     windowCommands_->AttachToSystemMenu();
+    CreateWatchCommands();
 
     // Start-up order: the main window, then the error log window; the
     // predefined paths window waits for its first use.
@@ -276,6 +282,7 @@ void MainWindow::LayOutControls()
     auto* listRow = new QHBoxLayout;
     listRow->setContentsMargins(4, 0, 4, 0);
     listRow->addWidget(serverListView_);
+    listRow_ = listRow;
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -356,18 +363,78 @@ void MainWindow::CreateStatusCommands()
 
     // F5 and Esc work wherever the focus is in the window.
     addAction(status_->QueryAction());
+    addAction(status_->QuerySelectedAction());
     addAction(status_->StopAction());
     listMenu_->addSeparator();
     listMenu_->addAction(status_->QueryAction());
+    listMenu_->addAction(status_->QuerySelectedAction());
     listMenu_->addAction(status_->SelectSilentAction());
     listMenu_->addAction(status_->TakeNamesAction());
+    listMenu_->addSeparator();
+    listMenu_->addAction(status_->JoinAction());
     connect(listMenu_, &QMenu::aboutToShow, status_, &StatusController::UpdateActions);
+    // Shift+F5 follows the selection, once for a command's many selected runs.
+    connect(model_, &ServerListModel::rowsSelected, status_, [this] {
+        if (std::exchange(selectionUpdatePosted_, true))
+            return;
+        QMetaObject::invokeMethod(
+            status_,
+            [this] {
+                selectionUpdatePosted_ = false;
+                status_->UpdateQueryAction();
+            },
+            Qt::QueuedConnection);
+    });
+
+    detailsAction_ = new QAction(QStringLiteral("server details"), this);
+    detailsAction_->setObjectName(QStringLiteral("detailsAction"));
+    detailsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    detailsAction_->setCheckable(true);
+    detailsAction_->setStatusTip(QStringLiteral("show the selected server's answer, players and rules (Ctrl+I)"));
+    addAction(detailsAction_);
+    listMenu_->addAction(detailsAction_);
+    connect(detailsAction_, &QAction::toggled, this, &MainWindow::ShowDetails);
+    connect(serverListView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (details_ && details_->isVisible() && current.isValid())
+            ShowDetailsOf(model_->ListRow(current.row()));
+    });
+
+    connect(serverListView_, &ServerListView::rowActivated, status_, [this](int row) { status_->JoinRow(model_->ListRow(row)); });
+    connect(status_->JoinAction(), &QAction::triggered, status_, [this] {
+        if (const std::optional<size_t> row = MenuRow())
+            status_->JoinRow(*row);
+    });
+}
+
+void MainWindow::CreateWatchCommands()
+{
+    watches_ = new WatchController(session_, *status_, dialogs_, OperationGuard(), this);
+    notifier_ = std::make_unique<DesktopNotifier>(*this, [this](const QString& text) { hintLabel_->setText(text); });
+    watches_->SetNotifier(*notifier_);
+    model_->SetWatched([this](std::string_view address) { return watches_->Watched(address); });
+    listMenu_->addAction(watches_->WatchAction());
+    connect(listMenu_, &QMenu::aboutToShow, watches_, [this] { watches_->UpdateAction(MenuRow()); });
+    connect(watches_->WatchAction(), &QAction::triggered, watches_, [this] {
+        if (const std::optional<size_t> row = MenuRow())
+            watches_->ToggleRow(*row);
+        watches_->UpdateAction(MenuRow());
+    });
+    connect(watches_, &WatchController::watchesChanged, this, [this] {
+        RunGuarded([this] { settings_->SaveWatches(watches_->Settings()); });
+        if (watches_->Watching())
+            ShowStatusColumns();
+        model_->StatusChanged();
+    });
+    watches_->Load(settings_->Watches());
+    if (watches_->Watching())
+        ShowStatusColumns();
 }
 
 void MainWindow::ShowStatusColumns()
 {
     const bool firstQuery = model_->columnCount() == ColumnPing;
-    model_->ShowStatus(&status_->Results(), &status_->Sort(), palette().color(QPalette::Disabled, QPalette::Text));
+    model_->ShowStatus(&status_->Results(), &status_->Sort(), palette().color(QPalette::Disabled, QPalette::Text),
+                       serverListView_->fontMetrics().height());
     if (!firstQuery)
         return;
     // The new columns widen the window rather than squeeze the names.
@@ -574,6 +641,61 @@ void MainWindow::UpdateListMenu()
     const bool enabled = copyButton_->isEnabled();
     for (QAction* item : {copyWholeAction_, copyAddressesAction_, copyNamesAction_, renameAction_})
         item->setEnabled(enabled);
+}
+
+void MainWindow::ShowDetails(bool shown)
+{
+    if (!details_) {
+        if (!shown)
+            return;
+        // Until the pane is first opened the list sits in the window alone, exactly as before.
+        auto* splitter = new QSplitter(Qt::Vertical, this);
+        splitter->setObjectName(QStringLiteral("listSplitter"));
+        splitter->setChildrenCollapsible(false);
+        const bool focused = serverListView_->hasFocus();
+        delete listRow_->replaceWidget(serverListView_, splitter);
+        splitter->addWidget(serverListView_);
+        details_ = new ServerDetailsPane(splitter);
+        details_->hide();
+        splitter->addWidget(details_);
+        splitter->setStretchFactor(0, 1);
+        splitter->show();
+        connect(details_, &ServerDetailsPane::closeRequested, detailsAction_, [this] { detailsAction_->setChecked(false); });
+        if (focused)
+            serverListView_->setFocus(Qt::OtherFocusReason);
+        // The pane makes the window taller rather than squeeze the list.
+        const int added = details_->sizeHint().height();
+        const int room = screen() ? screen()->availableGeometry().height() - frameGeometry().height() : added;
+        resize(width(), height() + std::clamp(room, 0, added));
+    }
+    if (shown) {
+        const QModelIndex current = serverListView_->currentIndex();
+        std::optional<size_t> row = MenuRow();
+        if (!row && current.isValid())
+            row = model_->ListRow(current.row());
+        ShowDetailsOf(row);
+    }
+    details_->setVisible(shown);
+    if (detailsAction_->isChecked() != shown)
+        detailsAction_->setChecked(shown);
+}
+
+void MainWindow::ShowDetailsOf(std::optional<size_t> row)
+{
+    const ServerList& list = session_.List();
+    details_->ShowServer(row && *row < list.size() ? std::string(list.Address(*row)) : std::string());
+}
+
+std::optional<size_t> MainWindow::MenuRow() const
+{
+    const ServerList& list = session_.List();
+    const QModelIndex current = serverListView_->currentIndex();
+    if (current.isValid()) {
+        const size_t row = model_->ListRow(current.row());
+        if (row < list.size() && list.Selected(row))
+            return row;
+    }
+    return list.FirstSelected();
 }
 
 void MainWindow::RunWindowCommand(WindowCommand command)

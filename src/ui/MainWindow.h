@@ -17,8 +17,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -31,8 +34,11 @@ class Clipboard;
 namespace quornel::ui {
 
 class Bevel;
+class ServerDetailsPane;
 class ServerListModel;
 class StatusController;
+class WatchController;
+class DesktopNotifier;
 class ServerListView;
 class ClipboardCommands;
 class DirectoryMenuController;
@@ -72,6 +78,11 @@ public:
     FileCommands& Files() { return *files_; }
     ClipboardCommands& ClipboardActions() { return *clipboardCommands_; }
     StatusController& Status() { return *status_; }
+    WatchController& Watches() { return *watches_; }
+    // Ctrl+I and the list menu's "server details": shows or hides the pane.
+    QAction* DetailsAction() const { return detailsAction_; }
+    // The details pane; null until first opened.
+    ServerDetailsPane* Details() const { return details_; }
     // Shows the session's count and turns the commands on or off to match.
     // The model's row signals call it; a change the model has not reported
     // yet needs it called.
@@ -118,6 +129,15 @@ private:
     // The first query's columns widen the window.
     void ShowStatusColumns();
     void UpdateListMenu();
+    // The watched servers, after the settings.
+    void CreateWatchCommands();
+    // Shows the details pane (made and placed under the list the first time) or hides it.
+    void ShowDetails(bool shown);
+    // The pane follows the focus row.
+    void ShowDetailsOf(std::optional<size_t> row);
+    // The row the list menu's one-server commands act on: the focus row when
+    // it is selected, else the first selected row.
+    std::optional<size_t> MenuRow() const;
     // The status bar's hint panel shows a menu's highlighted item's status tip.
     void WatchMenuHints(QMenu* menu);
     void ShowHint(const QString& hint);
@@ -154,6 +174,11 @@ private:
     QAction* copyNamesAction_ = nullptr;
     QAction* listMenuSeparator_ = nullptr;
     QAction* renameAction_ = nullptr;
+    QAction* detailsAction_ = nullptr;
+    QHBoxLayout* listRow_ = nullptr;
+    ServerDetailsPane* details_ = nullptr;
+    WatchController* watches_ = nullptr;
+    std::unique_ptr<DesktopNotifier> notifier_;
 
     ServerListModel* model_ = nullptr;
     QPalette entryPalette_;
@@ -166,6 +191,7 @@ private:
     WindowSettings* settings_ = nullptr;
     bool shown_ = false;
     bool closePending_ = false;
+    bool selectionUpdatePosted_ = false;
 };
 
 } // namespace quornel::ui

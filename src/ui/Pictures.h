@@ -15,4 +15,10 @@ QIcon ButtonPicture(Picture picture);
 // (descending).
 QPixmap SortMarker(int index);
 
+// The mark of a server that asks for a password: a small padlock, as tall as
+// a line of the list's text allows.
+QPixmap PadlockMark(int height);
+// The mark of a watched server: an eye.
+QPixmap WatchMark(int height);
+
 } // namespace quornel::ui

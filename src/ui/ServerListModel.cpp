@@ -11,6 +11,19 @@
 
 namespace quornel::ui {
 
+QString PlayersText(const status::ServerStatus& status)
+{
+    if (!status.detailsRead)
+        return QStringLiteral("?/?");
+    const int bots = std::min(int{status.bots}, int{status.players});
+    QString text = QStringLiteral("%1/%2").arg(int{status.players} - bots).arg(status.maxPlayers);
+    if (bots == 1)
+        text += QStringLiteral(" (+1 bot)");
+    else if (bots > 1)
+        text += QStringLiteral(" (+%1 bots)").arg(bots);
+    return text;
+}
+
 ServerListModel::ServerListModel(ServerList& list, const SortState& sort, QObject* parent)
     : QAbstractTableModel(parent), list_(list), sort_(sort), markers_{SortMarker(0), SortMarker(1)}
 {
@@ -44,7 +57,17 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
     if (row >= list_.size())
         return QVariant();
     if (index.column() >= ColumnPing) {
-        if (!results_ || (role != Qt::DisplayRole && role != Qt::ForegroundRole))
+        const bool players = index.column() == ColumnPlayers;
+        const bool marks = role == Qt::DecorationRole || role == Qt::ToolTipRole;
+        const bool wanted = role == Qt::DisplayRole || role == Qt::ForegroundRole || (players && marks);
+        if (!results_)
+            return QVariant();
+        if (index.column() == ColumnPing && marks) {
+            if (!watched_ || !watched_(list_.Address(row)))
+                return QVariant();
+            return role == Qt::DecorationRole ? QVariant(watchMark_) : QVariant(QStringLiteral("watched"));
+        }
+        if (!wanted)
             return QVariant();
         const std::optional<status::ServerStatus> status = results_->Find(list_.Address(row));
         if (!status)
@@ -52,13 +75,19 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         const bool answered = status->state == status::ServerState::Answered;
         if (role == Qt::ForegroundRole)
             return answered ? QVariant() : QVariant(silentColor_);
+        const bool locked = answered && status->detailsRead && status->password;
+        // An open server keeps the padlock's room, so that the counts line up.
+        if (role == Qt::DecorationRole)
+            return !answered ? QVariant() : locked ? QVariant(padlock_) : QVariant(noPadlock_);
+        if (role == Qt::ToolTipRole)
+            return locked ? QVariant(QStringLiteral("the server asks for a password")) : QVariant();
         switch (index.column()) {
         case ColumnPing:
             if (answered)
                 return status->PingKnown() ? QString::number(status->pingMs) : QStringLiteral("?");
             return status->state == status::ServerState::NoAnswer ? QStringLiteral("no answer") : QStringLiteral("not queried");
         case ColumnPlayers:
-            return answered ? QStringLiteral("%1/%2").arg(status->players).arg(status->maxPlayers) : QString();
+            return answered ? PlayersText(*status) : QString();
         case ColumnMap:
             return answered ? ToQt(status->map) : QString();
         default:
@@ -268,9 +297,14 @@ void ServerListModel::SortStateChanged()
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void ServerListModel::ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor)
+void ServerListModel::ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor,
+                                 int lineHeight)
 {
     silentColor_ = silentColor;
+    padlock_ = PadlockMark(lineHeight);
+    noPadlock_ = QPixmap(padlock_.size());
+    noPadlock_.fill(Qt::transparent);
+    watchMark_ = WatchMark(lineHeight);
     statusSort_ = sort;
     if (results_)
         return;
@@ -282,7 +316,8 @@ void ServerListModel::ShowStatus(const status::StatusResults* results, const sta
 void ServerListModel::StatusChanged()
 {
     if (results_ && rowCount() > 0)
-        emit dataChanged(index(0, ColumnPing), index(rowCount() - 1, ColumnMap), {Qt::DisplayRole, Qt::ForegroundRole});
+        emit dataChanged(index(0, ColumnPing), index(rowCount() - 1, ColumnMap),
+                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::DecorationRole, Qt::ToolTipRole});
 }
 
 } // namespace quornel::ui

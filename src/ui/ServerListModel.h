@@ -8,17 +8,25 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <span>
+#include <string_view>
+#include <utility>
 
 namespace quornel::status {
 class StatusResults;
 struct StatusSortState;
+struct ServerStatus;
 }
 
 namespace quornel::ui {
 
 // The columns that a server status query adds to the right of the name.
 enum StatusColumn : int { ColumnPing = 3, ColumnPlayers = 4, ColumnMap = 5 };
+
+// The human players of the most, with the bots apart: "7/32 (+2 bots)";
+// "?/?" when the answer could not be read.
+QString PlayersText(const status::ServerStatus& status);
 
 // The core list as a table of three columns. The model follows the list's
 // reports with row signals, so that views keep their place: appended rows
@@ -50,9 +58,13 @@ public:
 
     // The status columns appear with the first results and stay; before
     // them the list has its three columns.
-    void ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor);
+    // lineHeight sizes the padlock of a server that asks for a password.
+    void ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor,
+                    int lineHeight);
     // New answers have arrived: the status cells are read again.
     void StatusChanged();
+    // Which servers are watched: their Ping cell shows a mark.
+    void SetWatched(std::function<bool(std::string_view address)> watched) { watched_ = std::move(watched); }
 
     // Above this many runs a removal is announced as one layout change: each
     // run's own signals cost the views more than one new layout.
@@ -91,6 +103,10 @@ private:
     std::array<QPixmap, 2> markers_;
     const status::StatusResults* results_ = nullptr;
     QColor silentColor_;
+    QPixmap padlock_;
+    QPixmap noPadlock_;
+    QPixmap watchMark_;
+    std::function<bool(std::string_view)> watched_;
     const status::StatusSortState* statusSort_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -104,11 +105,19 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
             ApplyNameColumnWidth();
     });
 
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit rowActivated(index.row());
+    });
+
     // The status columns come in once, after the first query.
     connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
         QHeaderView* head = header();
-        head->resizeSection(ColumnPing, 70);
-        head->resizeSection(ColumnPlayers, 60);
+        // Room for "no answer" beside a watched server's mark.
+        head->resizeSection(ColumnPing, std::max(70, fontMetrics().horizontalAdvance(QStringLiteral("no answer")) + 2 * fontMetrics().height() + 12));
+        // Room for a full server's count with its bots and the padlock.
+        const QFontMetrics metrics = fontMetrics();
+        head->resizeSection(ColumnPlayers, metrics.horizontalAdvance(QStringLiteral("32/32 (+32 bots)")) + metrics.height() + 12);
         head->resizeSection(ColumnMap, 100);
         WidenToHeaderTexts();
         ApplyNameColumnWidth();
@@ -133,6 +142,8 @@ void ServerListView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete)
         emit deletePressed();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid())
+        emit rowActivated(currentIndex().row());
     const Qt::KeyboardModifiers shifts = event->modifiers() & ~Qt::KeypadModifier;
     const bool ctrlA = event->key() == Qt::Key_A && shifts == Qt::ControlModifier;
     if (ctrlA)

@@ -24,6 +24,8 @@ public:
 signals:
     // Delete, whatever shift keys are held.
     void deletePressed();
+    // Enter on a row (the focus row), or a double-click on one: join its server.
+    void rowActivated(int row);
     // Files dropped onto the list (local paths, in the order given), or else
     // dropped text.
     void filesDropped(const QStringList& paths);

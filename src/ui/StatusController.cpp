@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include <algorithm>
 #include <exception>
 
 namespace quornel::ui {
@@ -32,6 +33,9 @@ void StatusController::CreateActions()
     queryAction_ = new QAction(QStringLiteral("query servers"), this);
     queryAction_->setObjectName(QStringLiteral("queryAction"));
     queryAction_->setShortcut(QKeySequence(Qt::Key_F5));
+    querySelectedAction_ = new QAction(QStringLiteral("query selected servers"), this);
+    querySelectedAction_->setObjectName(QStringLiteral("querySelectedAction"));
+    querySelectedAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
     stopAction_ = new QAction(QStringLiteral("stop the query"), this);
     stopAction_->setObjectName(QStringLiteral("stopAction"));
     stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -40,7 +44,12 @@ void StatusController::CreateActions()
     takeNamesAction_ = new QAction(QStringLiteral("take names from the servers"), this);
     takeNamesAction_->setObjectName(QStringLiteral("takeNamesAction"));
 
+    joinAction_ = new QAction(QStringLiteral("join game"), this);
+    joinAction_->setObjectName(QStringLiteral("joinAction"));
+    joinAction_->setStatusTip(QStringLiteral("start the game on this server (also a double-click or Enter on a row)"));
+
     connect(queryAction_, &QAction::triggered, this, &StatusController::Query);
+    connect(querySelectedAction_, &QAction::triggered, this, &StatusController::QuerySelected);
     connect(stopAction_, &QAction::triggered, this, &StatusController::Stop);
     connect(selectSilentAction_, &QAction::triggered, this,
             [this] { guard_([this] { status::SelectSilentRows(session_.List(), results_); }); });
@@ -51,6 +60,7 @@ void StatusController::CreateActions()
 void StatusController::UpdateQueryAction()
 {
     queryAction_->setEnabled(!session_.List().empty() && !Running());
+    querySelectedAction_->setEnabled(session_.List().FirstSelected() && !Running());
 }
 
 void StatusController::UpdateActions()
@@ -59,6 +69,7 @@ void StatusController::UpdateActions()
     UpdateQueryAction();
     selectSilentAction_->setEnabled(HasResults() && !list.empty());
     takeNamesAction_->setEnabled(HasResults() && list.SelectedCount() > 0);
+    joinAction_->setEnabled(list.SelectedCount() > 0);
 }
 
 void StatusController::Query()
@@ -66,23 +77,38 @@ void StatusController::Query()
     guard_([this] { Start(); });
 }
 
-void StatusController::Start(const status::QueryOptions& options)
+void StatusController::QuerySelected()
+{
+    guard_([this] { Start({}, true); });
+}
+
+void StatusController::Start(const status::QueryOptions& options, bool selectedOnly)
 {
     const ServerList& list = session_.List();
-    if (Running() || list.empty())
+    if (Running() || list.empty() || (selectedOnly && !list.FirstSelected()))
         return;
     query_ = std::make_unique<status::StatusQuery>(options);
-    for (size_t row = 0; row < list.size(); ++row)
+    asked_.clear();
+    for (size_t row = 0; row < list.size(); ++row) {
+        if (selectedOnly && !list.Selected(row))
+            continue;
         query_->Add(list.Address(row));
+        if (selectedOnly)
+            asked_.emplace_back(list.Address(row));
+    }
+    std::sort(asked_.begin(), asked_.end());
+    asked_.erase(std::unique(asked_.begin(), asked_.end()), asked_.end());
     {
         const std::lock_guard lock(mutex_);
         pending_.clear();
         finished_ = 0;
         total_ = query_->size();
     }
-    results_.Clear();
-    results_.Reserve(query_->size());
-    answered_ = 0;
+    if (!selectedOnly) {
+        results_.Clear();
+        results_.Reserve(query_->size());
+        answered_ = 0;
+    }
     started_ = true;
     const int total = static_cast<int>(query_->size());
     thread_ = std::thread([this] {
@@ -103,6 +129,20 @@ void StatusController::Stop()
 {
     if (Running())
         query_->Stop();
+}
+
+void StatusController::JoinRow(size_t row)
+{
+    guard_([this, row] {
+        const ServerList& list = session_.List();
+        if (row >= list.size())
+            return;
+        const std::string address(list.Address(row));
+        const std::string url = status::ConnectUrl(address, results_.Find(address));
+        if (!urlOpener_->Open(QString::fromStdString(url)))
+            throw QuornelError("The game could not be started: no program on this computer opens " + url +
+                               "\n\nJoining a server needs Steam installed");
+    });
 }
 
 void StatusController::SortByColumn(int column)
@@ -146,20 +186,33 @@ void StatusController::TakePending()
         finished = finished_;
         total = total_;
     }
-    for (const auto& [address, status] : batch) {
-        // A list may name a server twice: it is counted once, by its last answer.
-        const std::optional<status::ServerStatus> before = results_.Find(address);
-        if (before && before->state == status::ServerState::Answered)
-            --answered_;
-        if (status.state == status::ServerState::Answered)
-            ++answered_;
-        results_.Set(address, status);
-    }
+    for (const auto& [address, status] : batch)
+        Keep(address, status);
     if (!batch.empty())
         emit resultsChanged();
     emit progress(static_cast<int>(finished), static_cast<int>(total));
     if (Running())
         emit hintChanged(QStringLiteral("querying %1 of %2 servers").arg(finished).arg(total));
+}
+
+void StatusController::Keep(const std::string& address, const status::ServerStatus& status)
+{
+    // A list may name a server twice: it is counted once, by its last answer.
+    const std::optional<status::ServerStatus> before = results_.Find(address);
+    if (before && before->state == status::ServerState::Answered)
+        --answered_;
+    if (status.state == status::ServerState::Answered)
+        ++answered_;
+    results_.Set(address, status);
+}
+
+void StatusController::TakeAnswer(const std::string& address, const status::ServerStatus& status)
+{
+    if (const std::optional<status::ServerStatus> before = results_.Find(address); before && *before == status)
+        return;
+    Keep(address, status);
+    started_ = true;
+    emit resultsChanged();
 }
 
 void StatusController::Finish(const QString& error)
@@ -174,7 +227,16 @@ void StatusController::Finish(const QString& error)
         guard_([&message] { throw QuornelError(message); });
         return;
     }
-    emit hintChanged(QStringLiteral("%1 of %2 servers answered").arg(answered_).arg(results_.size()));
+    if (asked_.empty()) {
+        emit hintChanged(QStringLiteral("%1 of %2 servers answered").arg(answered_).arg(results_.size()));
+        return;
+    }
+    const size_t answered = std::count_if(asked_.begin(), asked_.end(), [this](const std::string& address) {
+        const std::optional<status::ServerStatus> status = results_.Find(address);
+        return status && status->state == status::ServerState::Answered;
+    });
+    emit hintChanged(QStringLiteral("%1 of %2 servers answered").arg(answered).arg(asked_.size()));
+    asked_.clear();
 }
 
 } // namespace quornel::ui

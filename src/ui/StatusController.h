@@ -3,6 +3,7 @@
 #include "status/StatusQuery.h"
 #include "status/StatusResults.h"
 #include "status/StatusSort.h"
+#include "ui/DesktopServices.h"
 #include "ui/Guard.h"
 
 #include <QObject>
@@ -47,10 +48,14 @@ public:
 
     // The query command, F5 wherever the window has the focus.
     QAction* QueryAction() const { return queryAction_; }
+    // Shift+F5: the selected rows only.
+    QAction* QuerySelectedAction() const { return querySelectedAction_; }
     // Esc, which ends a running query.
     QAction* StopAction() const { return stopAction_; }
     QAction* SelectSilentAction() const { return selectSilentAction_; }
     QAction* TakeNamesAction() const { return takeNamesAction_; }
+    // "join game": the window connects it to the row it means (JoinRow).
+    QAction* JoinAction() const { return joinAction_; }
     // Turns the list menu's commands on or off for the list as it is now.
     void UpdateActions();
     // Turns F5 on or off: a query needs rows and runs one at a time.
@@ -58,10 +63,24 @@ public:
 
     // F5: Start, under the window's guard.
     void Query();
-    // Does nothing while a query runs or when the list is empty.
-    void Start(const status::QueryOptions& options = {});
+    // Shift+F5: Start for the selected rows, under the window's guard.
+    void QuerySelected();
+    // Does nothing while a query runs or when there is no row to ask. The
+    // selected rows' answers replace theirs in the last query's results; a
+    // query of every row starts the results afresh.
+    void Start(const status::QueryOptions& options = {}, bool selectedOnly = false);
     // Ends the running query; what has arrived so far stays.
     void Stop();
+
+    // Starts the game on the row's server through the desktop's handler of
+    // steam:// links, under the window's guard; says so when there is none.
+    void JoinRow(size_t row);
+    // Where links go; the desktop's handler unless a test gives another.
+    void SetUrlOpener(UrlOpener& opener) { urlOpener_ = &opener; }
+
+    // An answer that came another way (a watched server's round) replaces
+    // the server's status; the status columns show it.
+    void TakeAnswer(const std::string& address, const status::ServerStatus& status);
 
     // The header click on a status column (its index in the window's list).
     void SortByColumn(int column);
@@ -85,6 +104,8 @@ private:
 
     // On the window's thread: takes what the query's thread has handed over.
     void TakePending();
+    // Sets one server's status, keeping the count of answers.
+    void Keep(const std::string& address, const status::ServerStatus& status);
     void Finish(const QString& error);
     void CreateActions();
 
@@ -93,6 +114,8 @@ private:
     status::StatusResults results_;
     status::StatusSortState sort_;
     size_t answered_ = 0;
+    // The servers a query of the selected rows asks, sorted, for its count of answers.
+    std::vector<std::string> asked_;
     bool started_ = false;
     std::unique_ptr<status::StatusQuery> query_;
     std::thread thread_;
@@ -104,9 +127,13 @@ private:
     std::atomic<bool> takePosted_{false};
 
     QAction* queryAction_ = nullptr;
+    QAction* querySelectedAction_ = nullptr;
     QAction* stopAction_ = nullptr;
     QAction* selectSilentAction_ = nullptr;
     QAction* takeNamesAction_ = nullptr;
+    QAction* joinAction_ = nullptr;
+    DesktopUrlOpener desktopOpener_;
+    UrlOpener* urlOpener_ = &desktopOpener_;
 };
 
 } // namespace quornel::ui

@@ -63,6 +63,20 @@ WindowSettings::WindowSettings(QWidget& window, DirectoryMenuController& directo
 
 WindowSettings::~WindowSettings() = default;
 
+WatchSettings WindowSettings::Watches() const
+{
+    return file_ ? ReadWatches(*file_) : WatchSettings{};
+}
+
+void WindowSettings::SaveWatches(const WatchSettings& watches)
+{
+    if (!file_)
+        return;
+    // Kept in memory too, so that the write at close keeps them.
+    WriteWatches(*file_, watches);
+    file_->UpdateFile();
+}
+
 PredefinedPathsWindow& WindowSettings::PredefinedPaths()
 {
     if (!pathsWindow_)

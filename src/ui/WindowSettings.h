@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "settings/SettingsFile.h"
+#include "settings/WatchSettings.h"
 #include "settings/SettingsLocation.h"
 #include "settings/WindowPlacement.h"
 #include "ui/Guard.h"
@@ -39,6 +40,12 @@ public:
     bool SaveAtClose();
     // When the window goes.
     void SaveAtDestroy();
+
+    // The watched servers as stored.
+    WatchSettings Watches() const;
+    // Stores them at once, the file's other sections as they are; raises
+    // SettingsWriteError when the file cannot be written.
+    void SaveWatches(const WatchSettings& watches);
 
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();

@@ -43,6 +43,8 @@ struct FakeServerSpec {
     // From the second info request on: this answer and these players.
     std::optional<a2s::InfoFields> laterInfo = std::nullopt;
     std::vector<a2s::Player> laterPlayers = {};
+    // The first this many info requests go unanswered (a server that comes back).
+    int silentRequests = 0;
 };
 
 class FakeA2sServers final {
@@ -123,8 +125,8 @@ private:
                 return;
             const std::string request(s.buffer.data(), size);
             if (request.rfind(std::string("\xFF\xFF\xFF\xFFT", 5), 0) == 0) {
-                ++s.requests;
-                Answer(s, request, s.from);
+                if (++s.requests > s.spec.silentRequests)
+                    Answer(s, request, s.from);
             } else if (request.size() == 9 && (request[4] == 'U' || request[4] == 'V') && s.spec.behaviour != Behaviour::Silent) {
                 ++s.detailRequests;
                 AnswerDetails(s, request, s.from);

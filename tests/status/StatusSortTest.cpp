@@ -10,12 +10,13 @@
 namespace quornel::status {
 namespace {
 
-ServerStatus Answered(uint32_t ping, uint8_t players, std::string map)
+ServerStatus Answered(uint32_t ping, uint8_t players, std::string map, uint8_t bots = 0)
 {
     ServerStatus st;
     st.state = ServerState::Answered;
     st.pingMs = ping;
     st.players = players;
+    st.bots = bots;
     st.maxPlayers = 32;
     st.map = std::move(map);
     return st;
@@ -42,7 +43,8 @@ TEST_P(StatusSortClicks, OrderTheRowsAndReplaceTheListsOwnSort)
     silent.state = ServerState::NoAnswer;
     results.Set("10.0.0.1:27015", silent);
     results.Set("10.0.0.2:27015", Answered(90, 3, "de_dust2"));
-    results.Set("10.0.0.4:27015", Answered(20, 17, "cs_office"));
+    // More players than "slow", but only two of them human.
+    results.Set("10.0.0.4:27015", Answered(20, 17, "cs_office", 15));
 
     SortState listSort{ColumnName, false};
     StatusSortState state;
@@ -64,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     Clicks, StatusSortClicks,
     ::testing::Values(ClickCase{"Ping", {StatusKey::Ping}, {"fast", "slow", "silent", "unasked"}, true},
                       ClickCase{"PingAgain", {StatusKey::Ping, StatusKey::Ping}, {"slow", "fast", "silent", "unasked"}, false},
-                      ClickCase{"PlayersAgain", {StatusKey::Players, StatusKey::Players}, {"fast", "slow", "silent", "unasked"}, false},
+                      ClickCase{"Players", {StatusKey::Players}, {"fast", "slow", "silent", "unasked"}, true},
+                      ClickCase{"PlayersAgain", {StatusKey::Players, StatusKey::Players}, {"slow", "fast", "silent", "unasked"}, false},
                       // Another column starts ascending again.
                       ClickCase{"PingTwiceThenMap", {StatusKey::Ping, StatusKey::Ping, StatusKey::Map}, {"fast", "slow", "silent", "unasked"}, true},
                       ClickCase{"MapAgain", {StatusKey::Map, StatusKey::Map}, {"slow", "fast", "silent", "unasked"}, false}),

@@ -385,16 +385,15 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
 {
     QMenu* menu = Find<QMenu>("listMenu");
     QAction* rename = Child<QAction>(*form, "renameAction");
-    // The copy items, the rename, then the server status items.
-    ASSERT_EQ(menu->actions().size(), 9);
-    EXPECT_TRUE(menu->actions()[5]->isSeparator());
-    EXPECT_EQ(menu->actions()[6]->text(), "query servers");
-    EXPECT_EQ(menu->actions()[7]->text(), "select servers that did not answer");
-    EXPECT_EQ(menu->actions()[8]->text(), "take names from the servers");
-    EXPECT_EQ(menu->actions()[0]->text(), "1- copy all selected (2,3)");
-    EXPECT_EQ(menu->actions()[1]->text(), "2- copy selected server ip(s)");
-    EXPECT_EQ(menu->actions()[2]->text(), "3- copy selected server name(s)");
-    EXPECT_TRUE(menu->actions()[3]->isSeparator());
+    // The copy items, the rename, then the server status items; a blank is a separator.
+    std::vector<std::string> items;
+    for (const QAction* item : menu->actions())
+        items.push_back(item->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"1- copy all selected (2,3)", "2- copy selected server ip(s)",
+                                               "3- copy selected server name(s)", "", "change server name(s)", "",
+                                               "query servers", "query selected servers",
+                                               "select servers that did not answer", "take names from the servers", "",
+                                               "join game", "server details", "watch this server"}));
     EXPECT_EQ(rename->text(), "change server name(s)");
 
     emit menu->aboutToShow();

@@ -1,0 +1,206 @@
+#include "ui/WatchController.h"
+
+#include "common/Dialogs.h"
+#include "common/Errors.h"
+#include "common/Text.h"
+#include "list/EditSession.h"
+#include "list/ServerList.h"
+#include "settings/SettingsFile.h"
+#include "ui/QtText.h"
+#include "ui/StatusController.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace quornel::ui {
+
+namespace {
+
+constexpr const char* kCaption = "watch this server";
+
+std::vector<std::string> SplitNames(std::string_view text)
+{
+    std::vector<std::string> names;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        const std::string_view name = Trimmed(text.substr(0, comma));
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.emplace_back(name);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return names;
+}
+
+status::WatchRule RuleOf(const StoredWatch& watch)
+{
+    return {watch.playersAtLeast, watch.playerNames};
+}
+
+} // namespace
+
+WatchController::WatchController(EditSession& session, StatusController& status, Dialogs& dialogs, Guard guard, QObject* parent)
+    : QObject(parent), session_(session), status_(status), dialogs_(dialogs), guard_(std::move(guard))
+{
+    watchAction_ = new QAction(QString::fromLatin1(kCaption), this);
+    watchAction_->setObjectName(QStringLiteral("watchAction"));
+    watchAction_->setCheckable(true);
+    watchAction_->setStatusTip(
+        QStringLiteral("ask this server again every half minute and tell me when it gets players, comes back, or a friend joins"));
+    query_ = new BackgroundQuery(this);
+    connect(query_, &BackgroundQuery::finished, this, &WatchController::RoundFinished);
+    timer_ = new QTimer(this);
+    timer_->setInterval(settings_.everySeconds * 1000);
+    connect(timer_, &QTimer::timeout, this, &WatchController::AskNow);
+}
+
+void WatchController::Load(const WatchSettings& settings)
+{
+    settings_ = settings;
+    last_.clear();
+    timer_->setInterval(settings_.everySeconds * 1000);
+    if (Watching()) {
+        timer_->start();
+        AskNow();
+    }
+}
+
+void WatchController::SetIntervalMs(int ms)
+{
+    timer_->setInterval(ms);
+}
+
+bool WatchController::Watched(std::string_view address) const
+{
+    return std::any_of(settings_.watches.begin(), settings_.watches.end(),
+                       [address](const StoredWatch& w) { return w.address == address; });
+}
+
+void WatchController::UpdateAction(std::optional<size_t> row)
+{
+    const ServerList& list = session_.List();
+    const bool valid = row && *row < list.size();
+    watchAction_->setEnabled(valid);
+    watchAction_->setChecked(valid && Watched(list.Address(*row)));
+}
+
+void WatchController::ToggleRow(size_t row)
+{
+    guard_([this, row] {
+        const ServerList& list = session_.List();
+        if (row >= list.size())
+            return;
+        const std::string address(list.Address(row));
+        if (Watched(address)) {
+            std::erase_if(settings_.watches, [&address](const StoredWatch& w) { return w.address == address; });
+            last_.erase(address);
+            Changed();
+            return;
+        }
+        const std::optional<std::string> count = dialogs_.InputText(
+            kCaption, "also tell me when it has at least this many players (empty: only when it gets players):", "", 3);
+        if (!count)
+            return;
+        StoredWatch watch;
+        watch.address = address;
+        const std::string_view countText = Trimmed(*count);
+        if (!countText.empty()) {
+            watch.playersAtLeast = ParseInteger(countText, -1);
+            if (watch.playersAtLeast < 1)
+                throw QuornelError("\"" + std::string(countText) + "\" is not a number of players");
+        }
+        const std::optional<std::string> names =
+            dialogs_.InputText(kCaption, "and when one of these players joins (names, separated by commas):", "", 255);
+        if (!names)
+            return;
+        watch.playerNames = SplitNames(*names);
+        settings_.watches.push_back(std::move(watch));
+        Changed();
+        // The first round only sets where the watch starts from.
+        if (!timer_->isActive())
+            timer_->start();
+        if (query_->Running())
+            query_->Stop(); // it does not ask the new server; the round ends and the next asks all
+        else
+            AskNow();
+    });
+}
+
+void WatchController::Changed()
+{
+    if (!Watching())
+        timer_->stop();
+    emit watchesChanged();
+}
+
+void WatchController::AskNow()
+{
+    if (!Watching() || query_->Running())
+        return;
+    std::vector<std::string> addresses;
+    status::QueryOptions options;
+    for (const StoredWatch& watch : settings_.watches) {
+        addresses.push_back(watch.address);
+        options.players = options.players || !watch.playerNames.empty();
+    }
+    query_->Start(addresses, options);
+}
+
+void WatchController::RoundFinished(const std::vector<BackgroundQuery::Answer>& answers, const QString& error, bool stopped)
+{
+    if (!error.isEmpty())
+        return; // no socket this round; the next one tries again
+    for (const BackgroundQuery::Answer& answer : answers) {
+        const auto watch = std::find_if(settings_.watches.begin(), settings_.watches.end(),
+                                        [&answer](const StoredWatch& w) { return w.address == answer.address; });
+        if (watch == settings_.watches.end())
+            continue; // no longer watched
+        status::WatchRound round;
+        round.status = status::StatusFromOutcome(answer.outcome);
+        if (answer.outcome.players) {
+            round.players.emplace();
+            for (const status::PlayerInfo& player : *answer.outcome.players)
+                round.players->push_back(player.name);
+        }
+        const auto before = last_.find(answer.address);
+        const std::optional<status::WatchRound> previous =
+            before == last_.end() ? std::nullopt : std::optional<status::WatchRound>(before->second);
+        for (const status::WatchChange& change : status::DetectChanges(previous, round, RuleOf(*watch)))
+            Tell(answer.address, round.status, change);
+        status_.TakeAnswer(answer.address, round.status);
+        last_[answer.address] = std::move(round);
+    }
+    // A round stopped for a new watch is followed by one that asks it too.
+    if (stopped)
+        AskNow();
+}
+
+void WatchController::Tell(const std::string& address, const status::ServerStatus& status, const status::WatchChange& change)
+{
+    if (!notifier_)
+        return;
+    QString server = ToQt(address);
+    if (status.state == status::ServerState::Answered && status.detailsRead && !status.name.empty())
+        server = QStringLiteral("%1 (%2)").arg(ToQt(status.name), server);
+    const QString detail = ToQt(change.detail);
+    QString text;
+    switch (change.event) {
+    case status::WatchEvent::GotPlayers:
+        text = QStringLiteral("%1 has players: %2").arg(server, detail);
+        break;
+    case status::WatchEvent::ReachedPlayers:
+        text = QStringLiteral("%1 has reached %2 players").arg(server, detail);
+        break;
+    case status::WatchEvent::CameBack:
+        text = QStringLiteral("%1 answers again").arg(server);
+        break;
+    case status::WatchEvent::PlayerJoined:
+        text = QStringLiteral("%1 is playing on %2").arg(detail, server);
+        break;
+    }
+    notifier_->Notify(QStringLiteral("Quornel: a watched server"), text);
+}
+
+} // namespace quornel::ui
