@@ -57,6 +57,19 @@ inline bool MakeLink(const fs::path& target, const fs::path& link)
     if (!::quornel::testing::MakeLink(target, link))                                                                                    \
     GTEST_SKIP() << "the system refuses to make a symbolic link here (Windows without the privilege, or Wine)"
 
+// Removes the folder and everything below it, read-only files too (which
+// Windows will not delete, and which tests make).
+inline void RemoveTree(const fs::path& dir, std::error_code& ec)
+{
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code ignored;
+        if (!it->is_symlink(ignored))
+            fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+    }
+    ec.clear();
+    fs::remove_all(dir, ec);
+}
+
 // A fresh folder of the test's own, removed afterwards.
 class TempFolderTest : public ::testing::Test {
 protected:
@@ -65,13 +78,16 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() /
               ("quornel-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(dir);
+        std::error_code ec;
+        RemoveTree(dir, ec); // a run before this one may have left it
+        if (ec)
+            throw fs::filesystem_error("cannot remove an earlier run's folder", dir, ec);
         fs::create_directories(dir);
     }
     void TearDown() override
     {
         std::error_code ec;
-        fs::remove_all(dir, ec);
+        RemoveTree(dir, ec);
     }
 
     fs::path dir;
