@@ -33,7 +33,7 @@ fi
 echo "== building (Release, no sanitizers) in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORNEL_SANITIZE=OFF -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target quornel-cli quornel_fake_a2s >/dev/null
-cli="$root/$build/src/cli/quornel-cli"
+cli="$root/$build/quornel-cli"
 fake="$root/$build/bench/quornel_fake_a2s"
 
 work="$(mktemp -d)"
