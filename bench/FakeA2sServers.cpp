@@ -4,8 +4,9 @@
 // reply sent from it). The servers with an odd i are silent: their requests
 // are read and dropped, so no "port unreachable" comes back either.
 //
-//   quornel_fake_a2s N FOLDER
-// writes FOLDER/favorites.vdf (for quornel-cli) and FOLDER/qstat.txt (for
+//   quornel_fake_a2s N FOLDER [PLAYERS]
+// With PLAYERS, the answering servers also give a list of that many players
+// (A2S_PLAYER, after the challenge handshake). It writes FOLDER/favorites.vdf (for quornel-cli) and FOLDER/qstat.txt (for
 // quakestat -f), prints "ready" and serves until SIGTERM or SIGINT; then
 // prints the requests it read and answered to standard error.
 
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +57,36 @@ std::string Reply(uint32_t index)
     return out;
 }
 
+constexpr uint32_t kChallenge = 0x5EED1234;
+
+std::string ChallengeReply()
+{
+    std::string out("\xFF\xFF\xFF\xFF" "A", 5);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>(kChallenge >> shift & 0xFF));
+    return out;
+}
+
+// The player list of a server: names of everyday length, scores and times.
+std::string PlayersReply(uint32_t index, int players)
+{
+    std::string out("\xFF\xFF\xFF\xFF" "D", 5);
+    out.push_back(static_cast<char>(players));
+    for (int i = 0; i < players; ++i) {
+        out.push_back(static_cast<char>(i));
+        out += "player " + std::to_string(i) + " of bench server " + std::to_string(index);
+        out.push_back('\0');
+        const int32_t score = i * 3;
+        const float seconds = 60.0f * static_cast<float>(i + 1);
+        char bytes[4];
+        std::memcpy(bytes, &score, 4);
+        out.append(bytes, 4);
+        std::memcpy(bytes, &seconds, 4);
+        out.append(bytes, 4);
+    }
+    return out;
+}
+
 [[noreturn]] void Fail(const char* what)
 {
     std::perror(what);
@@ -65,12 +97,13 @@ std::string Reply(uint32_t index)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s N FOLDER\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s N FOLDER [PLAYERS]\n", argv[0]);
         return 2;
     }
     const long n = std::strtol(argv[1], nullptr, 10);
-    if (n <= 0 || n > (1 << 20))
+    const long players = argc == 4 ? std::strtol(argv[3], nullptr, 10) : 0;
+    if (n <= 0 || n > (1 << 20) || players < 0 || players > 255)
         return 2;
 
     const int fd = socket(AF_INET, SOCK_DGRAM, 0);
@@ -133,7 +166,9 @@ int main(int argc, char** argv)
         const ssize_t size = recvmsg(fd, &msg, MSG_DONTWAIT);
         if (size < 0)
             break;
-        if (size < 5 || std::memcmp(data, "\xFF\xFF\xFF\xFFT", 5) != 0)
+        const bool infoRequest = size >= 5 && std::memcmp(data, "\xFF\xFF\xFF\xFFT", 5) == 0;
+        const bool playerList = players > 0 && size == 9 && std::memcmp(data, "\xFF\xFF\xFF\xFFU", 5) == 0;
+        if (!infoRequest && !playerList)
             continue;
         in_pktinfo info{};
         bool found = false;
@@ -151,7 +186,12 @@ int main(int argc, char** argv)
         const uint32_t index = to - kFirst;
         if (index % 2 == 1)
             continue;
-        const std::string reply = Reply(index);
+        uint32_t challenge = 0;
+        if (playerList)
+            std::memcpy(&challenge, data + 5, 4); // little-endian, as this machine
+        const std::string reply = !playerList              ? Reply(index)
+                                  : challenge != kChallenge ? ChallengeReply()
+                                                            : PlayersReply(index, static_cast<int>(players));
         // Sent from the address that was asked.
         char replyControl[CMSG_SPACE(sizeof(in_pktinfo))] = {};
         iovec out{const_cast<char*>(reply.data()), reply.size()};

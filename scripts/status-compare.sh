@@ -6,7 +6,8 @@
 # interval. The commands take turns in every round; medians of RUNS rounds.
 # Measured: wall time, user+sys CPU per server, peak memory (GNU time), the fake
 # servers' own CPU (so that they are seen not to be the bottleneck); then the
-# memory of a query of MEM_N servers beyond the list's own.
+# memory of a query of MEM_N servers beyond the list's own, and what a players
+# query of 100 answering servers with 64 players each adds.
 #
 #   scripts/status-compare.sh          Release build in build-release
 #   RUNS=3 SIZES="1000 10000" MEM_N=100000 BUILD_DIR=... scripts/status-compare.sh
@@ -52,10 +53,10 @@ cp "$root/bench/status-peers/gamedig-query.mjs" "$work/"
 (cd "$work" && npm install --no-audit --no-fund --silent gamedig@5.3.3 >/dev/null 2>&1) \
   || { echo "npm could not install gamedig" >&2; exit 1; }
 
-start_fake() { # N
+start_fake() { # N [PLAYERS]
   stop_fake
   rm -f "$work/ready"
-  "$fake" "$1" "$work" >"$work/ready" 2>"$work/fake.err" &
+  "$fake" "$1" "$work" ${2:+"$2"} >"$work/ready" 2>"$work/fake.err" &
   fake_pid=$!
   for _ in $(seq 200); do grep -q ready "$work/ready" 2>/dev/null && return 0; sleep 0.05; done
   echo "the fake servers did not start" >&2; exit 1
@@ -119,4 +120,13 @@ stop_fake
 base=$(cat "$work/base"); query=$(cat "$work/query")
 echo "peak RSS: load+count ${base} kB, load+query ${query} kB, answered $(grep -c "bench server" "$work/out" || true) of $mem_n"
 awk -v b="$base" -v q="$query" -v n="$mem_n" 'BEGIN {printf "query memory beyond the list: %.0f bytes per server\n", (q - b) * 1024 / n}'
+
+echo
+echo "== memory of a players query: 200 servers, the 100 that answer with 64 players each"
+start_fake 200 64
+/usr/bin/time -f "%M" -o "$work/base" "$cli" load "$work/favorites.vdf" query --timeout=300 --tries=1 >/dev/null
+/usr/bin/time -f "%M" -o "$work/query" "$cli" load "$work/favorites.vdf" query --players --timeout=300 --tries=1 >/dev/null
+players=$("$cli" load "$work/favorites.vdf" query --players --json --timeout=300 --tries=1 | grep -c '"seconds"' || true)
+stop_fake
+echo "peak RSS: query $(cat "$work/base") kB, query --players $(cat "$work/query") kB ($players players listed): $(( $(cat "$work/query") - $(cat "$work/base") )) kB for the players"
 echo "== load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
