@@ -442,6 +442,13 @@ void MainWindow::ShowStatusColumns()
     const int added = head->sectionSize(ColumnPing) + head->sectionSize(ColumnPlayers) + head->sectionSize(ColumnMap);
     const int room = screen() ? screen()->availableGeometry().width() - frameGeometry().width() : added;
     resize(width() + std::clamp(room, 0, added), height());
+    // Grown past the screen's right edge, it moves left as far as it must.
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        const int overflow = frameGeometry().right() - area.right();
+        if (overflow > 0)
+            move(x() - std::min(overflow, frameGeometry().left() - area.left()), y());
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -123,6 +123,18 @@ protected:
     FakeUrlOpener urlOpener;
 };
 
+TEST_F(StatusWindowTest, TheWidenedWindowStaysOnTheScreen)
+{
+    const QRect area = form->screen()->availableGeometry();
+    form->move(area.right() + 1 - form->frameGeometry().width(), area.top() + 10); // touching the right edge
+    const int before = form->frameGeometry().width();
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 10000));
+    EXPECT_GT(form->frameGeometry().width(), before);
+    EXPECT_TRUE(area.contains(form->frameGeometry())) << form->frameGeometry().x() << "+" << form->frameGeometry().width();
+    EXPECT_EQ(form->frameGeometry().top(), area.top() + 10);
+}
+
 TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
 {
     ASSERT_EQ(view->model()->columnCount(), 3); // as before any query
