@@ -442,13 +442,21 @@ void MainWindow::ShowStatusColumns()
     const int added = head->sectionSize(ColumnPing) + head->sectionSize(ColumnPlayers) + head->sectionSize(ColumnMap);
     const int room = screen() ? screen()->availableGeometry().width() - frameGeometry().width() : added;
     resize(width() + std::clamp(room, 0, added), height());
-    // Grown past the screen's right edge, it moves left as far as it must.
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        const int overflow = frameGeometry().right() - area.right();
-        if (overflow > 0)
-            move(x() - std::min(overflow, frameGeometry().left() - area.left()), y());
-    }
+    KeepOnScreen();
+}
+
+void MainWindow::KeepOnScreen()
+{
+    // Grown past the screen's right or bottom edge, it moves back as far as it must.
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::min(std::max(frame.right() - area.right(), 0), std::max(frame.left() - area.left(), 0));
+    const int up = std::min(std::max(frame.bottom() - area.bottom(), 0), std::max(frame.top() - area.top(), 0));
+    if (left > 0 || up > 0)
+        move(x() - left, y() - up);
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -674,6 +682,7 @@ void MainWindow::ShowDetails(bool shown)
         const int added = details_->sizeHint().height();
         const int room = screen() ? screen()->availableGeometry().height() - frameGeometry().height() : added;
         resize(width(), height() + std::clamp(room, 0, added));
+        KeepOnScreen();
     }
     if (shown) {
         const QModelIndex current = serverListView_->currentIndex();

@@ -128,6 +128,7 @@ private:
     void CreateStatusCommands();
     // The first query's columns widen the window.
     void ShowStatusColumns();
+    void KeepOnScreen();
     void UpdateListMenu();
     // The watched servers, after the settings.
     void CreateWatchCommands();

@@ -123,16 +123,26 @@ protected:
     FakeUrlOpener urlOpener;
 };
 
-TEST_F(StatusWindowTest, TheWidenedWindowStaysOnTheScreen)
+TEST_F(StatusWindowTest, TheGrownWindowStaysOnTheScreen)
 {
+    // The status columns widen it at the right edge.
     const QRect area = form->screen()->availableGeometry();
-    form->move(area.right() + 1 - form->frameGeometry().width(), area.top() + 10); // touching the right edge
-    const int before = form->frameGeometry().width();
+    form->move(area.right() + 1 - form->frameGeometry().width(), area.top() + 10);
+    const int width = form->frameGeometry().width();
     QTest::keyClick(form.get(), Qt::Key_F5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QueryEnded(); }, 10000));
-    EXPECT_GT(form->frameGeometry().width(), before);
+    EXPECT_GT(form->frameGeometry().width(), width);
     EXPECT_TRUE(area.contains(form->frameGeometry())) << form->frameGeometry().x() << "+" << form->frameGeometry().width();
     EXPECT_EQ(form->frameGeometry().top(), area.top() + 10);
+
+    // The details pane makes it taller at the bottom edge.
+    form->move(form->x(), area.bottom() + 1 - form->frameGeometry().height());
+    const int height = form->frameGeometry().height();
+    ClickRow(0);
+    QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_NE(form->Details(), nullptr);
+    EXPECT_GT(form->frameGeometry().height(), height);
+    EXPECT_TRUE(area.contains(form->frameGeometry())) << form->frameGeometry().y() << "+" << form->frameGeometry().height();
 }
 
 TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
