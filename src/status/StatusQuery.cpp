@@ -424,15 +424,20 @@ void StatusQuery::Stop()
     impl_->io.stop();
 }
 
-StatusWorker::StatusWorker(std::unique_ptr<StatusQuery> query, StatusObserver& observer) : query_(std::move(query))
+StatusWorker::StatusWorker(std::unique_ptr<StatusQuery> query, StatusObserver& observer, std::function<void()> done)
+    : query_(std::move(query))
 {
-    thread_ = std::thread([this, &observer] {
+    thread_ = std::thread([this, &observer, done = std::move(done)] {
         try {
             query_->Run(observer);
         } catch (const std::exception& e) {
             error_ = e.what();
+        } catch (...) {
+            error_ = "unknown error";
         }
         done_ = true;
+        if (done)
+            done();
     });
 }
 

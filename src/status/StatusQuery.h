@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,15 +60,18 @@ private:
 };
 
 // Runs one StatusQuery on a thread of its own; the observer is called from
-// that thread. Destruction stops the query and waits for the thread.
+// that thread, and so is done, when given, once Run has returned (a window
+// posts its own wake-up from there). Destruction stops the query and waits
+// for the thread.
 class StatusWorker final {
 public:
-    StatusWorker(std::unique_ptr<StatusQuery> query, StatusObserver& observer);
+    StatusWorker(std::unique_ptr<StatusQuery> query, StatusObserver& observer, std::function<void()> done = {});
     ~StatusWorker();
     StatusWorker(const StatusWorker&) = delete;
     StatusWorker& operator=(const StatusWorker&) = delete;
 
     void Stop() { query_->Stop(); }
+    bool StopRequested() const { return query_->StopRequested(); }
     // True once Run has returned (all finished, stopped, or failed).
     bool Done() const { return done_.load(); }
     // The failure message when the query could not run, else empty; valid once Done.

@@ -9,35 +9,22 @@ namespace quornel::ui {
 
 BackgroundQuery::BackgroundQuery(QObject* parent) : QObject(parent) {}
 
-BackgroundQuery::~BackgroundQuery()
-{
-    if (thread_.joinable()) {
-        query_->Stop();
-        thread_.join();
-    }
-}
+BackgroundQuery::~BackgroundQuery() = default;
 
 bool BackgroundQuery::Start(const std::vector<std::string>& addresses, const status::QueryOptions& options)
 {
     if (Running())
         return false;
-    query_ = std::make_unique<status::StatusQuery>(options);
+    auto query = std::make_unique<status::StatusQuery>(options);
     for (const std::string& address : addresses)
-        query_->Add(address);
+        query->Add(address);
     {
         const std::lock_guard lock(mutex_);
         answers_.clear();
     }
-    thread_ = std::thread([this] {
-        QString error;
-        try {
-            query_->Run(*this);
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        } catch (...) {
-            error = QStringLiteral("unknown error");
-        }
-        QMetaObject::invokeMethod(this, [this, error] { Finish(error); }, Qt::QueuedConnection);
+    status::StatusObserver& observer = *this; // a private base, seen from here only
+    worker_ = std::make_unique<status::StatusWorker>(std::move(query), observer, [this] {
+        QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
     });
     return true;
 }
@@ -45,7 +32,7 @@ bool BackgroundQuery::Start(const std::vector<std::string>& addresses, const sta
 void BackgroundQuery::Stop()
 {
     if (Running())
-        query_->Stop();
+        worker_->Stop();
 }
 
 void BackgroundQuery::ServerFinished(std::string_view address, const status::Outcome& outcome)
@@ -54,11 +41,12 @@ void BackgroundQuery::ServerFinished(std::string_view address, const status::Out
     answers_.push_back({std::string(address), outcome});
 }
 
-void BackgroundQuery::Finish(const QString& error)
+void BackgroundQuery::Finish()
 {
-    thread_.join();
-    const bool stopped = query_->StopRequested();
-    query_.reset();
+    worker_->Wait();
+    const QString error = QString::fromStdString(worker_->Error());
+    const bool stopped = worker_->StopRequested();
+    worker_.reset();
     std::vector<Answer> answers;
     {
         const std::lock_guard lock(mutex_);

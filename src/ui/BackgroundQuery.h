@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace quornel::ui {
@@ -29,7 +28,7 @@ public:
     // Stops a running query and waits for its thread.
     ~BackgroundQuery() override;
 
-    bool Running() const { return thread_.joinable(); }
+    bool Running() const { return worker_ != nullptr; }
     // Asks these servers; does nothing and returns false while a query runs.
     bool Start(const std::vector<std::string>& addresses, const status::QueryOptions& options);
     // Ends the running query soon; finished still comes, with stopped set.
@@ -42,13 +41,12 @@ signals:
 private:
     // From the query's thread.
     void ServerFinished(std::string_view address, const status::Outcome& outcome) override;
-    void Finish(const QString& error);
+    void Finish();
 
-    std::unique_ptr<status::StatusQuery> query_;
     std::mutex mutex_;
     std::vector<Answer> answers_;
-    // Last, so that it is joined before what it uses goes.
-    std::thread thread_;
+    // Last, so that its thread is joined before what it uses goes.
+    std::unique_ptr<status::StatusWorker> worker_;
 };
 
 } // namespace quornel::ui

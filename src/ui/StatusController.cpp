@@ -22,10 +22,7 @@ StatusController::StatusController(EditSession& session, Guard guard, QObject* p
 
 StatusController::~StatusController()
 {
-    if (thread_.joinable()) {
-        query_->Stop();
-        thread_.join();
-    }
+    worker_.reset(); // stops the query and waits for it before what it uses goes
 }
 
 void StatusController::CreateActions()
@@ -87,12 +84,12 @@ void StatusController::Start(const status::QueryOptions& options, bool selectedO
     const ServerList& list = session_.List();
     if (Running() || list.empty() || (selectedOnly && !list.FirstSelected()))
         return;
-    query_ = std::make_unique<status::StatusQuery>(options);
+    auto query = std::make_unique<status::StatusQuery>(options);
     asked_.clear();
     for (size_t row = 0; row < list.size(); ++row) {
         if (selectedOnly && !list.Selected(row))
             continue;
-        query_->Add(list.Address(row));
+        query->Add(list.Address(row));
         if (selectedOnly)
             asked_.emplace_back(list.Address(row));
     }
@@ -102,23 +99,18 @@ void StatusController::Start(const status::QueryOptions& options, bool selectedO
         const std::lock_guard lock(mutex_);
         pending_.clear();
         finished_ = 0;
-        total_ = query_->size();
+        total_ = query->size();
     }
     if (!selectedOnly) {
         results_.Clear();
-        results_.Reserve(query_->size());
+        results_.Reserve(query->size());
         answered_ = 0;
     }
     started_ = true;
-    const int total = static_cast<int>(query_->size());
-    thread_ = std::thread([this] {
-        QString error;
-        try {
-            query_->Run(*this);
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        QMetaObject::invokeMethod(this, [this, error] { Finish(error); }, Qt::QueuedConnection);
+    const int total = static_cast<int>(query->size());
+    status::StatusObserver& observer = *this; // a private base, seen from here only
+    worker_ = std::make_unique<status::StatusWorker>(std::move(query), observer, [this] {
+        QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
     });
     UpdateQueryAction();
     emit started(total);
@@ -128,7 +120,7 @@ void StatusController::Start(const status::QueryOptions& options, bool selectedO
 void StatusController::Stop()
 {
     if (Running())
-        query_->Stop();
+        worker_->Stop();
 }
 
 void StatusController::JoinRow(size_t row)
@@ -215,11 +207,12 @@ void StatusController::TakeAnswer(const std::string& address, const status::Serv
     emit resultsChanged();
 }
 
-void StatusController::Finish(const QString& error)
+void StatusController::Finish()
 {
-    thread_.join();
+    worker_->Wait();
+    const QString error = QString::fromStdString(worker_->Error());
     TakePending();
-    query_.reset();
+    worker_.reset();
     UpdateQueryAction();
     emit finished(error);
     if (!error.isEmpty()) {

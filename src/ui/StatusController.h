@@ -13,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -38,7 +37,7 @@ public:
     StatusController(EditSession& session, Guard guard, QObject* parent = nullptr);
     ~StatusController() override;
 
-    bool Running() const { return thread_.joinable(); }
+    bool Running() const { return worker_ != nullptr; }
     // True once a query has started: the window then shows the status columns.
     bool HasResults() const { return started_; }
     const status::StatusResults& Results() const { return results_; }
@@ -106,7 +105,7 @@ private:
     void TakePending();
     // Sets one server's status, keeping the count of answers.
     void Keep(const std::string& address, const status::ServerStatus& status);
-    void Finish(const QString& error);
+    void Finish();
     void CreateActions();
 
     EditSession& session_;
@@ -117,8 +116,7 @@ private:
     // The servers a query of the selected rows asks, sorted, for its count of answers.
     std::vector<std::string> asked_;
     bool started_ = false;
-    std::unique_ptr<status::StatusQuery> query_;
-    std::thread thread_;
+    std::unique_ptr<status::StatusWorker> worker_;
 
     std::mutex mutex_;
     std::vector<std::pair<std::string, status::ServerStatus>> pending_;
