@@ -92,6 +92,32 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
     EXPECT_GE(collector.outcomes.at(servers.Address(6)).pingMs, 100u);
 }
 
+TEST(StatusQuery, AnswersArrivingTogetherGoToTheirOwnServers)
+{
+    // Asked at once and answering 50 ms later, the servers' answers queue up
+    // and are read many at a time.
+    constexpr int kServers = 48;
+    std::vector<FakeServerSpec> specs;
+    for (int i = 0; i < kServers; ++i)
+        specs.push_back({.behaviour = Behaviour::Late, .info = {.name = "server " + std::to_string(i), .players = uint8_t(i)}, .delayMs = 50});
+    FakeA2sServers servers(std::move(specs));
+
+    StatusQuery query({.timeoutMs = 2000, .tries = 1, .parallel = kServers, .intervalMs = 0});
+    for (size_t i = 0; i < servers.size(); ++i)
+        query.Add(servers.Address(i));
+    Collector collector;
+    query.Run(collector);
+
+    ASSERT_EQ(collector.outcomes.size(), size_t(kServers));
+    for (int i = 0; i < kServers; ++i) {
+        const Outcome& o = collector.outcomes.at(servers.Address(i));
+        ASSERT_EQ(o.state, ServerState::Answered) << i;
+        EXPECT_EQ(o.info.name, "server " + std::to_string(i));
+        EXPECT_EQ(o.info.players, i);
+        EXPECT_GE(o.pingMs, 50u) << i;
+    }
+}
+
 TEST(StatusQuery, LooksUpHostNamesAndRefusesWhatItMustNotAsk)
 {
     FakeA2sServers servers({{Behaviour::Current, {}, 0, "127.0.0.1"}});
