@@ -235,6 +235,22 @@ TEST_F(Scripted, StaleAndRepeatedDatagramsChangeNothing)
     outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].pingMs, 4u);
+
+    // Nor is one to a server whose request waits for the spacing of its IP address.
+    constexpr Endpoint kASecondPort{kA.address, 27016};
+    Make({.timeoutMs = 100, .tries = 1, .parallel = 2, .intervalMs = 0});
+    now = 0;
+    scheduler->Add(kA);
+    scheduler->Add(kASecondPort);
+    EXPECT_EQ(Tick(0).size(), 1u);
+    Reply(kASecondPort, a2s::Info(), 2);
+    EXPECT_TRUE(Outcomes().empty());
+    EXPECT_EQ(Tick(kSameAddressSpacingMs).size(), 1u);
+    RunSilently(kSameAddressSpacingMs + 100);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[1].index, 1u);
+    EXPECT_EQ(outcomes[1].state, ServerState::NoAnswer);
 }
 
 TEST_F(Scripted, ServersWaitForTheirHostLookupsWithinTheQuerysDeadline)
