@@ -13,7 +13,7 @@ install(TARGETS quornel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET quornel)
   install(TARGETS quornel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-# The window's zip code, found relative to the program (src/backup).
+# The zip code the programs load, found relative to them (src/backup).
 if(TARGET quornel_zip_module)
   # Not executable, as Debian's policy wants shared objects.
   install(TARGETS quornel_zip_module LIBRARY DESTINATION ${QUORNEL_ZIP_MODULE_DESTINATION}
