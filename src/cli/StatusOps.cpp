@@ -269,14 +269,7 @@ class RoundCollector final : public status::StatusObserver {
 public:
     void ServerFinished(std::string_view address, const status::Outcome& outcome) override
     {
-        status::WatchRound round;
-        round.status = status::StatusFromOutcome(outcome);
-        if (outcome.players) {
-            round.players.emplace();
-            for (const status::PlayerInfo& p : *outcome.players)
-                round.players->push_back(p.name);
-        }
-        rounds[std::string(address)] = std::move(round);
+        rounds[std::string(address)] = status::RoundFromOutcome(outcome);
     }
     std::unordered_map<std::string, status::WatchRound> rounds;
 };

@@ -26,6 +26,18 @@ bool Lists(const std::optional<std::vector<std::string>>& players, const std::st
 
 } // namespace
 
+WatchRound RoundFromOutcome(const Outcome& outcome)
+{
+    WatchRound round;
+    round.status = StatusFromOutcome(outcome);
+    if (outcome.players) {
+        round.players.emplace();
+        for (const PlayerInfo& player : *outcome.players)
+            round.players->push_back(player.name);
+    }
+    return round;
+}
+
 const char* EventText(WatchEvent event)
 {
     switch (event) {

@@ -19,6 +19,8 @@ struct WatchRound {
     ServerStatus status;
     std::optional<std::vector<std::string>> players;
 };
+// The round a query's outcome makes.
+WatchRound RoundFromOutcome(const Outcome& outcome);
 
 enum class WatchEvent {
     GotPlayers,     // from empty to having players

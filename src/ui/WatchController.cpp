@@ -157,13 +157,7 @@ void WatchController::RoundFinished(const std::vector<BackgroundQuery::Answer>& 
                                         [&answer](const StoredWatch& w) { return w.address == answer.address; });
         if (watch == settings_.watches.end())
             continue; // no longer watched
-        status::WatchRound round;
-        round.status = status::StatusFromOutcome(answer.outcome);
-        if (answer.outcome.players) {
-            round.players.emplace();
-            for (const status::PlayerInfo& player : *answer.outcome.players)
-                round.players->push_back(player.name);
-        }
+        status::WatchRound round = status::RoundFromOutcome(answer.outcome);
         const auto before = last_.find(answer.address);
         const std::optional<status::WatchRound> previous =
             before == last_.end() ? std::nullopt : std::optional<status::WatchRound>(before->second);
