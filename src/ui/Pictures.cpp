@@ -276,50 +276,59 @@ QPixmap SortMarker(int index)
     return Marker(index == 0);
 }
 
-QPixmap PadlockMark(int height)
+namespace {
+
+// A mark for a list line of `height` pixels: `draw` paints it on a grid
+// `gridWidth` wide and 12 high, scaled to the line and never below that grid.
+template <typename Draw>
+QPixmap LineMark(int height, int gridWidth, Draw draw)
 {
-    // Drawn on a 10 x 12 grid and scaled to the line, never below that grid.
     const qreal scale = std::max(1.0, (height - 2) / 12.0);
-    QPixmap pixmap(QSize(qRound(10 * scale), qRound(12 * scale)));
+    QPixmap pixmap(QSize(qRound(gridWidth * scale), qRound(12 * scale)));
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    p.setPen(QPen(kOutline, 1.4));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(2.2, 0.8, 5.6, 7), 0, 180 * 16);
-    p.drawLine(QPointF(2.2, 4.3), QPointF(2.2, 6));
-    p.drawLine(QPointF(7.8, 4.3), QPointF(7.8, 6));
-    p.setPen(QPen(QColor(150, 110, 20), 1));
-    p.setBrush(QColor(240, 190, 60));
-    p.drawRoundedRect(QRectF(0.5, 5.5, 9, 6), 1, 1);
-    p.setPen(Qt::NoPen);
-    p.setBrush(kOutline);
-    p.drawRect(QRectF(4.3, 7.3, 1.4, 2.6));
+    draw(p);
+    p.end();
     return pixmap;
+}
+
+} // namespace
+
+QPixmap PadlockMark(int height)
+{
+    return LineMark(height, 10, [](QPainter& p) {
+        p.setPen(QPen(kOutline, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(2.2, 0.8, 5.6, 7), 0, 180 * 16);
+        p.drawLine(QPointF(2.2, 4.3), QPointF(2.2, 6));
+        p.drawLine(QPointF(7.8, 4.3), QPointF(7.8, 6));
+        p.setPen(QPen(QColor(150, 110, 20), 1));
+        p.setBrush(QColor(240, 190, 60));
+        p.drawRoundedRect(QRectF(0.5, 5.5, 9, 6), 1, 1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kOutline);
+        p.drawRect(QRectF(4.3, 7.3, 1.4, 2.6));
+    });
 }
 
 QPixmap WatchMark(int height)
 {
-    const qreal scale = std::max(1.0, (height - 2) / 12.0);
-    QPixmap pixmap(QSize(qRound(14 * scale), qRound(12 * scale)));
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    QPainterPath eye;
-    eye.moveTo(0.8, 6);
-    eye.quadTo(7, -1.5, 13.2, 6);
-    eye.quadTo(7, 13.5, 0.8, 6);
-    p.setPen(QPen(kOutline, 1.1));
-    p.setBrush(Qt::white);
-    p.drawPath(eye);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 110, 190));
-    p.drawEllipse(QPointF(7, 6), 2.6, 2.6);
-    p.setBrush(QColor(20, 20, 20));
-    p.drawEllipse(QPointF(7, 6), 1.2, 1.2);
-    return pixmap;
+    return LineMark(height, 14, [](QPainter& p) {
+        QPainterPath eye;
+        eye.moveTo(0.8, 6);
+        eye.quadTo(7, -1.5, 13.2, 6);
+        eye.quadTo(7, 13.5, 0.8, 6);
+        p.setPen(QPen(kOutline, 1.1));
+        p.setBrush(Qt::white);
+        p.drawPath(eye);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 110, 190));
+        p.drawEllipse(QPointF(7, 6), 2.6, 2.6);
+        p.setBrush(QColor(20, 20, 20));
+        p.drawEllipse(QPointF(7, 6), 1.2, 1.2);
+    });
 }
 
 } // namespace quornel::ui
