@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the libraries of the Windows program (qtbase, ICU, libzip,
-# libarchive) for x86_64-w64-mingw32 from Debian's source packages into a
+# libarchive, bzip2, curl) for x86_64-w64-mingw32 from Debian's source packages into a
 # prefix outside the checkout, and reuses that prefix when it is complete.
 # Prints the prefix's path as its last line.
 #
@@ -26,6 +26,8 @@ qt_version=6.4.2
 icu_version=72.1
 libzip_version=1.7.3
 libarchive_version=3.6.2
+bzip2_version=1.0.8
+curl_version=7.88.1
 triple=x86_64-w64-mingw32
 qt_flags=(
   -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -61,13 +63,26 @@ libarchive_flags=(-DENABLE_ZLIB=ON -DENABLE_BZip2=OFF -DENABLE_LZMA=OFF -DENABLE
   -DENABLE_NETTLE=OFF -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_ICONV=OFF
   -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF
   -DENABLE_TEST=OFF -DENABLE_WERROR=OFF -DPOSIX_REGEX_LIB=NONE -DBUILD_SHARED_LIBS=ON)
+# HTTPS through Windows' own TLS (Schannel): no OpenSSL to ship.
+curl_flags=(-DBUILD_SHARED_LIBS=ON -DBUILD_CURL_EXE=OFF -DBUILD_TESTING=OFF -DENABLE_MANUAL=OFF -DHTTP_ONLY=ON
+  -DCURL_USE_SCHANNEL=ON -DCURL_USE_OPENSSL=OFF -DCURL_USE_LIBSSH2=OFF -DCURL_USE_LIBSSH=OFF -DCURL_USE_LIBPSL=OFF
+  -DUSE_LIBIDN2=OFF -DUSE_WIN32_IDN=ON -DUSE_NGHTTP2=OFF -DCURL_BROTLI=OFF -DCURL_ZSTD=OFF -DCURL_ZLIB=ON)
 
-recipe="qt=$qt_version icu=$icu_version libzip=$libzip_version libarchive=$libarchive_version
+# --- What the build needs from Debian ---------------------------------------
+# First: the compiler's version below names the prefix, and on a fresh machine
+# it is only known once the compiler is installed.
+packages=(cmake ninja-build make patch xz-utils python3 dpkg-dev debian-archive-keyring
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libz-mingw-w64-dev wine wine64 qt6-base-dev qt6-base-dev-tools)
+"$root/scripts/install-deps.sh" --only "${packages[@]}"
+
+recipe="qt=$qt_version icu=$icu_version libzip=$libzip_version libarchive=$libarchive_version bzip2=$bzip2_version curl=$curl_version
 $triple $(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo none)
 ${qt_flags[*]}
 ${icu_flags[*]} $icu_data_remove $icu_data_keep
 ${libzip_flags[*]}
-${libarchive_flags[*]}"
+${libarchive_flags[*]}
+${curl_flags[*]}"
 hash=$(printf '%s' "$recipe" | sha256sum | cut -c1-12)
 cache=${QUORNEL_MINGW_CACHE:-$HOME/.cache/quornel}
 prefix=$cache/mingw-qt$qt_version-icu$icu_version-$hash
@@ -75,7 +90,7 @@ work=$cache/work-$hash
 logs=$cache/logs-$hash
 
 step_no=0
-steps_total=7
+steps_total=9
 step() {  # step TITLE LOGNAME COMMAND...: runs a step, its output in its log
   local title=$1 log=$logs/$2.log start=$SECONDS
   shift 2
@@ -106,12 +121,6 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# --- What the build needs from Debian ---------------------------------------
-packages=(cmake ninja-build make patch xz-utils python3 dpkg-dev debian-archive-keyring
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  libz-mingw-w64-dev wine wine64 qt6-base-dev qt6-base-dev-tools)
-"$root/scripts/install-deps.sh" --only "${packages[@]}"
-
 mkdir -p "$prefix" "$work" "$logs"
 toolchain=$work/toolchain.cmake
 sed "s|^set(CMAKE_FIND_ROOT_PATH .*|set(CMAKE_FIND_ROOT_PATH /usr/$triple $prefix)|" \
@@ -131,18 +140,20 @@ fetch_sources() {
   apt-get "${opts[@]}" update
   cd "$work/src"
   local pkg
-  for pkg in qt6-base icu libzip libarchive; do
+  for pkg in qt6-base icu libzip libarchive bzip2 curl; do
     ls "$pkg"_*.dsc >/dev/null 2>&1 || apt-get "${opts[@]}" source --download-only "$pkg"
   done
   # Unpacked with Debian's patches applied.
-  rm -rf qt6-base icu libzip libarchive
+  rm -rf qt6-base icu libzip libarchive bzip2 curl
   dpkg-source -x qt6-base_"$qt_version"*.dsc qt6-base
   dpkg-source -x icu_"$icu_version"*.dsc icu
   dpkg-source -x libzip_"$libzip_version"*.dsc libzip
   dpkg-source -x libarchive_"$libarchive_version"*.dsc libarchive
+  dpkg-source -x bzip2_"$bzip2_version"*.dsc bzip2
+  dpkg-source -x curl_"$curl_version"*.dsc curl
 }
 if [ -f "$work/.sources" ]; then skip "sources"; else
-  step "sources (apt-get source qt6-base icu libzip libarchive)" sources fetch_sources
+  step "sources (apt-get source qt6-base icu libzip libarchive bzip2 curl)" sources fetch_sources
   touch "$work/.sources"
 fi
 
@@ -204,6 +215,26 @@ if [ -f "$prefix/.libarchive" ]; then skip "libarchive"; else
   touch "$prefix/.libarchive"
 fi
 
+# --- bzip2 (static: the compressed replies of game servers) and curl -------
+bzip2_build() {
+  # Debian's Makefile builds its shared library for Linux only; the static
+  # library is all the programs link.
+  cd "$work/src/bzip2"
+  make clean
+  make libbz2.a CC=$triple-gcc-posix AR=$triple-gcc-ar-posix RANLIB=$triple-gcc-ranlib-posix CFLAGS="-O2 -D_FILE_OFFSET_BITS=64"
+  install -d "$prefix/include" "$prefix/lib"
+  install -m 644 bzlib.h "$prefix/include/"
+  install -m 644 libbz2.a "$prefix/lib/"
+}
+if [ -f "$prefix/.bzip2" ]; then skip "bzip2"; else
+  step "bzip2 $bzip2_version" bzip2 bzip2_build
+  touch "$prefix/.bzip2"
+fi
+if [ -f "$prefix/.curl" ]; then skip "curl"; else
+  step "curl $curl_version (Schannel)" curl cmake_build curl "${curl_flags[@]}"
+  touch "$prefix/.curl"
+fi
+
 # --- qtbase ----------------------------------------------------------------
 if [ -f "$prefix/.qtbase" ]; then skip "qtbase"; else
   step "qtbase $qt_version (the long one: about 15 min at -j2)" qtbase cmake_build qt6-base "${qt_flags[@]}" \
@@ -221,6 +252,8 @@ licences() {
   cp "$work/src/icu/source/LICENSE" "$d/icu-LICENSE.txt" 2>/dev/null || cp "$work/src/icu/LICENSE" "$d/icu-LICENSE.txt"
   cp "$work/src/libzip/LICENSE" "$d/libzip-LICENSE.txt"
   cp "$work/src/libarchive/COPYING" "$d/libarchive-COPYING.txt"
+  cp "$work/src/bzip2/LICENSE" "$d/bzip2-LICENSE.txt"
+  cp "$work/src/curl/COPYING" "$d/curl-COPYING.txt"
   cp /usr/share/doc/libz-mingw-w64-dev/copyright "$d/zlib-copyright.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$d/mingw-w64-gcc-runtime-copyright.txt" 2>/dev/null \
     || cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$d/mingw-w64-gcc-runtime-copyright.txt"
