@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <thread>
+#include <utility>
 
 namespace quornel::cli {
 
@@ -94,7 +96,8 @@ OperationTable AllOperations()
     return table;
 }
 
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup)
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup,
+           std::function<void(std::chrono::seconds)> sleep)
 {
     const OperationTable table = AllOperations();
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
@@ -113,6 +116,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return 2;
     }
     Session session(in, out, err, lookup);
+    session.sleep = sleep ? std::move(sleep) : [](std::chrono::seconds wait) { std::this_thread::sleep_for(wait); };
     for (const Invocation& inv : invocations) {
         try {
             table.Find(inv.name)->run(session, inv);

@@ -5,6 +5,7 @@
 #include "list/EditSession.h"
 #include "status/StatusResults.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -29,6 +30,8 @@ struct Session {
     HostNameResolver resolver;
     // The statuses of the run's last query, by address.
     std::optional<status::StatusResults> lastQuery;
+    // Waits between a watch's rounds; the thread sleeps unless a test gives another.
+    std::function<void(std::chrono::seconds)> sleep;
 };
 
 // One parsed operation: its options (name without "--" to value, "" for a flag)
@@ -89,7 +92,9 @@ void RegisterStatusOperations(OperationTable& table);
 
 OperationTable AllOperations();
 
-// Runs quornel-cli; returns the exit code.
-int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup);
+// Runs quornel-cli; returns the exit code. sleep, when given, stands in for
+// the waits between a watch's rounds.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup,
+           std::function<void(std::chrono::seconds)> sleep = {});
 
 } // namespace quornel::cli

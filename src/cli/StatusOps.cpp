@@ -216,53 +216,87 @@ void Query(Session& s, const Invocation& inv)
 
 void Prune(Session& s)
 {
+    status::SilentSelection selection;
     try {
-        if (status::SelectSilentRows(s.editing.List(), *s.lastQuery) > 0)
-            s.editing.RemoveSelected();
+        selection = status::SelectSilentRows(s.editing.List(), *s.lastQuery);
     } catch (const QuornelError& e) {
         throw QuornelError("prune: " + std::string(e.what()) + ", so nothing was removed");
     }
+    if (selection.selected > 0)
+        s.editing.RemoveSelected();
     s.editing.List().SelectAll(false);
+    if (const std::string kept = selection.DescribeNotAsked(); !kept.empty())
+        s.err << "quornel-cli: prune: " << kept << "\n";
 }
 
+// A row without a link to join is told on standard error, and the run fails
+// once every other row's link is printed.
 void ConnectUrls(Session& s)
 {
     std::string text;
+    bool failed = false;
     const ServerList& list = s.editing.List();
     for (size_t pos = 0; pos < list.size(); ++pos) {
         const std::string_view address = list.Address(pos);
-        text += status::ConnectUrl(address, s.lastQuery ? s.lastQuery->Find(address) : std::nullopt) + "\n";
+        try {
+            text += status::ConnectUrl(address, s.lastQuery ? s.lastQuery->Find(address) : std::nullopt) + "\n";
+        } catch (const QuornelError& e) {
+            s.out << text;
+            text.clear();
+            s.out.flush();
+            s.err << "quornel-cli: connect-url: " << e.what() << "\n";
+            failed = true;
+        }
     }
     s.out << text;
+    if (failed)
+        throw ReportedFailure();
 }
 
-struct WatchOption {
-    const char* name;
-    int fallback;
-    int least;
+// The watch's options, or a usage message.
+struct WatchOptions {
+    int every = status::kWatchEverySeconds;
+    int rounds = 0;
+    status::WatchRule rule;
 };
-constexpr WatchOption kWatchOptions[] = {{"every", 30, 1}, {"rounds", 0, 0}, {"players", 0, 0}};
 
-std::optional<int> WatchValue(const Invocation& inv, const WatchOption& option)
+std::optional<int> WholeNumber(const std::string& text)
 {
-    if (!inv.Has(option.name))
-        return option.fallback;
-    const std::string text = inv.Option(option.name, "");
     if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
-    const int value = std::stoi(text);
-    return value < option.least ? std::nullopt : std::optional<int>(value);
+    return std::stoi(text);
+}
+
+WatchOptions ReadWatchOptions(const Invocation& inv, std::string& usage)
+{
+    WatchOptions options;
+    for (const auto& [name, value] : {std::pair{"every", &options.every}, std::pair{"rounds", &options.rounds}}) {
+        if (!inv.Has(name))
+            continue;
+        if (const std::optional<int> number = WholeNumber(inv.Option(name, "")))
+            *value = *number;
+        else
+            usage = "watch: --" + std::string(name) + " needs a whole number";
+    }
+    options.every = status::WatchEverySeconds(options.every);
+    try {
+        options.rule.playersAtLeast = status::ParseWatchCount(inv.Option("players", ""));
+        if (inv.Has("players") && inv.Option("players", "").empty())
+            usage = "watch: --players needs a number";
+    } catch (const QuornelError& e) {
+        usage = "watch: --players: " + std::string(e.what());
+    }
+    options.rule.playerNames = status::ParseWatchNames(inv.Option("player", ""));
+    if (inv.Has("player") && options.rule.playerNames.empty())
+        usage = "watch: --player needs a name";
+    return options;
 }
 
 std::string CheckWatch(const Invocation& inv)
 {
-    for (const WatchOption& option : kWatchOptions) {
-        if (!WatchValue(inv, option))
-            return "watch: --" + std::string(option.name) + " needs a whole number of at least " + std::to_string(option.least);
-    }
-    if (inv.Has("player") && inv.Option("player", "").empty())
-        return "watch: --player needs a name";
-    return {};
+    std::string usage;
+    ReadWatchOptions(inv, usage);
+    return usage;
 }
 
 class RoundCollector final : public status::StatusObserver {
@@ -278,39 +312,32 @@ public:
 // ADDRESS, what changed and its detail, TAB-separated.
 void Watch(Session& s, const Invocation& inv)
 {
-    const int every = *WatchValue(inv, kWatchOptions[0]);
-    const int rounds = *WatchValue(inv, kWatchOptions[1]);
-    status::WatchRule rule;
-    rule.playersAtLeast = *WatchValue(inv, kWatchOptions[2]);
-    if (inv.Has("player"))
-        rule.playerNames.push_back(inv.Option("player", ""));
+    std::string usage;
+    const WatchOptions watch = ReadWatchOptions(inv, usage);
     status::QueryOptions options;
-    options.players = !rule.playerNames.empty();
+    options.players = !watch.rule.playerNames.empty();
 
     const ServerList& list = s.editing.List();
-    std::unordered_map<std::string, status::WatchRound> last;
-    for (int round = 0; rounds == 0 || round < rounds; ++round) {
+    status::WatchTracker tracker;
+    for (int round = 0; watch.rounds == 0 || round < watch.rounds; ++round) {
         if (round > 0)
-            std::this_thread::sleep_for(std::chrono::seconds(every));
+            s.sleep(std::chrono::seconds(watch.every));
         status::StatusQuery query(options);
         for (size_t pos = 0; pos < list.size(); ++pos)
             query.Add(list.Address(pos));
         RoundCollector collector;
         query.Run(collector);
+        // In list order; a server named by two rows is told once.
         for (size_t pos = 0; pos < list.size(); ++pos) {
             const std::string address(list.Address(pos));
             const auto now = collector.rounds.find(address);
             if (now == collector.rounds.end())
                 continue;
-            const auto before = last.find(address);
-            const std::optional<status::WatchRound> previous =
-                before == last.end() ? std::nullopt : std::optional<status::WatchRound>(before->second);
-            for (const status::WatchChange& change : status::DetectChanges(previous, now->second, rule))
+            for (const status::WatchChange& change : tracker.Take(address, now->second, watch.rule))
                 s.out << address << '\t' << status::EventText(change.event) << '\t' << change.detail << '\n';
+            collector.rounds.erase(now);
         }
         s.out.flush();
-        for (auto& [address, r] : collector.rounds)
-            last[address] = std::move(r);
     }
 }
 

@@ -23,8 +23,7 @@ std::string Key(int watch, const char* what = "", int name = 0)
 WatchSettings ReadWatches(const SettingsFile& file)
 {
     WatchSettings settings;
-    settings.everySeconds =
-        std::max(WatchSettings::kLeastEverySeconds, file.ReadInteger(ini::Watches, "Every", WatchSettings::kDefaultEverySeconds));
+    settings.everySeconds = status::WatchEverySeconds(file.ReadInteger(ini::Watches, "Every", status::kWatchEverySeconds));
     for (int n = 1; n <= kMostWatches; ++n) {
         StoredWatch watch;
         watch.address = file.ReadString(ini::Watches, Key(n));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingsFile.h"
+#include "status/WatchChanges.h"
 
 #include <string>
 #include <vector>
@@ -21,11 +22,7 @@ struct StoredWatch {
 };
 
 struct WatchSettings {
-    static constexpr int kDefaultEverySeconds = 30;
-    // Watched servers are asked no more often than this.
-    static constexpr int kLeastEverySeconds = 5;
-
-    int everySeconds = kDefaultEverySeconds;
+    int everySeconds = status::kWatchEverySeconds;
     std::vector<StoredWatch> watches;
 
     bool operator==(const WatchSettings&) const = default;
@@ -33,7 +30,8 @@ struct WatchSettings {
 
 // The "Watches" section: Every=S, and for the n-th watch (from 1) WatchN=ADDRESS,
 // WatchNPlayers=COUNT and WatchNName1=NAME, WatchNName2=NAME, ... Reading stops
-// at the first number without an address; an interval below the least is the least.
+// at the first number without an address; an interval below the least
+// (status::kWatchLeastEverySeconds) is the least.
 WatchSettings ReadWatches(const SettingsFile& file);
 
 // Replaces the "Watches" section in memory; the other sections stay as they are.

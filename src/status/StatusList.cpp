@@ -1,6 +1,6 @@
 #include "status/StatusList.h"
 
-#include "address/DefaultPort.h"
+#include "common/DottedQuad.h"
 #include "common/Errors.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
@@ -12,6 +12,55 @@
 
 namespace quornel::status {
 
+namespace {
+
+// Private (10/8, 172.16/12, 192.168/16), shared (100.64/10), link-local
+// (169.254/16) and loopback (127/8) addresses: this side of the router.
+bool OnThisSideOfTheRouter(uint32_t address)
+{
+    return address >> 24 == 10 || address >> 24 == 127 || address >> 20 == (172u << 4 | 1) || address >> 16 == (192u << 8 | 168) ||
+           address >> 16 == (169u << 8 | 254) || address >> 22 == (100u << 2 | 1);
+}
+
+// A host name is taken to be an internet server's: the favourites of a
+// game list them, and a LAN's servers go by their addresses.
+bool BeyondTheRouter(std::string_view address)
+{
+    std::string_view host;
+    uint16_t port = 0;
+    if (!SplitHostPort(address, host, port))
+        return true;
+    const std::optional<uint32_t> ip = ParseDottedQuad(host);
+    return !ip || !OnThisSideOfTheRouter(*ip);
+}
+
+// A host name the resolver takes as it stands: dot-separated labels of
+// letters, digits and inner hyphens, the last one not all digits (that is
+// a malformed IPv4 address).
+bool IsHostName(std::string_view host)
+{
+    if (host.empty() || host.size() > 253)
+        return false;
+    bool allDigits = true;
+    for (size_t start = 0; start != std::string_view::npos;) {
+        const size_t dot = host.find('.', start);
+        const std::string_view label = host.substr(start, dot == std::string_view::npos ? dot : dot - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-')
+            return false;
+        allDigits = true;
+        for (const char c : label) {
+            const bool digit = c >= '0' && c <= '9';
+            if (!digit && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && c != '-')
+                return false;
+            allDigits = allDigits && digit;
+        }
+        start = dot == std::string_view::npos ? dot : dot + 1;
+    }
+    return !allDigits;
+}
+
+} // namespace
+
 std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending)
 {
     std::vector<std::optional<ServerStatus>> statuses(list.size());
@@ -22,14 +71,12 @@ std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& r
     }
     std::vector<uint32_t> order(list.size());
     std::iota(order.begin(), order.end(), 0u);
-    // Bots fill a server without making it a game worth joining.
-    const auto humans = [](const ServerStatus& s) { return int{s.players} - std::min(int{s.bots}, int{s.players}); };
-    const auto compare = [key, &humans](const ServerStatus& a, const ServerStatus& b) {
+    const auto compare = [key](const ServerStatus& a, const ServerStatus& b) {
         switch (key) {
         case StatusKey::Ping:
             return a.pingMs < b.pingMs ? -1 : a.pingMs > b.pingMs ? 1 : 0;
         case StatusKey::Players:
-            return humans(a) < humans(b) ? -1 : humans(a) > humans(b) ? 1 : 0;
+            return a.HumanPlayers() < b.HumanPlayers() ? -1 : a.HumanPlayers() > b.HumanPlayers() ? 1 : 0;
         case StatusKey::Map:
             return CompareNames(a.map, b.map);
         }
@@ -46,42 +93,84 @@ std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& r
     return order;
 }
 
-size_t SelectSilentRows(ServerList& list, const StatusResults& results)
+size_t SilentSelection::NotAskedCount() const
+{
+    size_t rows = 0;
+    for (const auto& [why, count] : notAsked)
+        rows += count;
+    return rows;
+}
+
+std::string SilentSelection::DescribeNotAsked() const
+{
+    const size_t rows = NotAskedCount();
+    if (rows == 0)
+        return {};
+    std::string text = std::to_string(rows) + (rows == 1 ? " row whose server was not asked stays: " : " rows whose server was not asked stay: ");
+    for (size_t i = 0; i < notAsked.size(); ++i)
+        text += (i > 0 ? ", " : "") + notAsked[i].first + " (" + std::to_string(notAsked[i].second) + ")";
+    return text;
+}
+
+SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results)
 {
     // When every server asked was silent, the network is more likely down
-    // than every server gone; a local failure says nothing about its server.
+    // than every server gone; so it is for the servers on the internet when
+    // only those on this side of the router answered (a LAN or this machine
+    // stays up while the way out is down). A server that was not asked says
+    // nothing about itself.
     size_t asked = 0;
     size_t answered = 0;
+    size_t farAsked = 0;
+    size_t farAnswered = 0;
+    SilentSelection selection;
+    const auto notAsked = [&selection](std::string_view why) {
+        const auto known = std::find_if(selection.notAsked.begin(), selection.notAsked.end(),
+                                        [why](const std::pair<std::string, size_t>& entry) { return entry.first == why; });
+        if (known == selection.notAsked.end())
+            selection.notAsked.emplace_back(why, 1);
+        else
+            ++known->second;
+    };
     std::vector<bool> silent(list.size(), false);
     for (size_t row = 0; row < list.size(); ++row) {
-        const std::optional<ServerStatus> status = results.Find(list.Address(row));
-        if (!status)
+        const std::string_view address = list.Address(row);
+        const std::optional<ServerStatus> status = results.Find(address);
+        if (!status) {
+            notAsked("not in the last query");
             continue;
-        switch (status->state) {
-        case ServerState::Answered:
-            ++asked;
-            ++answered;
-            break;
-        case ServerState::NoAnswer:
-            ++asked;
-            silent[row] = true;
-            break;
-        case ServerState::NotQueried:
-            asked += IsLocalFailure(status->reason) ? 1 : 0;
-            silent[row] = !IsLocalFailure(status->reason);
-            break;
         }
+        if (status->state == ServerState::NotQueried) {
+            notAsked(ReasonText(status->reason));
+            // A send the system refused or a lookup that timed out is this
+            // machine's failure, a sign of the network's state like a silence.
+            if (!IsLocalFailure(status->reason))
+                continue;
+        }
+        ++asked;
+        // A lookup that timed out never got as far as the internet.
+        const bool far = status->reason != NotQueried::LookupTimedOut && BeyondTheRouter(address);
+        farAsked += far ? 1 : 0;
+        if (status->state == ServerState::Answered) {
+            ++answered;
+            farAnswered += far ? 1 : 0;
+        }
+        silent[row] = status->state == ServerState::NoAnswer;
     }
     if (asked >= 2 && answered == 0)
         throw QuornelError("not one of the " + std::to_string(asked) +
                            " servers asked answered: the network is more likely down than every server gone");
+    if (farAsked > 0 && farAnswered == 0)
+        throw QuornelError("not one of the " + std::to_string(farAsked) +
+                           (farAsked == 1 ? " server" : " servers") +
+                           " asked outside private and loopback networks answered (host names count among them): the way to the "
+                           "internet is more likely down than every one of them gone");
     const ServerList::ChangeScope scope(list);
-    size_t selected = 0;
     for (size_t row = 0; row < list.size(); ++row) {
         list.SetSelected(row, silent[row]);
-        selected += silent[row] ? 1 : 0;
+        selection.selected += silent[row] ? 1 : 0;
     }
-    return selected;
+    return selection;
 }
 
 size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly)
@@ -106,12 +195,18 @@ size_t TakeServerNames(ServerList& list, const StatusResults& results, bool sele
 
 std::string ConnectUrl(std::string_view address, const std::optional<ServerStatus>& status)
 {
+    // Steam hands the link's text to the game: whatever else a row holds
+    // (a row's address is free text in a favourites file) would reach the
+    // game's command line.
+    const auto refuse = [address](const char* why) {
+        throw QuornelError("no link to join \"" + std::string(address) + "\": " + why);
+    };
     std::string_view host;
     uint16_t port = 0;
-    if (!SplitHostPort(address, host, port) || host.empty()) {
-        host = address;
-        port = kDefaultPort;
-    }
+    if (!SplitHostPort(address, host, port) || port == 0)
+        refuse("its port is not a number from 1 to 65535");
+    if (!ParseDottedQuad(host) && !IsHostName(host))
+        refuse("it is not an IPv4 address or host name");
     if (status && status->state == ServerState::Answered && status->gamePort)
         port = status->gamePort;
     std::string url = "steam://connect/";

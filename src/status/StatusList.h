@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quornel {
@@ -24,11 +25,26 @@ enum class StatusKey { Ping, Players, Map };
 // answer, not queried, not asked) in its present order.
 std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending);
 
-// Selects exactly the rows whose server gave no answer or was not queried,
-// except for a local failure (the system refused to send, a host lookup timed
-// out); returns how many. Raises QuornelError, selecting nothing, when not one
-// of two or more servers asked answered.
-size_t SelectSilentRows(ServerList& list, const StatusResults& results);
+// What the selection of silent servers did: how many rows it selected, and
+// the rows it left alone because their server was not asked (no address, a
+// host that did not resolve, IPv6, a send the system refused, a row added
+// after the query), counted by why.
+struct SilentSelection {
+    size_t selected = 0;
+    std::vector<std::pair<std::string, size_t>> notAsked; // why, rows; in the order first met
+
+    size_t NotAskedCount() const;
+    // "2 rows whose server was not asked stay: IPv6 is not supported (1), not an address (1)";
+    // empty when every row was asked.
+    std::string DescribeNotAsked() const;
+};
+
+// Selects exactly the rows whose server was asked and stayed silent. Raises
+// QuornelError, selecting nothing, when the silence more likely means that
+// the network is down than that the servers are gone: not one of two or more
+// servers asked answered, or servers outside private and loopback networks
+// (host names among them) were asked and not one of them answered.
+SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results);
 
 // Names every row whose server answered by the server's own name (only the
 // selected rows when selectedOnly), each double quote in it an apostrophe;
@@ -37,7 +53,9 @@ size_t TakeServerNames(ServerList& list, const StatusResults& results, bool sele
 
 // The link that starts the game on a server: steam://connect/ADDRESS:PORT,
 // the port the game listens on when the server's answer told it, else the
-// row's port (27015 when the row gives none).
+// row's port (27015 when the row gives none). Raises QuornelError, naming the
+// row's address, unless that is an IPv4 address or host name with a port
+// from 1 to 65535 (or none).
 std::string ConnectUrl(std::string_view address, const std::optional<ServerStatus>& status);
 
 } // namespace quornel::status

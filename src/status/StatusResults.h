@@ -2,6 +2,7 @@
 
 #include "status/StatusScheduler.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ struct ServerStatus {
     uint64_t gameId = 0; // 0 when not sent
 
     bool PingKnown() const { return pingMs != kUnknownPing; }
+    // Bots fill a server without making it a game worth joining: what a
+    // server counts as players are its humans and its bots, the bots never
+    // more than the players.
+    int Bots() const { return std::min(int{bots}, int{players}); }
+    int HumanPlayers() const { return int{players} - Bots(); }
 
     bool operator==(const ServerStatus&) const = default;
 };

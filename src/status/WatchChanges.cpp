@@ -1,5 +1,8 @@
 #include "status/WatchChanges.h"
 
+#include "common/Errors.h"
+#include "common/Text.h"
+
 #include <algorithm>
 
 namespace quornel::status {
@@ -16,7 +19,7 @@ std::optional<int> Humans(const ServerStatus& status)
 {
     if (!Answered(status) || !status.detailsRead)
         return std::nullopt;
-    return std::max(0, int{status.players} - int{status.bots});
+    return status.HumanPlayers();
 }
 
 bool Lists(const std::optional<std::vector<std::string>>& players, const std::string& name)
@@ -25,6 +28,37 @@ bool Lists(const std::optional<std::vector<std::string>>& players, const std::st
 }
 
 } // namespace
+
+int WatchEverySeconds(int asked)
+{
+    return std::max(kWatchLeastEverySeconds, asked);
+}
+
+int ParseWatchCount(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.empty())
+        return 0;
+    int count = 0;
+    for (const char c : text.substr(0, 4))
+        count = c >= '0' && c <= '9' && count >= 0 ? count * 10 + (c - '0') : -1;
+    if (text.size() > 3 || count < 0 || count > kMostWatchCount)
+        throw QuornelError("\"" + std::string(text) + "\" is not a number of players");
+    return count;
+}
+
+std::vector<std::string> ParseWatchNames(std::string_view text)
+{
+    std::vector<std::string> names;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        const std::string_view name = Trimmed(text.substr(0, comma));
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.emplace_back(name);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return names;
+}
 
 WatchRound RoundFromOutcome(const Outcome& outcome)
 {
@@ -53,27 +87,45 @@ const char* EventText(WatchEvent event)
     return "";
 }
 
-std::vector<WatchChange> DetectChanges(const std::optional<WatchRound>& before, const WatchRound& now, const WatchRule& rule)
+std::vector<WatchChange> WatchTracker::Take(const std::string& address, const WatchRound& round, const WatchRule& rule)
 {
     std::vector<WatchChange> changes;
-    if (!before)
-        return changes;
-    if (!Answered(before->status) && Answered(now.status))
-        changes.push_back({WatchEvent::CameBack, {}});
-    const std::optional<int> was = Humans(before->status);
-    const std::optional<int> is = Humans(now.status);
-    if (is && *is > 0 && was && *was == 0)
-        changes.push_back({WatchEvent::GotPlayers, std::to_string(*is)});
-    // A count is reached when it was not reached in the last round that said.
-    if (rule.playersAtLeast > 0 && is && *is >= rule.playersAtLeast && (!was || *was < rule.playersAtLeast))
-        changes.push_back({WatchEvent::ReachedPlayers, std::to_string(*is)});
-    if (now.players) {
-        for (const std::string& name : rule.playerNames) {
-            if (Lists(now.players, name) && !Lists(before->players, name))
-                changes.push_back({WatchEvent::PlayerJoined, name});
+    const std::optional<int> is = Humans(round.status);
+    const auto known = seen_.find(address);
+    if (known != seen_.end()) {
+        const Seen& before = known->second;
+        if (!before.answered && Answered(round.status))
+            changes.push_back({WatchEvent::CameBack, {}});
+        const std::optional<int>& was = before.humans;
+        if (is && *is > 0 && was && *was == 0)
+            changes.push_back({WatchEvent::GotPlayers, std::to_string(*is)});
+        // A count is reached when it was not reached the last time an answer said.
+        if (rule.playersAtLeast > 0 && is && *is >= rule.playersAtLeast && (!was || *was < rule.playersAtLeast))
+            changes.push_back({WatchEvent::ReachedPlayers, std::to_string(*is)});
+        if (round.players) {
+            for (const std::string& name : rule.playerNames) {
+                if (Lists(round.players, name) && !Lists(before.players, name))
+                    changes.push_back({WatchEvent::PlayerJoined, name});
+            }
         }
     }
+    Seen& now = seen_[address];
+    now.answered = Answered(round.status);
+    if (is)
+        now.humans = is;
+    if (round.players)
+        now.players = round.players;
     return changes;
+}
+
+void WatchTracker::Forget(const std::string& address)
+{
+    seen_.erase(address);
+}
+
+void WatchTracker::Clear()
+{
+    seen_.clear();
 }
 
 } // namespace quornel::status

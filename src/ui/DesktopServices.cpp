@@ -14,17 +14,13 @@ bool DesktopUrlOpener::Open(const QString& url)
     return QDesktopServices::openUrl(QUrl(url));
 }
 
-DesktopNotifier::DesktopNotifier(QWidget& window, std::function<void(const QString&)> fallback)
-    : window_(window), fallback_(std::move(fallback))
+bool SystemTrayMessages::Available()
 {
+    return QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages();
 }
 
-void DesktopNotifier::Notify(const QString& title, const QString& text)
+void SystemTrayMessages::Show(const QString& title, const QString& markup)
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || !QSystemTrayIcon::supportsMessages()) {
-        fallback_(text);
-        return;
-    }
     if (!tray_) {
         tray_ = new QSystemTrayIcon(window_.windowIcon(), &window_);
         tray_->setToolTip(window_.windowTitle());
@@ -35,8 +31,19 @@ void DesktopNotifier::Notify(const QString& title, const QString& text)
         });
         tray_->show();
     }
-    tray_->showMessage(title, text, QSystemTrayIcon::Information, 15000);
-    // The status bar keeps the last one for a user who was looking away.
+    tray_->showMessage(title, markup, QSystemTrayIcon::Information, 15000);
+}
+
+DesktopNotifier::DesktopNotifier(QWidget& window, std::function<void(const QString&)> fallback, TrayMessages* tray)
+    : fallback_(std::move(fallback)), systemTray_(window), tray_(tray ? *tray : systemTray_)
+{
+}
+
+void DesktopNotifier::Notify(const QString& title, const QString& text)
+{
+    if (tray_.Available())
+        tray_.Show(title.toHtmlEscaped(), text.toHtmlEscaped());
+    // The status bar, plain text, keeps the last one for a user who was looking away.
     fallback_(text);
 }
 

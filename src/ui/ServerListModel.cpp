@@ -15,8 +15,8 @@ QString PlayersText(const status::ServerStatus& status)
 {
     if (!status.detailsRead)
         return QStringLiteral("?/?");
-    const int bots = std::min(int{status.bots}, int{status.players});
-    QString text = QStringLiteral("%1/%2").arg(int{status.players} - bots).arg(status.maxPlayers);
+    const int bots = status.Bots();
+    QString text = QStringLiteral("%1/%2").arg(status.HumanPlayers()).arg(status.maxPlayers);
     if (bots == 1)
         text += QStringLiteral(" (+1 bot)");
     else if (bots > 1)

@@ -48,10 +48,20 @@ void StatusController::CreateActions()
     connect(queryAction_, &QAction::triggered, this, &StatusController::Query);
     connect(querySelectedAction_, &QAction::triggered, this, &StatusController::QuerySelected);
     connect(stopAction_, &QAction::triggered, this, &StatusController::Stop);
-    connect(selectSilentAction_, &QAction::triggered, this,
-            [this] { guard_([this] { status::SelectSilentRows(session_.List(), results_); }); });
+    connect(selectSilentAction_, &QAction::triggered, this, &StatusController::SelectSilent);
     connect(takeNamesAction_, &QAction::triggered, this,
             [this] { guard_([this] { status::TakeServerNames(session_.List(), results_, true); }); });
+}
+
+void StatusController::SelectSilent()
+{
+    guard_([this] {
+        const status::SilentSelection selection = status::SelectSilentRows(session_.List(), results_);
+        QString hint = QStringLiteral("servers that did not answer: %1 selected").arg(selection.selected);
+        if (const std::string kept = selection.DescribeNotAsked(); !kept.empty())
+            hint += QStringLiteral("; ") + QString::fromStdString(kept);
+        emit hintChanged(hint);
+    });
 }
 
 void StatusController::UpdateQueryAction()

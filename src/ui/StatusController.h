@@ -107,6 +107,9 @@ private:
     void Keep(const std::string& address, const status::ServerStatus& status);
     void Finish();
     void CreateActions();
+    // "select servers that did not answer": the status bar tells how many,
+    // and which rows stay unselected because their server was not asked.
+    void SelectSilent();
 
     EditSession& session_;
     Guard guard_;

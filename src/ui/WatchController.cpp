@@ -1,11 +1,8 @@
 #include "ui/WatchController.h"
 
 #include "common/Dialogs.h"
-#include "common/Errors.h"
-#include "common/Text.h"
 #include "list/EditSession.h"
 #include "list/ServerList.h"
-#include "settings/SettingsFile.h"
 #include "ui/QtText.h"
 #include "ui/StatusController.h"
 
@@ -20,19 +17,6 @@ namespace quornel::ui {
 namespace {
 
 constexpr const char* kCaption = "watch this server";
-
-std::vector<std::string> SplitNames(std::string_view text)
-{
-    std::vector<std::string> names;
-    while (!text.empty()) {
-        const size_t comma = text.find(',');
-        const std::string_view name = Trimmed(text.substr(0, comma));
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-            names.emplace_back(name);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    }
-    return names;
-}
 
 status::WatchRule RuleOf(const StoredWatch& watch)
 {
@@ -59,7 +43,7 @@ WatchController::WatchController(EditSession& session, StatusController& status,
 void WatchController::Load(const WatchSettings& settings)
 {
     settings_ = settings;
-    last_.clear();
+    tracker_.Clear();
     timer_->setInterval(settings_.everySeconds * 1000);
     if (Watching()) {
         timer_->start();
@@ -95,7 +79,7 @@ void WatchController::ToggleRow(size_t row)
         const std::string address(list.Address(row));
         if (Watched(address)) {
             std::erase_if(settings_.watches, [&address](const StoredWatch& w) { return w.address == address; });
-            last_.erase(address);
+            tracker_.Forget(address);
             Changed();
             return;
         }
@@ -105,17 +89,12 @@ void WatchController::ToggleRow(size_t row)
             return;
         StoredWatch watch;
         watch.address = address;
-        const std::string_view countText = Trimmed(*count);
-        if (!countText.empty()) {
-            watch.playersAtLeast = ParseInteger(countText, -1);
-            if (watch.playersAtLeast < 1)
-                throw QuornelError("\"" + std::string(countText) + "\" is not a number of players");
-        }
+        watch.playersAtLeast = status::ParseWatchCount(*count);
         const std::optional<std::string> names =
             dialogs_.InputText(kCaption, "and when one of these players joins (names, separated by commas):", "", 255);
         if (!names)
             return;
-        watch.playerNames = SplitNames(*names);
+        watch.playerNames = status::ParseWatchNames(*names);
         settings_.watches.push_back(std::move(watch));
         Changed();
         // The first round only sets where the watch starts from.
@@ -157,14 +136,10 @@ void WatchController::RoundFinished(const std::vector<BackgroundQuery::Answer>& 
                                         [&answer](const StoredWatch& w) { return w.address == answer.address; });
         if (watch == settings_.watches.end())
             continue; // no longer watched
-        status::WatchRound round = status::RoundFromOutcome(answer.outcome);
-        const auto before = last_.find(answer.address);
-        const std::optional<status::WatchRound> previous =
-            before == last_.end() ? std::nullopt : std::optional<status::WatchRound>(before->second);
-        for (const status::WatchChange& change : status::DetectChanges(previous, round, RuleOf(*watch)))
+        const status::WatchRound round = status::RoundFromOutcome(answer.outcome);
+        for (const status::WatchChange& change : tracker_.Take(answer.address, round, RuleOf(*watch)))
             Tell(answer.address, round.status, change);
         status_.TakeAnswer(answer.address, round.status);
-        last_[answer.address] = std::move(round);
     }
     // A round stopped for a new watch is followed by one that asks it too.
     if (stopped)

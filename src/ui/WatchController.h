@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -30,7 +29,7 @@ class StatusController;
 // The watched servers: "watch this server" in the list's menu marks a row's
 // server, asks what to wait for (a player count, player names), and from then
 // on, while the window runs, the watched servers are asked every interval;
-// what changed (status::DetectChanges) reaches the user through the notifier,
+// what changed (status::WatchTracker) reaches the user through the notifier,
 // and the answers go into the window's status columns.
 class WatchController final : public QObject {
     Q_OBJECT
@@ -71,8 +70,8 @@ private:
     Dialogs& dialogs_;
     Guard guard_;
     WatchSettings settings_;
-    // Each watched server's last round, where changes are measured from.
-    std::unordered_map<std::string, status::WatchRound> last_;
+    // Where each watched server's changes are measured from.
+    status::WatchTracker tracker_;
     BackgroundQuery* query_ = nullptr;
     QTimer* timer_ = nullptr;
     QAction* watchAction_ = nullptr;

@@ -71,7 +71,7 @@ TEST_F(WatchSettingsTest, NoSectionReadsAsNoWatchesAndDamagedValuesReadSafely)
     Put("[Watches]\r\nEvery=1\r\nWatch1=1.2.3.4:27015\r\nWatch1Players=-3\r\nWatch1Name2=skipped\r\n"
         "Watch3=after a gap\r\n");
     const WatchSettings read = ReadWatches(SettingsFile(path));
-    EXPECT_EQ(read.everySeconds, WatchSettings::kLeastEverySeconds);
+    EXPECT_EQ(read.everySeconds, status::kWatchLeastEverySeconds);
     EXPECT_EQ(read.watches, (std::vector<StoredWatch>{{"1.2.3.4:27015", 0, {}}}));
 
     Put("[Other]\r\nx=1\r\n");

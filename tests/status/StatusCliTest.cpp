@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -124,19 +125,46 @@ TEST_F(StatusCli, PruneAndTakeNamesWorkOnTheLastQuery)
     const auto r = RunCliWith(With(AddAll(), {"add", "0.0.0.0:1;zero", "query", "--timeout=300", "--tries=1", "--interval=0", "prune",
                                               "add", "127.61.255.1:9;added later", "take-names", "list"}));
     EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "quornel-cli: prune: 1 row whose server was not asked stays: address 0.0.0.0 (1)\n");
     const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), servers.size() + 1 + 9); // the query's lines, then the list's
-    const std::vector<std::string> listed(lines.end() - 9, lines.end());
+    ASSERT_EQ(lines.size(), servers.size() + 1 + 10); // the query's lines, then the list's
+    const std::vector<std::string> listed(lines.end() - 10, lines.end());
     std::vector<std::string> expected;
     for (const size_t i : {0, 2, 3, 4, 5, 7, 8, 9}) {
         const std::string name = i == 4 ? "evil [31mred " : "fake server";
         expected.push_back(std::to_string(i + 1) + "\t" + servers.Address(i) + "\t" + name);
     }
+    expected.push_back("11\t0.0.0.0:1\tzero");               // never asked: kept
     expected.push_back("\t127.61.255.1:9\tadded later"); // not in the query: kept, not renamed
     // Rows keep their line numbers; the added row has none until the next renumbering.
     EXPECT_EQ(listed.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(listed[i].substr(listed[i].find('\t')), expected[i].substr(expected[i].find('\t'))) << i;
+}
+
+// A favourites file holding these addresses, one entry each.
+std::string FavoritesFile(const std::string& name, const std::vector<std::string>& addresses)
+{
+    const std::string path = ::testing::TempDir() + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out << "\"Filters\"\n{\n\t\"Favorites\"\n\t{\n";
+    for (size_t i = 0; i < addresses.size(); ++i)
+        out << "\t\t\"" << i + 1 << "\"\n\t\t{\n\t\t\t\"name\"\t\"row " << i << "\"\n\t\t\t\"address\"\t\"" << addresses[i]
+            << "\"\n\t\t}\n";
+    out << "\t}\n}\n";
+    return path;
+}
+
+TEST(StatusCliPrune, KeepsTheRowsThatCouldNotBeAskedAndSaysWhy)
+{
+    FakeA2sServers servers({{Behaviour::Silent}});
+    const std::string file = FavoritesFile("prune-kept.vdf", {"[::1]:27015", servers.Address(0), "1.2.3.4:27015/pw +exec evil"});
+    const auto r = RunCliWith({"load", file, "query", "--timeout=100", "--tries=1", "prune", "print", "addresses"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"[::1]:27015\tnot queried: IPv6 is not supported", servers.Address(0) + "\tno answer",
+                                                      "1.2.3.4:27015/pw +exec evil\tnot queried: not an address", "[::1]:27015",
+                                                      "1.2.3.4:27015/pw +exec evil"}));
+    EXPECT_EQ(r.err, "quornel-cli: prune: 2 rows whose server was not asked stay: IPv6 is not supported (1), not an address (1)\n");
 }
 
 TEST(StatusCliNames, AServerNameCannotAddEntriesToTheExportedFile)
@@ -218,6 +246,15 @@ TEST(StatusCliDetails, ConnectUrlsUseTheAnsweredGamePort)
     EXPECT_EQ(lines[6], "steam://connect/10.0.0.5:27017"); // add looked the host up
 }
 
+TEST(StatusCliDetails, ConnectUrlGivesNoLinkForARowThatIsNoAddress)
+{
+    const std::string file = FavoritesFile("connect-url.vdf", {"1.2.3.4:27015", "1.2.3.4:27015/pw +exec evil", "5.6.7.8"});
+    const auto r = RunCliWith({"load", file, "connect-url"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "steam://connect/1.2.3.4:27015\nsteam://connect/5.6.7.8:27015\n");
+    EXPECT_EQ(r.err, "quornel-cli: connect-url: no link to join \"1.2.3.4:27015/pw +exec evil\": its port is not a number from 1 to 65535\n");
+}
+
 TEST(StatusCliWatch, PrintsALineForEachChange)
 {
     testing::a2s::InfoFields empty;
@@ -230,12 +267,16 @@ TEST(StatusCliWatch, PrintsALineForEachChange)
     filling.laterInfo = busy;
     filling.laterPlayers = {{"alice", 1, 5.0f}};
     FakeA2sServers servers({filling, {Behaviour::Current}, {Behaviour::Silent}});
+    std::vector<std::chrono::seconds> waits;
     const auto r = RunCliWith({"add", servers.Address(0), "add", servers.Address(1), "add", servers.Address(2), "watch", "--every=1",
-                               "--rounds=2", "--players=10", "--player=alice"});
+                               "--rounds=2", "--players=10", "--player=bob, alice"},
+                              "", [&waits](std::chrono::seconds wait) { waits.push_back(wait); });
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Lines(r.out), (std::vector<std::string>{servers.Address(0) + "\thas players\t12", servers.Address(0) + "\treached players\t12",
                                                       servers.Address(0) + "\tplayer joined\talice"}));
-    EXPECT_EQ(RunCliWith({"watch", "--every=0"}).code, 2);
+    EXPECT_EQ(waits, (std::vector<std::chrono::seconds>{std::chrono::seconds(5)})); // never more often than the window's least
+    for (const char* bad : {"--every=x", "--players=lots", "--players=256", "--player=,"})
+        EXPECT_EQ(RunCliWith({"watch", bad}).code, 2) << bad;
 }
 
 TEST(StatusCliUsage, QuerySettingsAreClampedToPoliteOnes)

@@ -240,6 +240,41 @@ TEST_F(StatusWindowTest, JoinOpensTheServersConnectLinkByMenuEnterOrDoubleClick)
     EXPECT_FALSE(MenuItem("joinAction")->isEnabled());
 }
 
+TEST_F(StatusWindowTest, SelectingSilentServersLeavesRowsThatWereNotAskedAndTheLanAlone)
+{
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{"[::1]:27015", "v6"}});
+    QueryAll();
+    OpenListMenu();
+    MenuItem("selectSilentAction")->trigger();
+    EXPECT_EQ(form->Session().List().SelectedCount(), 1u);
+    EXPECT_TRUE(form->Session().List().Selected(1));
+    EXPECT_EQ(hint->text(), "servers that did not answer: 1 selected; 1 row whose server was not asked stays: IPv6 is not supported (1)");
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+
+    // Only loopback servers answered: an internet server's silence tells nothing.
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{"203.0.113.7:27015", "far"}});
+    status::ServerStatus silent;
+    silent.state = status::ServerState::NoAnswer;
+    form->Status().TakeAnswer("203.0.113.7:27015", silent);
+    OpenListMenu();
+    MenuItem("selectSilentAction")->trigger();
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("outside private and loopback networks"), std::string::npos)
+        << dialogs.messageBoxes[0].text;
+    EXPECT_EQ(form->Session().List().SelectedCount(), 1u); // as it was
+}
+
+TEST_F(StatusWindowTest, JoinRefusesARowThatIsNoAddress)
+{
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{"1.2.3.4:27015/pw +exec evil", "evil"}});
+    ClickRow(3);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(urlOpener.opened.empty());
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("no link to join \"1.2.3.4:27015/pw +exec evil\""), std::string::npos)
+        << dialogs.messageBoxes[0].text;
+}
+
 TEST_F(StatusWindowTest, ShiftF5AsksTheSelectedRowsAndKeepsTheOthersAnswers)
 {
     QueryAll();
@@ -470,6 +505,32 @@ TEST_F(WatchWindowTest, WatchedServersAreAskedAgainAndTheirChangesTold)
     EXPECT_FALSE(form->Watches().Watched(servers->Address(1)));
     EXPECT_EQ(Stored().watches.size(), 2u);
     EXPECT_FALSE(view->model()->index(0, 3).data(Qt::DecorationRole).isValid());
+}
+
+// The tray's messages, recorded.
+class FakeTray final : public TrayMessages {
+public:
+    bool Available() override { return available; }
+    void Show(const QString& title, const QString& markup) override { shown.emplace_back(title.toStdString(), markup.toStdString()); }
+    bool available = true;
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+TEST(DesktopNotifierTest, WhatServersCallThemselvesReachesTheTrayEscaped)
+{
+    QWidget window;
+    FakeTray tray;
+    std::vector<std::string> statusBar;
+    DesktopNotifier notifier(window, [&statusBar](const QString& text) { statusBar.push_back(text.toStdString()); }, &tray);
+    notifier.Notify(QStringLiteral("Quornel: a watched server"), QStringLiteral("<b>Fr&ee</b> <a href=\"x\">x</a> answers again"));
+    ASSERT_EQ(tray.shown.size(), 1u);
+    EXPECT_EQ(tray.shown[0].second, "&lt;b&gt;Fr&amp;ee&lt;/b&gt; &lt;a href=&quot;x&quot;&gt;x&lt;/a&gt; answers again");
+    EXPECT_EQ(statusBar, (std::vector<std::string>{"<b>Fr&ee</b> <a href=\"x\">x</a> answers again"})); // a plain-text label
+
+    tray.available = false;
+    notifier.Notify(QStringLiteral("t"), QStringLiteral("<i>plain</i>"));
+    EXPECT_EQ(tray.shown.size(), 1u);
+    EXPECT_EQ(statusBar.back(), "<i>plain</i>");
 }
 
 TEST_F(WatchWindowTest, CancelOrABadCountStartsNoWatch)
