@@ -253,7 +253,7 @@ void ConnectUrls(Session& s)
         throw ReportedFailure();
 }
 
-// The watch's options, or a usage message.
+// What watch was asked to do.
 struct WatchOptions {
     int every = status::kWatchEverySeconds;
     int rounds = 0;
@@ -267,6 +267,8 @@ std::optional<int> WholeNumber(const std::string& text)
     return std::stoi(text);
 }
 
+// The options, read the one way the window reads a watch's; usage gets a
+// message when one is wrong.
 WatchOptions ReadWatchOptions(const Invocation& inv, std::string& usage)
 {
     WatchOptions options;
@@ -353,20 +355,24 @@ void RegisterStatusOperations(OperationTable& table)
                         "                       player_list and rules when --players and --rules ask for them",
                {{"timeout", true}, {"tries", true}, {"parallel", true}, {"interval", true}, {"players", false}, {"rules", false}, {"json", false}},
                0, {}, Query, CheckQuery});
-    table.Add({"prune", "prune                removes the rows whose server did not answer or was not queried in the last query\n"
-                        "                       (never for a local failure); when not one of two or more servers answered, removes\n"
-                        "                       nothing and fails",
+    table.Add({"prune", "prune                removes the rows whose server was asked in the last query and did not answer; the\n"
+                        "                       rows whose server was not asked stay, counted by why on standard error; removes\n"
+                        "                       nothing and fails when not one of two or more servers answered, or when servers\n"
+                        "                       outside private and loopback networks (host names count) were asked and none answered",
                {}, 0, {}, [](Session& s, const Invocation&) { Prune(s); }, {}, "query"});
     table.Add({"take-names", "take-names           names every row whose server answered the last query by the server's own name\n"
                              "                       (each double quote an apostrophe)",
                {}, 0, {}, [](Session& s, const Invocation&) { status::TakeServerNames(s.editing.List(), *s.lastQuery, false); }, {}, "query"});
     table.Add({"connect-url", "connect-url          each row's steam://connect/ADDRESS:PORT link, one a line; the game port from the\n"
-                              "                       last query's answer when it gave one, else the row's port",
+                              "                       last query's answer when it gave one, else the row's port; a row that is no IPv4\n"
+                              "                       address or host name with a port from 1 to 65535 gets no link, a line on standard\n"
+                              "                       error, and the operation fails",
                {}, 0, {}, [](Session& s, const Invocation&) { ConnectUrls(s); }});
-    table.Add({"watch", "watch [--every=S] [--rounds=N] [--players=N] [--player=NAME]\n"
-                        "                       asks the rows' servers every S seconds (30), N rounds (0: until stopped), and\n"
-                        "                       prints a line per change: ADDRESS, \"has players\" / \"reached players\" (N) /\n"
-                        "                       \"answers again\" / \"player joined\" (NAME), DETAIL (TABs)",
+    table.Add({"watch", "watch [--every=S] [--rounds=N] [--players=N] [--player=NAMES]\n"
+                        "                       asks the rows' servers every S seconds (30, at least 5), N rounds (0: until\n"
+                        "                       stopped), and prints a line per change: ADDRESS, \"has players\" / \"reached\n"
+                        "                       players\" (N, at most 255) / \"answers again\" / \"player joined\" (one of NAMES,\n"
+                        "                       separated by commas), DETAIL (TABs)",
                {{"every", true}, {"rounds", true}, {"players", true}, {"player", true}}, 0, {}, Watch, CheckWatch});
 }
 
