@@ -21,6 +21,10 @@ SetCompressor /SOLID lzma
 ; starts the program as the user.
 RequestExecutionLevel user
 ManifestDPIAware true
+; A file that cannot be written (the program still running, say) offers Retry
+; and Cancel, not Ignore: a silent install then fails instead of leaving the
+; old file and reporting success.
+AllowSkipFiles off
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
