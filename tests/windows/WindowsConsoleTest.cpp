@@ -99,6 +99,8 @@ protected:
         SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
         console = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(console, INVALID_HANDLE_VALUE);
+        // Lines wide enough for the temporary folder's path: none wraps.
+        ASSERT_TRUE(::SetConsoleScreenBufferSize(console, {512, 100})) << ::GetLastError();
     }
     void TearDown() override
     {
