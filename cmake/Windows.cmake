@@ -1,7 +1,7 @@
 # The Windows programs' resources: icon and version information, and the
 # application manifest (per-monitor DPI awareness, UTF-8 as the process's
-# code page so that arguments, paths and the console are UTF-8 as on Linux,
-# run as the user). Both programs carry them; a build without the window has
+# code page so that arguments and paths are UTF-8 as on Linux, run as the
+# user; a console keeps its own code page, see platform/StandardStreams.h). Both programs carry them; a build without the window has
 # only the command-line program.
 if(NOT WIN32)
   return()

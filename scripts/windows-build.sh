@@ -77,7 +77,9 @@ find "$stage" -name '*.dll' -o -name '*.exe' | xargs $triple-strip --strip-unnee
 
 cp LICENSE "$stage/licenses/Quornel-LICENSE.txt"
 cp "$prefix"/licenses/* "$stage/licenses/"
-cp README.md "$stage/README.md"
+# The Windows user's README (the repository's is the developers'), with
+# Windows' line ends for Notepad.
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' data/windows/README.txt >"$stage/README.txt"
 
 mkdir -p dist
 rm -f "dist/$name.zip"

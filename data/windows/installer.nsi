@@ -1,24 +1,45 @@
 ; The Windows installer (scripts/windows-build.sh makes it with makensis):
-; the programs into Program Files, a Start menu shortcut, and an uninstaller
-; listed in Apps & features. /S installs and uninstalls silently. The
-; settings then live in %LOCALAPPDATA%\Quornel (see installed-by-setup.txt).
+; the programs for the current user only (into %LOCALAPPDATA%\Programs, with
+; no administrator rights) or for everyone (into Program Files), a Start menu
+; shortcut, and an uninstaller listed in Apps & features (the user's own list
+; or the machine's). The settings then live in %LOCALAPPDATA%\Quornel (see
+; installed-by-setup.txt).
+;
+; Command line: /S installs or uninstalls silently. /currentuser or /allusers
+; chooses the kind of install; without either it is the kind already there,
+; else everyone's when the setup runs with administrator rights, else the
+; current user's. /D=FOLDER, last, chooses the folder.
 ;
 ; Defines: VERSION, SOURCE (the gathered folder), SIZE_KB, ICON, OUTFILE.
 ; A 64-bit installer for the 64-bit program: it starts wherever the program can
 ; run, and Program Files and the registry are the 64-bit ones without redirection.
 Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel admin
+; The setup runs as the user who started it. An install for everyone asks for
+; administrator rights for its own step alone (this program again, elevated
+; and silent), so that no more than that runs elevated: the finish page
+; starts the program as the user.
+RequestExecutionLevel user
 ManifestDPIAware true
+; A file that cannot be written (the program still running, say) offers Retry
+; and Cancel, not Ignore: a silent install then fails instead of leaving the
+; old file and reporting success.
+AllowSkipFiles off
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "nsDialogs.nsh"
+!include "FileFunc.nsh"
+!include "WinMessages.nsh"
+
+!ifndef BCM_SETSHIELD
+!define BCM_SETSHIELD 0x160C
+!endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quornel"
 
 Name "Quornel ${VERSION}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\Quornel"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Quornel ${VERSION}"
 
 VIProductVersion "${VERSION}.0.0"
@@ -29,11 +50,24 @@ VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "CompanyName" "The Quornel developers"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 The Quornel developers, MIT licence"
 
+; 1 for everyone, 0 for the current user.
+Var AllUsers
+; "Admin" when this process has administrator rights (elevated).
+Var Rights
+; 1 when /D named the folder: the kind of install then leaves it alone.
+Var DirGiven
+Var CurrentUserButton
+Var AllUsersButton
+
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\quornel.exe"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartProgram
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\licenses\Quornel-LICENSE.txt"
+Page custom UsersPage UsersPageLeave
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW DirectoryPageShow
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryPageLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -41,38 +75,241 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 The Quornel deve
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Function .onInit
-  SetRegView 64
-  SetShellVarContext all
+; Runs this setup or uninstaller again with administrator rights (Windows
+; asks for them) and the parameters in $0, and waits for it to end. $0 becomes
+; its exit code, or "refused" when it did not start.
+!macro RUN_ELEVATED UN
+Function ${UN}RunElevated
+  Push $1
+  Push $2
+  ; SHELLEXECUTEINFOW, 112 bytes on 64-bit Windows; SEE_MASK_NOCLOSEPROCESS
+  ; leaves the process handle in its last field.
+  System::Call '*(&i112) p .r1'
+  System::Call '*$1(i 112, i 0x40, p $HWNDPARENT, w "runas", w "$EXEPATH", w r0, p 0, i ${SW_SHOWNORMAL})'
+  System::Call 'shell32::ShellExecuteExW(p r1) i .r2'
+  ${If} $2 <> 0
+    System::Call '*$1(i, i, p, p, p, p, p, p, p, p, p, p, p, p, p .r2)'
+    System::Call 'kernel32::WaitForSingleObject(p r2, i -1)'
+    System::Call 'kernel32::GetExitCodeProcess(p r2, *i .r0)'
+    System::Call 'kernel32::CloseHandle(p r2)'
+  ${Else}
+    StrCpy $0 "refused"
+  ${EndIf}
+  System::Free $1
+  Pop $2
+  Pop $1
+FunctionEnd
+!macroend
+!insertmacro RUN_ELEVATED ""
+!insertmacro RUN_ELEVATED "un."
+
+; The shell folders and registry hive of the kind of install, and its
+; folder: the one installed before, else the kind's usual one.
+Function ApplyKind
+  ${If} $AllUsers == 1
+    SetShellVarContext all
+  ${Else}
+    SetShellVarContext current
+  ${EndIf}
+  ${If} $DirGiven == 1
+    Return
+  ${EndIf}
+  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+    StrCpy $INSTDIR $0
+  ${ElseIf} $AllUsers == 1
+    StrCpy $INSTDIR "$PROGRAMFILES64\Quornel"
+  ${Else}
+    StrCpy $INSTDIR "$LOCALAPPDATA\Programs\Quornel"
+  ${EndIf}
 FunctionEnd
 
-Function un.onInit
+Function .onInit
   SetRegView 64
-  SetShellVarContext all
+  UserInfo::GetAccountType
+  Pop $Rights
+  StrCpy $DirGiven 0
+  ${If} $INSTDIR != ""
+    StrCpy $DirGiven 1
+  ${EndIf}
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/allusers" $R1
+  ${IfNot} ${Errors}
+    StrCpy $AllUsers 1
+  ${Else}
+    ClearErrors
+    ${GetOptions} $R0 "/currentuser" $R1
+    ${IfNot} ${Errors}
+      StrCpy $AllUsers 0
+    ${Else}
+      ReadRegStr $R1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+      ReadRegStr $R2 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+      ${If} $R1 != ""
+        StrCpy $AllUsers 0
+      ${ElseIf} $R2 != ""
+        StrCpy $AllUsers 1
+      ${ElseIf} $Rights == "Admin"
+        StrCpy $AllUsers 1
+      ${Else}
+        StrCpy $AllUsers 0
+      ${EndIf}
+    ${EndIf}
+  ${EndIf}
+  Call ApplyKind
+FunctionEnd
+
+; The Install button shows the shield when it will ask for administrator rights.
+Function ShowShield
+  Exch $0
+  Push $1
+  GetDlgItem $1 $HWNDPARENT 1
+  SendMessage $1 ${BCM_SETSHIELD} 0 $0
+  Pop $1
+  Pop $0
+FunctionEnd
+
+Function UsersPage
+  Push 0
+  Call ShowShield
+  !insertmacro MUI_HEADER_TEXT "Choose Users" "Choose for whom to install Quornel."
+  nsDialogs::Create 1018
+  Pop $0
+  ${If} $0 == error
+    Abort
+  ${EndIf}
+  ${NSD_CreateLabel} 0 0 100% 20u "Install Quornel for:"
+  Pop $0
+  ${NSD_CreateRadioButton} 10u 24u 100% 12u "&Only me (no administrator rights needed)"
+  Pop $CurrentUserButton
+  ${NSD_CreateRadioButton} 10u 42u 100% 12u "&Anyone who uses this computer (needs administrator rights)"
+  Pop $AllUsersButton
+  ${If} $AllUsers == 1
+    ${NSD_Check} $AllUsersButton
+  ${Else}
+    ${NSD_Check} $CurrentUserButton
+  ${EndIf}
+  nsDialogs::Show
+FunctionEnd
+
+Function UsersPageLeave
+  ${NSD_GetState} $AllUsersButton $0
+  ${If} $0 == ${BST_CHECKED}
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+  ; Another kind of install goes to that kind's folder.
+  ${If} $0 != $AllUsers
+    StrCpy $AllUsers $0
+    StrCpy $DirGiven 0
+    Call ApplyKind
+  ${EndIf}
+FunctionEnd
+
+Function DirectoryPageShow
+  ${If} $AllUsers == 1
+  ${AndIf} $Rights != "Admin"
+    Push 1
+  ${Else}
+    Push 0
+  ${EndIf}
+  Call ShowShield
+FunctionEnd
+
+Function DirectoryPageLeave
+  Push 0
+  Call ShowShield
+FunctionEnd
+
+; The program as the user who logged on. This setup runs elevated only when
+; it was started so ("Run as administrator"); the shell then starts the
+; program for it, without the rights.
+Function StartProgram
+  SetOutPath "$INSTDIR"
+  ; TokenElevationType: 2, elevated with a token of lesser rights beside it
+  ; that the shell runs with.
+  System::Call 'advapi32::OpenProcessToken(p -1, i 8, *p .r1) i .r0'
+  StrCpy $2 0
+  ${If} $0 <> 0
+    System::Call 'advapi32::GetTokenInformation(p r1, i 18, *i .r2, i 4, *i .r3)'
+    System::Call 'kernel32::CloseHandle(p r1)'
+  ${EndIf}
+  ${If} $2 == 2
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\quornel.exe"'
+  ${Else}
+    Exec '"$INSTDIR\quornel.exe"'
+  ${EndIf}
 FunctionEnd
 
 Section "Quornel"
+  ${If} $AllUsers == 1
+  ${AndIf} $Rights != "Admin"
+    DetailPrint "Installing for everyone, with administrator rights ..."
+    StrCpy $0 "/S /allusers /D=$INSTDIR"
+    Call RunElevated
+    ${If} $0 == "refused"
+      Abort "Not installed: installing for everyone needs administrator rights."
+    ${ElseIf} $0 != 0
+      Abort "Not installed: the installation with administrator rights failed (exit code $0)."
+    ${EndIf}
+    DetailPrint "Installed into $INSTDIR"
+    Return
+  ${EndIf}
+
   SetOutPath "$INSTDIR"
   File /r "${SOURCE}\*"
+  ; Earlier versions shipped the developers' README.
+  Delete "$INSTDIR\README.md"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   ; The program keeps its settings in %LOCALAPPDATA%\Quornel when it finds
-  ; this beside itself, even when it runs elevated and could write here.
+  ; this beside itself, even where it could write here (the user's own
+  ; folder, or Program Files when it runs elevated).
   FileOpen $0 "$INSTDIR\installed-by-setup.txt" w
   FileWrite $0 "Installed by the Quornel setup: the settings live in %LOCALAPPDATA%\Quornel.$\r$\n"
   FileClose $0
   CreateShortCut "$SMPROGRAMS\Quornel.lnk" "$INSTDIR\quornel.exe" "" "$INSTDIR\quornel.exe" 0
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Quornel"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Quornel developers"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quornel.exe,0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; Apps & features: the machine's list for everyone's install, the user's own otherwise.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Quornel"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "The Quornel developers"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quornel.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
+
+Function un.onInit
+  SetRegView 64
+  ; Everyone's install when the machine's entry names this folder.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    SetShellVarContext all
+    UserInfo::GetAccountType
+    Pop $0
+    ${If} $0 != "Admin"
+      ; The uninstaller again, elevated; it shows the pages itself.
+      StrCpy $0 "_?=$INSTDIR"
+      ${If} ${Silent}
+        StrCpy $0 "/S $0"
+      ${EndIf}
+      Call un.RunElevated
+      ${If} $0 == "refused"
+        MessageBox MB_OK|MB_ICONSTOP "Quornel is installed for everyone: removing it needs administrator rights." /SD IDOK
+        SetErrorLevel 2
+      ${Else}
+        SetErrorLevel $0
+      ${EndIf}
+      Quit
+    ${EndIf}
+  ${Else}
+    SetShellVarContext current
+  ${EndIf}
+FunctionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\Quornel.lnk"
@@ -81,6 +318,7 @@ Section "Uninstall"
   Delete "$INSTDIR\quornel.exe"
   Delete "$INSTDIR\quornel-cli.exe"
   Delete "$INSTDIR\*.dll"
+  Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\README.md"
   Delete "$INSTDIR\installed-by-setup.txt"
   RMDir /r "$INSTDIR\platforms"
@@ -88,5 +326,5 @@ Section "Uninstall"
   RMDir /r "$INSTDIR\licenses"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

@@ -6,8 +6,9 @@
 
 int main(int argc, char** argv)
 {
-    quornel::WriteStandardStreamsUnchanged();
+    // First: it gives the streams the buffers that StandardStreams replaces on a console.
     std::ios::sync_with_stdio(false);
+    const quornel::StandardStreams streams;
     // The same resolver as the window's.
     quornel::ThreadedHostLookup lookup;
     const std::vector<std::string> args(argv + 1, argv + argc);

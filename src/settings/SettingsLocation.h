@@ -23,9 +23,11 @@ struct SettingsLocation {
 
 // The file that the Windows installer leaves beside the programs it installs.
 // An installed copy keeps its settings in the user's configuration folder even
-// where its own folder is writable: run elevated (the installer's last page
-// starts it so) it could write there, and later runs as the user could then
-// read the file but not save it.
+// where its own folder is writable: in Program Files a run with administrator
+// rights could write there, and later runs as the user could then read the
+// file but not save it. An install for the current user alone lies in a
+// folder the user may write, yet its settings belong with the user's others,
+// apart from the files that an update replaces and an uninstall removes.
 inline constexpr const char* InstalledMarkName = "installed-by-setup.txt";
 
 // Where the settings file "Quornel.ini" lives: beside the executable when that

@@ -49,12 +49,11 @@ bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, 
         return false;
     const std::wstring stayOnTop = Wide(stayOnTopCaption);
     const std::wstring contactInfo = Wide(contactInfoCaption);
-    ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
-    ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
+    // Windows draws every separator it is given, two in a row as well as one
+    // after the last item: one sets the commands apart from the system's own.
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(menu, MF_STRING, kStayOnTopId, stayOnTop.c_str());
     ::AppendMenuW(menu, MF_STRING, kContactInfoId, contactInfo.c_str());
-    ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
-    ::AppendMenuW(menu, MF_SEPARATOR, 0, L"");
     return true;
 }
 

@@ -13,8 +13,8 @@ enum class WindowCommand : int { None = 0, StayOnTop = 1043, ContactInfo = 1045 
 // The system's message beep of the given type (0x30 exclamation, 0x10 stop).
 void MessageBeep(unsigned type);
 
-// Appends the two window commands, between pairs of separators, to the
-// window's system menu. Returns false where there is no system menu to extend.
+// Appends a separator and the two window commands to the window's system
+// menu. Returns false where there is no system menu to extend.
 bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption);
 
 // The window command carried by a native message of the window: one of the

@@ -60,19 +60,21 @@ std::vector<MenuItem> SystemMenuItems(HWND window)
     return items;
 }
 
-// The last six items: the two commands between pairs of separators.
+// The items appended to the system's own: a separator and the two commands.
+// The system's last item before them is no separator, so that no double line
+// shows, and none comes after them.
 std::vector<MenuItem> AppendedItems(HWND window)
 {
     const std::vector<MenuItem> items = SystemMenuItems(window);
-    if (items.size() < 6)
+    if (items.size() < 4 || items[items.size() - 4].separator)
         return items;
-    return {items.end() - 6, items.end()};
+    return {items.end() - 3, items.end()};
 }
 
 std::vector<MenuItem> Expected(bool stayOnTopChecked)
 {
     const MenuItem separator{0, true, L"", false};
-    return {separator, separator, {1043, false, L"Stay on Top", stayOnTopChecked}, {1045, false, L"contact info ...", false}, separator, separator};
+    return {separator, {1043, false, L"Stay on Top", stayOnTopChecked}, {1045, false, L"contact info ...", false}};
 }
 
 bool IsTopMost(HWND window)
