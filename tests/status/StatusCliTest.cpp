@@ -198,7 +198,8 @@ TEST(StatusCliDetails, PlayersRulesAndExtraDataInJson)
     // Every reply compressed: each one is read whole, and the players and rules are still asked for.
     EXPECT_EQ(json[2]["status"], "ok");
     EXPECT_FALSE(json[2].contains("details_read"));
-    EXPECT_EQ(json[2]["name"], "fake server");
+    EXPECT_EQ(json[2].value("name", ""), "fake server");
+    ASSERT_TRUE(json[2].contains("player_list") && json[2].contains("rules")) << json[2];
     EXPECT_EQ(json[2]["player_list"], nlohmann::json::parse(R"([{"name":"carol","score":5,"seconds":7}])"));
     EXPECT_EQ(json[2]["rules"], nlohmann::json::parse(R"({"sv_gravity":"800"})"));
 
