@@ -549,11 +549,32 @@ bool SplitReassembly::Unpack(const Group& group, size_t header, std::string& pay
     const uint32_t crc = U32At(joined, 4);
     if (size < 5 || size > kMaxReplyBytes)
         return false;
-    std::string unpacked(size, '\0');
-    unsigned int unpackedSize = size;
-    const int result = BZ2_bzBuffToBuffDecompress(unpacked.data(), &unpackedSize, joined.data() + 8,
-                                                  static_cast<unsigned int>(joined.size() - 8), 0, 0);
-    if (result != BZ_OK || unpackedSize != size || Crc32(unpacked) != crc ||
+    // Unpacked a piece at a time, so that a size announced but never
+    // delivered costs nothing, and stopped as soon as it runs past it.
+    bz_stream stream{};
+    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK)
+        return false;
+    stream.next_in = joined.data() + 8;
+    stream.avail_in = static_cast<unsigned int>(joined.size() - 8);
+    std::string unpacked;
+    std::array<char, 4096> piece;
+    int result = BZ_OK;
+    while (result == BZ_OK) {
+        stream.next_out = piece.data();
+        stream.avail_out = static_cast<unsigned int>(piece.size());
+        result = BZ2_bzDecompress(&stream);
+        const size_t produced = piece.size() - stream.avail_out;
+        if (produced > size - unpacked.size()) {
+            result = BZ_DATA_ERROR;
+            break;
+        }
+        unpacked.append(piece.data(), produced);
+        // All input taken and the output not filled: the stream was cut short.
+        if (result == BZ_OK && stream.avail_in == 0 && produced < piece.size())
+            break;
+    }
+    BZ2_bzDecompressEnd(&stream);
+    if (result != BZ_STREAM_END || unpacked.size() != size || Crc32(unpacked) != crc ||
         !StartsWith(Bytes(reinterpret_cast<const uint8_t*>(unpacked.data()), unpacked.size()), kSingle))
         return false;
     payload = std::move(unpacked);

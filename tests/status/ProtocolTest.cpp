@@ -340,6 +340,8 @@ TEST_F(Reassembly, ACompressedReplyThatDoesNotUnpackAsAnnouncedIsUnreadable)
     const uint32_t crc = a2s::Crc32(reply);
     auto damaged = a2s::CompressedSplit(reply, 12, 2);
     damaged[1][damaged[1].size() / 2] ^= 0x55;
+    auto cut = a2s::CompressedSplit(reply, 12, 2);
+    cut[1].resize(cut[1].size() - 10);
     // A megabyte that packs into a few hundred bytes, announced truly.
     const std::string bomb = a2s::Header('E') + std::string(1000000, 'x');
     const std::pair<const char*, std::vector<std::string>> cases[] = {
@@ -347,6 +349,7 @@ TEST_F(Reassembly, ACompressedReplyThatDoesNotUnpackAsAnnouncedIsUnreadable)
         {"unpacks past the announced size", a2s::CompressedSplit(reply, 12, 2, false, size - 1, crc)},
         {"unpacks short of the announced size", a2s::CompressedSplit(reply, 12, 2, false, size + 1, crc)},
         {"damaged data", damaged},
+        {"packed data cut short", cut},
         {"expands past a reply's ceiling", a2s::CompressedSplit(bomb, 12, 2)},
         {"not a reply once unpacked", a2s::CompressedSplit(reply.substr(4), 12, 2)},
     };
