@@ -2,6 +2,12 @@
 # Windows build) each comes through its CMake package. Either way the rest of
 # the build links the same names: PkgConfig::ICU, PkgConfig::LIBZIP,
 # PkgConfig::LIBARCHIVE and PkgConfig::SIMPLEINI.
+
+# libbz2 unpacks the game servers' compressed replies, and the tests' fake
+# servers pack them: Debian's libbz2-dev, on Windows the static library of
+# scripts/windows-deps.sh's prefix (cmake/mingw-w64-x86_64.cmake) or vcpkg's.
+find_package(BZip2 REQUIRED)
+
 option(QUORNEL_USE_PKGCONFIG "Find ICU, libzip, libarchive and SimpleIni with pkg-config" ${UNIX})
 
 if(QUORNEL_USE_PKGCONFIG)

@@ -1,20 +1,28 @@
 // The status query under hostile servers: whatever arrives, from wherever and
 // whenever, every server ends in exactly one outcome, nothing is sent to a
 // refused address, the sends per server stay bounded, and shown texts carry
-// no control characters.
+// nothing that breaks a line or a terminal: only well-formed UTF-8 without
+// control characters, line or paragraph separators. Players' times are in
+// the range that printing them as whole seconds holds.
 //
 // The players and rules exchanges follow an answer when the options byte asks
-// for them; their replies' names, keys and values carry no control characters
-// either.
+// for them; their replies' names, keys and values are held to the same.
 //
 // Input: four bytes of options and targets, then events. An event byte's top
 // two bits choose: 0 the clock moves on by its low six bits in ms; 1, 2, 3 a
 // datagram from target (low three bits; 7 is a stranger), taken raw, after
-// FF FF FF FF, or after FE FF FF FF, whose 16-bit length comes next.
+// FF FF FF FF, or after FE FF FF FF, whose 16-bit length comes next. With
+// the top bits 3 and bit 3 set, a shape byte comes first and the bytes taken
+// are a reply that arrives packed with bzip2 as a compressed split reply:
+// 1 + (shape & 3) parts, bit 2 the layout without the size field, bit 3 a
+// wrong CRC32, bit 4 an announced size one byte short, bit 5 the parts in
+// reverse order, the top two bits the reply's id.
 #include "FuzzSupport.h"
 
+#include "status/A2sBytes.h"
 #include "status/StatusScheduler.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -50,12 +58,28 @@ Endpoint TargetFor(uint8_t selector)
     return {0x0A000001u + (selector & 7u), static_cast<uint16_t>(27015 + (selector >> 7))};
 }
 
+// Not well-formed UTF-8, or a code point that starts a new line or moves a
+// terminal: C0, DEL, C1, U+2028, U+2029.
 bool HasControlCharacter(const std::string& text)
 {
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F)
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+        if (length == 0 || i + length > text.size())
             return true;
+        uint32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80)
+                return true;
+            cp = cp << 6 | (b & 0x3F);
+        }
+        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kLeast[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return true;
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029)
+            return true;
+        i += length;
     }
     return false;
 }
@@ -109,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (o.players) {
                     FUZZ_CHECK(o.players->size() <= 255);
                     for (const PlayerInfo& p : *o.players)
-                        FUZZ_CHECK(!HasControlCharacter(p.name) && p.seconds >= 0);
+                        FUZZ_CHECK(!HasControlCharacter(p.name) && p.seconds >= 0 && p.seconds <= kMostPlayerSeconds);
                 }
                 if (o.rules) {
                     for (const RuleInfo& r : *o.rules)
@@ -133,6 +157,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         const size_t who = op & 7;
         const Endpoint from = who < targets ? endpoints[who] : Endpoint{0x0A090909, 27015};
+        if (kind == 3 && (op & 8) != 0) {
+            const uint8_t shape = in.Byte();
+            const size_t length = static_cast<size_t>(in.Byte()) | static_cast<size_t>(in.Byte()) << 8;
+            const std::string reply = in.Take(length % 4096);
+            const auto size = static_cast<uint32_t>(reply.size()) - ((shape & 0x10) ? 1 : 0);
+            const uint32_t crc = testing::a2s::Crc32(reply) ^ ((shape & 0x08) ? 1 : 0);
+            auto parts = testing::a2s::CompressedSplit(reply, 1u + (shape >> 6), 1 + (shape & 3), (shape & 4) != 0, size, crc);
+            if (shape & 0x20)
+                std::reverse(parts.begin(), parts.end());
+            for (const std::string& part : parts)
+                scheduler.Receive(from, Bytes(reinterpret_cast<const uint8_t*>(part.data()), part.size()), now);
+            collect();
+            continue;
+        }
         std::string datagram = kind == 1 ? "" : kind == 2 ? std::string("\xFF\xFF\xFF\xFF", 4) : std::string("\xFE\xFF\xFF\xFF", 4);
         const size_t length = static_cast<size_t>(in.Byte()) | static_cast<size_t>(in.Byte()) << 8;
         datagram += in.Take(length % 1500);

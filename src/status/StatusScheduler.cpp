@@ -184,6 +184,7 @@ bool StatusScheduler::StartNext()
         s.challengesTaken = 0;
         s.unanswered = 0;
         s.everSent = false;
+        s.heard = false;
         s.detailsRead = true;
         inFlight_.emplace(key, slot);
         QueueSend(slot);
@@ -224,6 +225,22 @@ void StatusScheduler::TakeAnswer(uint32_t slot, ServerInfo info, bool detailsRea
         s.detailsRead = detailsRead;
     }
     NextPhase(slot);
+}
+
+// A reply that came whole but could not be read: the server is up, and
+// this exchange has its answer.
+void StatusScheduler::TakeUnreadable(uint32_t slot, TimePoint answeredAt)
+{
+    Slot& s = slots_[slot];
+    MeasureRoundTrip(s, answeredAt);
+    if (s.olderForm) {
+        ServerInfo info = std::move(*s.olderForm);
+        TakeAnswer(slot, std::move(info), true);
+    } else if (s.phase == Phase::Info || s.phase == Phase::Confirm) {
+        TakeAnswer(slot, ServerInfo{}, false);
+    } else {
+        NextPhase(slot);
+    }
 }
 
 void StatusScheduler::MeasureRoundTrip(Slot& s, TimePoint answeredAt)
@@ -275,8 +292,11 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
         } else if (s.triesSent < (s.phase == Phase::Confirm ? 1 : options_.tries)) {
             s.firstPartAt.reset();
             QueueSend(d.slot);
-        } else if (s.phase == Phase::Info) {
+        } else if (s.phase == Phase::Info && !s.heard) {
             Finish(d.slot, ServerState::NoAnswer);
+        } else if (s.phase == Phase::Info) {
+            // Only challenges or unreadable replies came: up, nothing known.
+            TakeAnswer(d.slot, ServerInfo{}, false);
         } else {
             NextPhase(d.slot); // players or rules unanswered, or no round trip: the answer stands
         }
@@ -376,34 +396,23 @@ void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
     if (datagram.size() >= 4 && datagram[0] == 0xFE) {
         std::string payload;
         const auto step = s.split.Add(datagram, payload);
-        switch (step) {
-        case SplitReassembly::Step::Dropped:
+        if (step == SplitReassembly::Step::Dropped) {
             ++dropped_;
             return;
-        case SplitReassembly::Step::Compressed:
-            // Compressed replies are not read; one to the info request still
-            // says that the server is up.
-            MeasureRoundTrip(s, s.firstPartAt.value_or(now));
-            if (s.olderForm) {
-                ServerInfo info = std::move(*s.olderForm);
-                TakeAnswer(slot, std::move(info), true);
-            } else if (s.phase == Phase::Info || s.phase == Phase::Confirm) {
-                TakeAnswer(slot, ServerInfo{}, false);
-            } else {
-                NextPhase(slot);
-            }
-            return;
-        case SplitReassembly::Step::Pending:
+        }
+        s.heard = true;
+        if (step == SplitReassembly::Step::Pending) {
             if (!s.firstPartAt)
                 s.firstPartAt = now;
             return;
-        case SplitReassembly::Step::Complete: {
-            const TimePoint answeredAt = s.firstPartAt.value_or(now);
-            s.firstPartAt.reset();
+        }
+        const TimePoint answeredAt = s.firstPartAt.value_or(now);
+        s.firstPartAt.reset();
+        if (step == SplitReassembly::Step::Unreadable)
+            TakeUnreadable(slot, answeredAt);
+        else
             HandleReply(slot, ParseReply(Bytes(reinterpret_cast<const uint8_t*>(payload.data()), payload.size())), answeredAt, now);
-            return;
-        }
-        }
+        return;
     }
     HandleReply(slot, ParseReply(datagram), now, now);
 }
@@ -411,10 +420,20 @@ void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
 void StatusScheduler::HandleReply(uint32_t slot, const Reply& reply, TimePoint answeredAt, TimePoint now)
 {
     Slot& s = slots_[slot];
+    if (reply.kind != Reply::Kind::Invalid)
+        s.heard = true;
     switch (reply.kind) {
     case Reply::Kind::Invalid:
         ++dropped_;
         return;
+    case Reply::Kind::Unreadable: {
+        const bool info = (reply.type == 'I' || reply.type == 'm') && (s.phase == Phase::Info || s.phase == Phase::Confirm);
+        if (info || (reply.type == 'D' && s.phase == Phase::Players) || (reply.type == 'E' && s.phase == Phase::Rules))
+            TakeUnreadable(slot, answeredAt);
+        else
+            ++dropped_;
+        return;
+    }
     case Reply::Kind::Challenge:
         // The same value again is a reply to a request sent before it was
         // taken: asking again with it would change nothing.

@@ -44,7 +44,9 @@ struct Outcome {
     // State Answered: the smallest round trip that could be told apart from
     // the others; none when every answer may have been to an earlier request.
     std::optional<uint32_t> pingMs;
-    bool detailsRead = true; // false: the answer came compressed
+    // false: the server sent something, but no answer that could be read
+    // (only challenges, a cut-short or unpackable reply).
+    bool detailsRead = true;
     ServerInfo info;         // state Answered and detailsRead
     std::optional<std::vector<PlayerInfo>> players; // when asked for and answered
     std::optional<std::vector<RuleInfo>> rules;     // when asked for and answered
@@ -116,6 +118,7 @@ private:
         TimePoint sentAt{};
         std::optional<TimePoint> firstPartAt;
         bool everSent = false;
+        bool heard = false; // a well-formed datagram came: the server is up
         bool awaitingSend = false;
         bool resendForChallenge = false;
         std::optional<uint32_t> bestRttMs;
@@ -150,6 +153,7 @@ private:
     bool StartNext();
     void NextPhase(uint32_t slot);
     void TakeAnswer(uint32_t slot, ServerInfo info, bool detailsRead);
+    void TakeUnreadable(uint32_t slot, TimePoint answeredAt);
     void MeasureRoundTrip(Slot& s, TimePoint answeredAt);
     void HandleReply(uint32_t slot, const Reply& reply, TimePoint answeredAt, TimePoint now);
     std::optional<size_t> SendableInQueue(TimePoint now);

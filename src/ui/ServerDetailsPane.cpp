@@ -225,7 +225,7 @@ void ServerDetailsPane::ShowOutcome(const status::Outcome& outcome)
         fields_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(name), value}));
     };
     if (!status.detailsRead) {
-        field("name", QStringLiteral("? (the answer came compressed)"));
+        field("name", QStringLiteral("? (the answer could not be read)"));
     } else {
         const status::ServerInfo& info = outcome.info;
         const QString folder = info.folder.empty() ? QString() : QStringLiteral(" (%1)").arg(ToQt(info.folder));

@@ -2,9 +2,24 @@
 
 // Builders of the servers' replies, written from the wire format, for the
 // tests and their fake servers.
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+// bzlib.h includes <windows.h>: only its core (so that Asio's winsock2.h can
+// follow), and without the min and max macros.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#endif
+#include <bzlib.h>
 
 namespace quornel::testing::a2s {
 
@@ -178,6 +193,55 @@ inline std::vector<std::string> Split(const std::string& payload, uint32_t id, s
             d.push_back(static_cast<char>(n << 4 | parts));
         }
         d += payload.substr(n * chunk, chunk);
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+// The CRC32 of zip and Ethernet, bit by bit.
+inline uint32_t Crc32(const std::string& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<uint8_t>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline std::string Bzip2(const std::string& bytes)
+{
+    std::string out(bytes.size() + bytes.size() / 100 + 600, '\0');
+    auto size = static_cast<unsigned int>(out.size());
+    std::string in = bytes;
+    if (BZ2_bzBuffToBuffCompress(out.data(), &size, in.data(), static_cast<unsigned int>(in.size()), 1, 0, 0) != BZ_OK)
+        throw std::runtime_error("bzip2 failed");
+    out.resize(size);
+    return out;
+}
+
+// A reply packed with bzip2 and cut into `parts` datagrams of the newer
+// layout, the id's top bit set; the first part carries the unpacked size
+// and CRC32 before the packed data (`size` and `crc` replace the true ones).
+inline std::vector<std::string> CompressedSplit(const std::string& payload, uint32_t id, size_t parts, bool withoutSize = false,
+                                                std::optional<uint32_t> size = std::nullopt, std::optional<uint32_t> crc = std::nullopt)
+{
+    const std::string packed = Bzip2(payload);
+    std::vector<std::string> out;
+    const size_t chunk = (packed.size() + parts - 1) / parts;
+    for (size_t n = 0; n < parts; ++n) {
+        std::string d("\xFE\xFF\xFF\xFF", 4);
+        PutU32(d, id | 0x80000000u);
+        d.push_back(static_cast<char>(parts));
+        d.push_back(static_cast<char>(n));
+        if (!withoutSize)
+            PutU16(d, 1248);
+        if (n == 0) {
+            PutU32(d, size.value_or(static_cast<uint32_t>(payload.size())));
+            PutU32(d, crc.value_or(Crc32(payload)));
+        }
+        d += packed.substr(std::min(n * chunk, packed.size()), chunk);
         out.push_back(std::move(d));
     }
     return out;

@@ -26,10 +26,14 @@ enum class Behaviour {
     SplitSizeless,    // three parts, newer layout without the size field
     Late,             // 'I' after delayMs
     Silent,
-    Garbage,          // only unreadable datagrams
+    Garbage,          // only datagrams that are no reply at all
     Flood,            // hundreds of answers and garbage for each request
-    Compressed,       // a split reply with the compression bit
+    Compressed,       // every reply (info, players, rules) packed and split in two
     OtherPort,        // the answer comes from another port
+    ChallengeOnly,    // 'A' to every request, whatever it carries
+    CutShort,         // an 'I' cut inside its required fields
+    SplitRetry,       // three parts, two of them lost on the first request;
+                      // the retry's reply reuses the id with other bytes
 };
 
 struct FakeServerSpec {
@@ -108,12 +112,20 @@ private:
 
     void AnswerDetails(Server& s, const std::string& request, const asio::ip::udp::endpoint& to)
     {
-        if (request.substr(5) != a2s::Challenge(kChallenge).substr(5)) {
+        const bool compressed = s.spec.behaviour == Behaviour::Compressed;
+        if (request.substr(5) != a2s::Challenge(kChallenge).substr(5) || s.spec.behaviour == Behaviour::ChallengeOnly) {
             Send(s.socket, a2s::Challenge(kChallenge), to);
         } else if (request[4] == 'U') {
-            Send(s.socket, a2s::Players(s.spec.laterInfo && s.requests > 1 ? s.spec.laterPlayers : s.spec.players), to);
+            const std::string players = a2s::Players(s.spec.laterInfo && s.requests > 1 ? s.spec.laterPlayers : s.spec.players);
+            if (compressed) {
+                for (const std::string& part : a2s::CompressedSplit(players, 0x66, 2))
+                    Send(s.socket, part, to);
+            } else {
+                Send(s.socket, players, to);
+            }
         } else {
-            for (const std::string& part : a2s::Split(a2s::Rules(s.spec.rules), 0x77, 2, true))
+            const std::string rules = a2s::Rules(s.spec.rules);
+            for (const std::string& part : compressed ? a2s::CompressedSplit(rules, 0x77, 2) : a2s::Split(rules, 0x77, 2, true))
                 Send(s.socket, part, to);
         }
     }
@@ -194,7 +206,8 @@ private:
         case Behaviour::Silent:
             break;
         case Behaviour::Garbage:
-            for (const std::string& g : {info.substr(0, info.size() - 12), std::string("\xFF\xFF\xFF\xFF" "A\x01\x02", 7), std::string("junk"),
+            for (const std::string& g : {std::string("junk"), std::string("\xFF\xFF\xFF\xFEI", 5) + info.substr(5),
+                                         std::string("\xFF\xFF\xFF\xFFX", 5) + info.substr(5),
                                          std::string("\xFE\xFF\xFF\xFF\x01\x00\x00\x00\x00", 9) + info})
                 Send(s.socket, g, to);
             break;
@@ -205,12 +218,26 @@ private:
             }
             break;
         case Behaviour::Compressed:
-            for (const std::string& part : a2s::Split(info, 0x80000007, 2, true))
+            for (const std::string& part : a2s::CompressedSplit(info, 7, 2))
                 Send(s.socket, part, to);
             break;
         case Behaviour::OtherPort:
             Send(s.other, info, to);
             break;
+        case Behaviour::ChallengeOnly:
+            Send(s.socket, a2s::Challenge(kChallenge), to);
+            break;
+        case Behaviour::CutShort:
+            Send(s.socket, info.substr(0, info.find(s.spec.info.version) - 2), to);
+            break;
+        case Behaviour::SplitRetry: {
+            a2s::InfoFields first = s.spec.info;
+            first.name = "the first try's reply";
+            const auto parts = a2s::Split(s.requests == 1 ? a2s::Info(first) : info, 0x4323, 3, true);
+            for (size_t n = 0; n < (s.requests == 1 ? 1u : parts.size()); ++n)
+                Send(s.socket, parts[n], to);
+            break;
+        }
         }
     }
 

@@ -48,6 +48,7 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
         ServerState state;
         int requests; // what the server was sent
         int delayMs = 0;
+        bool detailsRead = true;
     };
     const Case cases[] = {
         {Behaviour::Current, ServerState::Answered, 1},
@@ -64,6 +65,9 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
         {Behaviour::SplitSizeless, ServerState::Answered, 1},
         {Behaviour::Compressed, ServerState::Answered, 1},
         {Behaviour::OtherPort, ServerState::NoAnswer, 2},
+        {Behaviour::ChallengeOnly, ServerState::Answered, 3, 0, false}, // up, though it never answers
+        {Behaviour::CutShort, ServerState::Answered, 1, 0, false},
+        {Behaviour::SplitRetry, ServerState::Answered, 3}, // answered on the retry: asked once more for the ping
     };
     std::vector<FakeServerSpec> specs;
     for (const Case& c : cases)
@@ -82,6 +86,8 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
         const Outcome& o = collector.outcomes.at(servers.Address(i));
         EXPECT_EQ(o.state, cases[i].state) << "case " << i;
         EXPECT_EQ(servers.Requests(i), cases[i].requests) << "case " << i;
+        if (o.state == ServerState::Answered)
+            EXPECT_EQ(o.detailsRead, cases[i].detailsRead) << "case " << i;
         if (o.state == ServerState::Answered && o.detailsRead) {
             EXPECT_EQ(o.info.name, "fake server") << "case " << i;
             EXPECT_EQ(o.info.players, 7);

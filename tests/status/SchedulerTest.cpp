@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace quornel::status {
@@ -179,17 +180,83 @@ TEST_F(Scripted, ASendTheSystemRefusedIsNotASilentServer)
     EXPECT_FALSE(IsLocalFailure(NotQueried::PortZero));
 }
 
-TEST_F(Scripted, ACompressedReplyIsAnAnswerWithoutDetails)
+TEST_F(Scripted, ACompressedReplyIsReadOnceAllItsPartsHaveCome)
 {
-    Make({.timeoutMs = 1000, .tries = 1, .parallel = 1, .intervalMs = 0});
+    Make({.timeoutMs = 1000, .tries = 1, .parallel = 1, .intervalMs = 0, .players = true, .rules = true});
     scheduler->Add(kA);
     Tick(0);
-    Reply(kA, a2s::Split(a2s::Info(), 0x80000003, 2, true)[1], 6);
+    const auto info = a2s::CompressedSplit(a2s::Info({.name = std::string(1500, 'c')}), 1, 2);
+    Reply(kA, info[1], 6);
+    EXPECT_TRUE(Tick(6).empty()); // one part is no answer yet
+    Reply(kA, info[0], 7);
+    EXPECT_EQ(Tick(7).at(0).bytes, PlayersRequest());
+    Reply(kA, a2s::Challenge(5), 13);
+    EXPECT_EQ(Tick(13).at(0).bytes, PlayersRequest(5));
+    const auto players = a2s::CompressedSplit(a2s::Players({{"alice", 3, 60.0f}}), 2, 2);
+    Reply(kA, players[0], 16);
+    EXPECT_TRUE(Tick(16).empty());
+    Reply(kA, players[1], 18);
+    EXPECT_EQ(Tick(18).at(0).bytes, RulesRequest(5));
+    const auto rules = a2s::CompressedSplit(a2s::Rules({{"mp_timelimit", "30"}}), 3, 2, true);
+    Reply(kA, rules[0], 25);
+    EXPECT_TRUE(Outcomes().empty());
+    Reply(kA, rules[1], 26);
     const auto outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].state, ServerState::Answered);
-    EXPECT_FALSE(outcomes[0].detailsRead);
-    EXPECT_EQ(outcomes[0].pingMs, 6u);
+    EXPECT_TRUE(outcomes[0].detailsRead);
+    EXPECT_EQ(outcomes[0].info.name, std::string(1500, 'c'));
+    EXPECT_EQ(outcomes[0].pingMs, 3u); // the players', from their first part
+    ASSERT_TRUE(outcomes[0].players);
+    EXPECT_EQ(outcomes[0].players->at(0).name, "alice");
+    ASSERT_TRUE(outcomes[0].rules);
+    EXPECT_EQ(outcomes[0].rules->at(0).value, "30");
+}
+
+TEST_F(Scripted, AServerThatSentAWellFormedDatagramIsUpThoughItsAnswerIsUnread)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> replies; // to every request, 4 ms after it
+        ServerState state;
+        std::optional<uint32_t> pingMs = std::nullopt;
+    };
+    const std::string info = a2s::Info();
+    const Case cases[] = {
+        {"only challenges", {a2s::Challenge(5)}, ServerState::Answered, 4},
+        {"an info reply cut short", {info.substr(0, 20)}, ServerState::Answered, 4},
+        {"an older form cut short", {a2s::OlderInfo().substr(0, 30)}, ServerState::Answered, 4},
+        {"a challenge cut short", {a2s::Challenge(5).substr(0, 7)}, ServerState::Answered},
+        {"a compressed reply that does not unpack", a2s::CompressedSplit(info, 1, 2, false, std::nullopt, 0), ServerState::Answered, 4},
+        {"a part of a split reply", {a2s::Split(info, 1, 2, true)[1]}, ServerState::Answered},
+        {"a player list", {a2s::Players({})}, ServerState::Answered},
+        {"no reply at all", {"junk", std::string("\xFF\xFF\xFF\xFFX", 5) + info.substr(5), std::string("\xFE\xFF\xFF\xFF\x01\x00\x00\x00\x00", 9)},
+         ServerState::NoAnswer},
+    };
+    for (const Case& c : cases) {
+        Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0});
+        now = 0;
+        scheduler->Add(kA);
+        std::vector<int> due;
+        for (int t = 0; t <= 1000 && !scheduler->AllFinished(); ++t) {
+            if (std::find(due.begin(), due.end(), t) != due.end()) {
+                for (const std::string& r : c.replies)
+                    Reply(kA, r, t);
+            }
+            for (const auto& d : Tick(t)) {
+                (void)d;
+                due.push_back(t + 4);
+            }
+        }
+        const auto outcomes = Outcomes();
+        ASSERT_EQ(outcomes.size(), 1u) << c.what;
+        EXPECT_EQ(outcomes[0].state, c.state) << c.what;
+        if (c.state == ServerState::Answered) {
+            EXPECT_FALSE(outcomes[0].detailsRead) << c.what;
+            EXPECT_EQ(outcomes[0].info.form, 0) << c.what;
+            EXPECT_EQ(outcomes[0].pingMs, c.pingMs) << c.what;
+        }
+    }
 }
 
 TEST_F(Scripted, StaleAndRepeatedDatagramsChangeNothing)
@@ -361,10 +428,12 @@ TEST_F(Scripted, AChallengeIsAnsweredWithoutUsingATry)
             Reply(kA, a2s::Info(), 30);
         else
             Tick(120);
+        // Unanswered after the challenge, the server is up all the same.
         const auto outcomes = Outcomes();
         ASSERT_EQ(outcomes.size(), 1u);
-        EXPECT_EQ(outcomes[0].state, answered ? ServerState::Answered : ServerState::NoAnswer);
-        EXPECT_EQ(outcomes[0].pingMs, answered ? std::optional<uint32_t>(10) : std::nullopt);
+        EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+        EXPECT_EQ(outcomes[0].detailsRead, answered);
+        EXPECT_EQ(outcomes[0].pingMs, answered ? 10u : 20u);
     }
 }
 
@@ -395,7 +464,9 @@ TEST_F(Scripted, EndlessChallengesEndTheServer)
     }
     EXPECT_TRUE(scheduler->AllFinished());
     EXPECT_LE(sends, 2 + 4);
-    EXPECT_EQ(Outcomes().at(0).state, ServerState::NoAnswer);
+    const auto outcomes = Outcomes();
+    EXPECT_EQ(outcomes.at(0).state, ServerState::Answered); // it answered, if only with challenges
+    EXPECT_FALSE(outcomes.at(0).detailsRead);
 }
 
 TEST_F(Scripted, OlderFormThenCurrentFormIsOneAnswer)
@@ -437,15 +508,18 @@ TEST_F(Scripted, SplitRepliesCountFromTheirFirstPart)
     const auto newer = a2s::Split(reply, 2, 2, true);
     Reply(kA, older[1], 3);
     Reply(kB, newer[1], 4);
-    Reply(kC, a2s::Split(reply, 0x80000003, 2, true)[0], 5);
+    const auto compressed = a2s::CompressedSplit(reply, 3, 2);
+    Reply(kC, compressed[1], 5);
     Reply(kA, older[0], 20);
     Reply(kB, newer[0], 21);
+    Reply(kC, compressed[0], 22);
     const auto outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 3u);
-    EXPECT_EQ(outcomes[0].state, ServerState::Answered); // compressed: alive
-    EXPECT_EQ(outcomes[1].pingMs, 3u);
-    EXPECT_EQ(outcomes[1].info.name.size(), 1500u);
-    EXPECT_EQ(outcomes[2].pingMs, 4u);
+    EXPECT_EQ(outcomes[0].pingMs, 3u);
+    EXPECT_EQ(outcomes[0].info.name.size(), 1500u);
+    EXPECT_EQ(outcomes[1].pingMs, 4u);
+    EXPECT_EQ(outcomes[2].pingMs, 5u);
+    EXPECT_EQ(outcomes[2].info.name.size(), 1500u);
 }
 
 TEST_F(Scripted, AsksAnAnsweringServerForItsPlayersAndRules)

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 namespace quornel::cli {
@@ -203,7 +204,10 @@ TEST(StatusCliDetails, PlayersRulesAndExtraDataInJson)
     FakeServerSpec detailed{Behaviour::Challenge, info};
     detailed.players = {{"alice", 12, 61.5f}, {"bob", 0, 3.0f}};
     detailed.rules = {{"mp_timelimit", "30"}, {"sv_tags", "dust"}};
-    FakeA2sServers servers({detailed, {Behaviour::Silent}, {Behaviour::Compressed}});
+    FakeServerSpec compressed{Behaviour::Compressed};
+    compressed.players = {{"carol", 5, 7.0f}};
+    compressed.rules = {{"sv_gravity", "800"}};
+    FakeA2sServers servers({detailed, {Behaviour::Silent}, compressed});
     const auto r = RunCliWith({"add", servers.Address(0), "add", servers.Address(1), "add", servers.Address(2), "query", "--players",
                                "--rules", "--json", "--timeout=300", "--tries=1"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -219,13 +223,59 @@ TEST(StatusCliDetails, PlayersRulesAndExtraDataInJson)
     EXPECT_EQ(first["player_list"], nlohmann::json::parse(R"([{"name":"alice","score":12,"seconds":61},{"name":"bob","score":0,"seconds":3}])"));
     EXPECT_EQ(first["rules"], nlohmann::json::parse(R"({"mp_timelimit":"30","sv_tags":"dust"})"));
     EXPECT_FALSE(json[1].contains("player_list"));
-    EXPECT_EQ(json[2]["status"], "ok"); // compressed: up, its details unread
-    EXPECT_EQ(json[2]["details_read"], false);
-    EXPECT_FALSE(json[2].contains("name"));
+    // Every reply compressed: each one is read whole, and the players and rules are still asked for.
+    EXPECT_EQ(json[2]["status"], "ok");
+    EXPECT_FALSE(json[2].contains("details_read"));
+    EXPECT_EQ(json[2].value("name", ""), "fake server");
+    ASSERT_TRUE(json[2].contains("player_list") && json[2].contains("rules")) << json[2];
+    EXPECT_EQ(json[2]["player_list"], nlohmann::json::parse(R"([{"name":"carol","score":5,"seconds":7}])"));
+    EXPECT_EQ(json[2]["rules"], nlohmann::json::parse(R"({"sv_gravity":"800"})"));
 
     // Tab output stays as it was.
     const auto tabs = RunCliWith({"add", servers.Address(0), "query", "--players", "--rules", "--timeout=300"});
     EXPECT_EQ(WithoutPing(Lines(tabs.out).at(0)), servers.Address(0) + "\tP\t7/32\t1\tde_dust2\tfake server");
+}
+
+TEST(StatusCliDetails, HostileNamesAndTimesPrintSafely)
+{
+    testing::a2s::InfoFields info;
+    info.name = "two\xE2\x80\xA8lines\xC2\x9B" "2J\xFF";
+    info.map = "de\xC2\x85nuke";
+    FakeServerSpec hostile{Behaviour::Current, info};
+    hostile.players = {{"long\xE2\x80\xA9stay", 1, 1e30f}, {"inf", 2, std::numeric_limits<float>::infinity()}, {"ok", 3, 90.5f}};
+    FakeA2sServers servers({hostile});
+    const auto tabs = RunCliWith({"add", servers.Address(0), "query", "--timeout=300"});
+    ASSERT_EQ(tabs.code, 0) << tabs.err;
+    EXPECT_EQ(WithoutPing(tabs.out), servers.Address(0) + "\tP\t7/32\t1\tde nuke\ttwo lines 2J\xEF\xBF\xBD\n");
+
+    const auto r = RunCliWith({"add", servers.Address(0), "query", "--players", "--json", "--timeout=300"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json[0]["player_list"],
+              nlohmann::json::parse(R"([{"name":"long stay","score":1,"seconds":0},{"name":"inf","score":2,"seconds":0},)"
+                                    R"({"name":"ok","score":3,"seconds":90}])"));
+}
+
+TEST(StatusCliPrune, KeepsServersThatAnsweredThoughTheirAnswersWereUnread)
+{
+    FakeA2sServers servers({{Behaviour::ChallengeOnly}, {Behaviour::CutShort}, {Behaviour::Silent}, {Behaviour::Garbage}});
+    std::vector<std::string> args;
+    for (size_t i = 0; i < servers.size(); ++i) {
+        args.push_back("add");
+        args.push_back(servers.Address(i));
+    }
+    for (const char* more : {"query", "--timeout=100", "--tries=1", "prune", "list"})
+        args.push_back(more);
+    const auto r = RunCliWith(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 4u + 2u);
+    EXPECT_EQ(WithoutPing(lines[0]), servers.Address(0) + "\tP\t?/?\t?\t\t");
+    EXPECT_EQ(WithoutPing(lines[1]), servers.Address(1) + "\tP\t?/?\t?\t\t");
+    EXPECT_EQ(lines[2], servers.Address(2) + "\tno answer");
+    EXPECT_EQ(lines[3], servers.Address(3) + "\tno answer");
+    EXPECT_NE(lines[4].find(servers.Address(0)), std::string::npos);
+    EXPECT_NE(lines[5].find(servers.Address(1)), std::string::npos);
 }
 
 TEST(StatusCliDetails, ConnectUrlsUseTheAnsweredGamePort)
