@@ -56,7 +56,8 @@ QString LastListController::StartHint() const
 {
     if (!keptAtStart_)
         return {};
-    return QStringLiteral("the last list (%1) is kept: right-click the list to bring it back").arg(Servers(*keptAtStart_));
+    // Short enough for the status bar of the narrowest window.
+    return QStringLiteral("last list kept (%1): right-click the list").arg(Servers(*keptAtStart_));
 }
 
 void LastListController::UpdateAction()
@@ -66,7 +67,7 @@ void LastListController::UpdateAction()
     bringBack_->setEnabled(offered && !session_.Busy());
     // The status bar's line at the start is gone once the pointer passes
     // over a control: the empty list's own hint tells it again.
-    const QString hint = offered ? listHint_ + QStringLiteral(": \"bring back the last list\" (%1)").arg(Servers(*kept_)) : listHint_;
+    const QString hint = offered ? QStringLiteral("right click: bring back the last list (%1)").arg(Servers(*kept_)) : listHint_;
     if (list_.statusTip() != hint)
         list_.setStatusTip(hint);
 }

@@ -73,11 +73,11 @@ TEST_F(LastListWindowTest, AListClosedWithoutAnExportComesBackOnlyWhenAsked)
     // The next run starts empty, says that a list is kept and offers it.
     Start();
     EXPECT_TRUE(form->Session().List().empty());
-    EXPECT_TRUE(Hint().contains(QStringLiteral("last list (3 servers)"))) << Hint().toStdString();
+    EXPECT_EQ(Hint(), QStringLiteral("last list kept (3 servers): right-click the list"));
     ASSERT_TRUE(BringBack()->isVisible());
     ASSERT_TRUE(BringBack()->isEnabled());
     // The pointer over the list replaces the start's line with the list's hint, which tells it too.
-    EXPECT_EQ(view->statusTip(), QStringLiteral("right click for popup menu: \"bring back the last list\" (3 servers)"));
+    EXPECT_EQ(view->statusTip(), QStringLiteral("right click: bring back the last list (3 servers)"));
     BringBack()->trigger();
     EXPECT_EQ(view->statusTip(), QStringLiteral("right click for popup menu"));
     EXPECT_EQ(RowsOf(form->Session().List()), rows);
