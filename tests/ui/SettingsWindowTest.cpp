@@ -113,8 +113,26 @@ protected:
     fs::path iniPath;
 };
 
+#ifndef _WIN32
+// HOME set for the test's length: Steam's folders are looked for below it.
+class HomeOverride final {
+public:
+    explicit HomeOverride(const std::string& home) : old_(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(home)); }
+    ~HomeOverride() { qputenv("HOME", old_); }
+    HomeOverride(const HomeOverride&) = delete;
+    HomeOverride& operator=(const HomeOverride&) = delete;
+
+private:
+    QByteArray old_;
+};
+#endif
+
 TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesTheFile)
 {
+#ifndef _WIN32
+    // Where no Steam is found.
+    const HomeOverride homeOverride(Folder("empty-home"));
+#endif
     Start();
     const std::string exeDir = FromQt(QDir::toNativeSeparators(home.path()));
     EXPECT_EQ(form->SettingsFileName(), (fs::path(exeDir) / "Quornel.ini").string());
@@ -150,19 +168,6 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
     EXPECT_EQ(text.find("Dir History"), std::string::npos) << text;
 }
 
-#ifndef _WIN32
-// HOME set for the test's length: Steam's folders are looked for below it.
-class HomeOverride final {
-public:
-    explicit HomeOverride(const std::string& home) : old_(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(home)); }
-    ~HomeOverride() { qputenv("HOME", old_); }
-    HomeOverride(const HomeOverride&) = delete;
-    HomeOverride& operator=(const HomeOverride&) = delete;
-
-private:
-    QByteArray old_;
-};
-#endif
 
 TEST_F(SettingsWindowTest, FirstStartTakesTheGamesThatSteamsLibrariesHold)
 {
