@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -63,6 +64,49 @@ std::vector<Invocation> Parse(const OperationTable& table, const std::vector<std
     return invocations;
 }
 
+// The text's words in lines that start with indent and end by column width,
+// the first line continuing one that already has used columns.
+std::string Wrap(const std::string& text, size_t used, size_t indent, size_t width)
+{
+    std::string out;
+    size_t column = used;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (!out.empty() && column + 1 + word.size() > width) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (!out.empty()) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+    }
+    return out;
+}
+
+// An operation's usage, "NAME ARGS   what it does", as --help lists it: the
+// description in its own column, every line within a terminal's 80 columns.
+std::string FormatUsage(const std::string& usage)
+{
+    constexpr size_t kWidth = 80;
+    constexpr size_t kDescriptionColumn = 23;
+    const size_t lineEnd = std::min(usage.find('\n'), usage.size());
+    size_t headEnd = usage.find("  ");
+    if (headEnd == std::string::npos || headEnd > lineEnd)
+        headEnd = lineEnd;
+    const std::string head = usage.substr(0, headEnd);
+    const std::string description = usage.substr(headEnd);
+    std::string text = "  " + Wrap(head, 2, 6, kWidth);
+    const size_t lastLine = text.rfind('\n');
+    const size_t column = text.size() - (lastLine == std::string::npos ? 0 : lastLine + 1);
+    if (column + 1 < kDescriptionColumn)
+        text += std::string(kDescriptionColumn - column, ' ');
+    else
+        text += "\n" + std::string(kDescriptionColumn, ' ');
+    return text + Wrap(description, kDescriptionColumn, kDescriptionColumn, kWidth) + "\n";
+}
+
 } // namespace
 
 const Operation* OperationTable::Find(const std::string& name) const
@@ -78,7 +122,7 @@ std::string OperationTable::Usage() const
                        "Runs the operations left to right on one list that starts empty.\n\n"
                        "operations:\n";
     for (const Operation& op : operations_)
-        text += "  " + op.usage + "\n";
+        text += FormatUsage(op.usage);
     text += "\nOptions belong to the operation they follow and come right after its name.\n";
     return text;
 }
@@ -112,7 +156,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     try {
         invocations = Parse(table, args);
     } catch (const UsageError& e) {
-        err << "quornel-cli: " << e.message << "\n" << table.Usage();
+        // The one fault, not the whole help: it would scroll the message away.
+        err << "quornel-cli: " << e.message << "\nTry 'quornel-cli --help' for more information.\n";
         return 2;
     }
     Session session(in, out, err, lookup);

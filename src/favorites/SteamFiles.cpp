@@ -1,5 +1,8 @@
 #include "favorites/SteamFiles.h"
 
+#include "favorites/KeyValues.h"
+#include "platform/WholeFile.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -100,6 +103,52 @@ std::vector<SteamAccountFile> FindSteamAccountFiles(const std::vector<std::strin
         }
     }
     return files;
+}
+
+std::vector<std::string> FindSteamLibraries(const std::vector<std::string>& steamFolders)
+{
+    std::vector<std::string> libraries;
+    const auto add = [&libraries](const fs::path& folder) {
+        std::error_code ec;
+        if (folder.empty() || !fs::is_directory(folder, ec))
+            return;
+        // Paths as this system writes them: Steam's registry value has '/' on Windows.
+        std::string canonical = fs::canonical(folder, ec).make_preferred().string();
+        if (!ec && std::find(libraries.begin(), libraries.end(), canonical) == libraries.end())
+            libraries.push_back(std::move(canonical));
+    };
+    for (const std::string& steamFolder : steamFolders) {
+        add(steamFolder);
+        std::string text;
+        if (ReadWholeFile((fs::path(steamFolder) / "steamapps" / "libraryfolders.vdf").string(), text) != 0)
+            continue;
+        const KeyValues document = KeyValues::Parse(text);
+        ForEachBlockNamed(document, "libraryfolders", [&](const KeyValuesNode& block) {
+            for (const KeyValuesNode& entry : document.Children(block)) {
+                if (!AllDigits(std::string(entry.key)))
+                    continue; // "contentstatsid" and the like
+                const std::optional<std::string_view> path = entry.isBlock ? document.FindValue(entry, "path") : entry.value;
+                if (path && !path->empty())
+                    add(fs::path(std::string(*path)));
+            }
+            return false;
+        });
+    }
+    return libraries;
+}
+
+SteamGameFolders FindSteamGameFolders(const std::vector<std::string>& libraries)
+{
+    SteamGameFolders found;
+    for (const std::string& library : libraries) {
+        const fs::path halfLife = fs::path(library) / "steamapps" / "common" / "Half-Life";
+        std::error_code ec;
+        if (found.cs.empty() && fs::is_directory(halfLife / "cstrike", ec))
+            found.cs = halfLife.string();
+        if (found.czero.empty() && fs::is_directory(halfLife / "czero", ec))
+            found.czero = halfLife.string();
+    }
+    return found;
 }
 
 std::optional<std::string> SteamFolderHolding(const std::string& path, const std::vector<std::string>& steamFolders)

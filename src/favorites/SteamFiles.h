@@ -32,6 +32,24 @@ std::vector<std::string> FindSteamFolders(const std::vector<std::string>& extra 
 // accounts in numeric order, with the path of its favourites file.
 std::vector<SteamAccountFile> FindSteamAccountFiles(const std::vector<std::string>& steamFolders);
 
+// Steam's library folders: each of steamFolders, then the folders that its
+// steamapps/libraryfolders.vdf lists (both the layout of today's clients,
+// "N" { "path" ... }, and the older "N" "PATH"), each existing folder once.
+// A missing or unreadable list adds nothing.
+std::vector<std::string> FindSteamLibraries(const std::vector<std::string>& steamFolders);
+
+// Where Steam installs the two games the window edits the favourites of: both
+// live in a library's steamapps/common/Half-Life, CS as its "cstrike" folder
+// and CS:CZ as its "czero" one. Each is the first library's Half-Life folder
+// that holds the game, empty when none does.
+struct SteamGameFolders {
+    std::string cs;
+    std::string czero;
+
+    bool operator==(const SteamGameFolders&) const = default;
+};
+SteamGameFolders FindSteamGameFolders(const std::vector<std::string>& libraries);
+
 // The Steam folder that holds path: the first of steamFolders that contains
 // it, else the folder above a "userdata/<digits>" part of the path itself.
 // Links are followed as far as the path exists.

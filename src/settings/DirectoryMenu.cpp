@@ -13,6 +13,16 @@ DirectoryMenu::DirectoryMenu(char separator) : separator_(separator)
     Load({});
 }
 
+std::string DirectoryMenu::Hint(size_t index) const
+{
+    if (index >= items_.size())
+        return {};
+    // CS:S has no folder to set: its box in the predefined paths window is off.
+    if (index < 2 && items_[index].directory.empty())
+        return "not set: the \"predefined paths\" button, the last one above the list, sets it";
+    return items_[index].directory;
+}
+
 void DirectoryMenu::Load(const StoredDirectories& stored)
 {
     items_.clear();

@@ -56,6 +56,9 @@ public:
     int selectedDirIndex = 0;
 
     const std::vector<DirMenuItem>& Items() const { return items_; }
+    // What the status bar shows for an item: its directory; for an install
+    // directory not set yet, where to set one, as its item cannot be chosen.
+    std::string Hint(size_t index) const;
     char Separator() const { return separator_; }
 
     // Start-up: the install directories (CS:S emptied), the fixed items, then

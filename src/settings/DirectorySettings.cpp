@@ -30,6 +30,17 @@ void WriteDirectories(SettingsFile& file, const StoredDirectories& stored)
         file.WriteString(ini::DirHistory, std::to_string(slot), stored.history[slot]);
 }
 
+bool TakeFoundInstallDirs(SettingsFile& file, DirectoryMenu& menu, const InstallDirList& found)
+{
+    if (found[0].empty() && found[1].empty())
+        return false;
+    menu.installDirs = {found[0], found[1], std::string()};
+    menu.ApplyInstallDirs();
+    WriteDirectories(file, menu.ToStore());
+    file.UpdateFile();
+    return true;
+}
+
 bool CloseSettings(SettingsFile& file, const DirectoryMenu& menu, Dialogs& dialogs)
 {
     try {

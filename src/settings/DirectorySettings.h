@@ -28,6 +28,13 @@ StoredDirectories ReadDirectories(const SettingsFile& file);
 // for an empty history.
 void WriteDirectories(SettingsFile& file, const StoredDirectories& stored);
 
+// At a first start (no settings file yet): the install directories found on
+// this machine become the menu's, and the file takes them at once, as the
+// predefined paths window's close would leave them. CS:S stays empty. Returns
+// whether any was found; raises SettingsWriteError when the file cannot be
+// written (the menu has them then all the same).
+bool TakeFoundInstallDirs(SettingsFile& file, DirectoryMenu& menu, const InstallDirList& found);
+
 // At the main window's close: stores the menu's directories together with
 // the placement saved at the close request in one replacement of the file.
 // When that fails the user is asked "Do you still want to exit?"; returns

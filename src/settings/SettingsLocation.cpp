@@ -2,6 +2,7 @@
 
 #include "settings/DirectorySettings.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +23,31 @@ std::string ChooseSettingsFile(const std::string& executableDir, const std::stri
     return ChooseSettingsFile(executableDir, configDir, CanCreateFileIn, [](const std::string& path) {
         std::error_code error;
         return std::filesystem::exists(path, error);
+    });
+}
+
+std::string ChooseCacheFolder(const EnvironmentFn& environment, char separator)
+{
+    const auto set = [&environment](const char* name) {
+        std::optional<std::string> value = environment(name);
+        return value && !value->empty() ? std::move(value) : std::nullopt;
+    };
+    if (separator == '\\') {
+        const std::optional<std::string> local = set("LOCALAPPDATA");
+        return local ? JoinPath(*local, "Quornel", separator) : std::string();
+    }
+    // The base directory rules: a relative path in the variable is ignored.
+    if (const std::optional<std::string> cache = set("XDG_CACHE_HOME"); cache && cache->front() == '/')
+        return JoinPath(*cache, "Quornel", separator);
+    const std::optional<std::string> home = set("HOME");
+    return home ? JoinPath(JoinPath(*home, ".cache", separator), "Quornel", separator) : std::string();
+}
+
+std::string UserCacheFolder()
+{
+    return ChooseCacheFolder([](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
     });
 }
 

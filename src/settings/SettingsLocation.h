@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quornel {
@@ -19,6 +20,8 @@ using PathExistsFn = std::function<bool(const std::string& path)>;
 struct SettingsLocation {
     std::string programDir;
     std::string file;
+    // Where the list of the last run is kept (in the cache folder); empty: nowhere.
+    std::string lastListFile = {};
 };
 
 // The file that the Windows installer leaves beside the programs it installs.
@@ -39,5 +42,17 @@ std::string ChooseSettingsFile(const std::string& executableDir, const std::stri
 
 // The same with the real probes: CanCreateFileIn and the file system.
 std::string ChooseSettingsFile(const std::string& executableDir, const std::string& configDir);
+
+// Reads an environment variable: nothing when it is not set.
+using EnvironmentFn = std::function<std::optional<std::string>(const char* name)>;
+
+// The user's cache folder for the program, for what it keeps between runs but
+// can do without (the last run's list): $XDG_CACHE_HOME/Quornel, or
+// ~/.cache/Quornel when that is not set or not absolute; with the backslash
+// separator, Windows', %LOCALAPPDATA%\Quornel. Empty when neither is known.
+std::string ChooseCacheFolder(const EnvironmentFn& environment, char separator = NativeSeparator);
+
+// The same with this process's environment.
+std::string UserCacheFolder();
 
 } // namespace quornel

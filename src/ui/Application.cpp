@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "favorites/LastList.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtHostLookup.h"
@@ -53,7 +54,9 @@ SettingsLocation ProgramSettingsLocation()
 {
     const std::string programDir = FromQt(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quornel");
-    return {programDir, ChooseSettingsFile(programDir, FromQt(QDir::toNativeSeparators(configDir)))};
+    const std::string cacheFolder = UserCacheFolder();
+    return {programDir, ChooseSettingsFile(programDir, FromQt(QDir::toNativeSeparators(configDir))),
+            cacheFolder.empty() ? std::string() : LastListFileName(cacheFolder)};
 }
 
 int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>& beforeShow)

@@ -9,7 +9,8 @@ namespace quornel::ui {
 class MainWindow;
 
 // The program's settings: beside the executable, or in ~/.config/Quornel where
-// the executable's folder is not the user's to write (ChooseSettingsFile).
+// the executable's folder is not the user's to write (ChooseSettingsFile); the
+// last run's list in the user's cache folder.
 SettingsLocation ProgramSettingsLocation();
 
 // The program: the application object, the Qt implementations of the outside

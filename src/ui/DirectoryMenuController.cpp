@@ -48,6 +48,29 @@ private:
     const DirectoryMenuController& controller_;
 };
 
+// The menu tells of the item under the pointer only when it is enabled; a
+// disabled install directory's hint says where to set one, so it is told too.
+class DisabledItemHints final : public QObject {
+public:
+    explicit DisabledItemHints(QMenu* menu) : QObject(menu), menu_(menu) { menu->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseMove)
+            return false;
+        QAction* item = menu_->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (item != shown_ && item && !item->isEnabled() && !item->isSeparator())
+            emit menu_->hovered(item);
+        shown_ = item;
+        return false;
+    }
+
+private:
+    QMenu* menu_;
+    QAction* shown_ = nullptr;
+};
+
 } // namespace
 
 DirectoryMenuController::DirectoryMenuController(QWidget* window, Guard guard)
@@ -55,6 +78,7 @@ DirectoryMenuController::DirectoryMenuController(QWidget* window, Guard guard)
 {
     menu_->setObjectName(QStringLiteral("directoryMenu"));
     new DismissPressFilter(menu_, *this);
+    new DisabledItemHints(menu_);
     // The file commands add to the history; the menu shows the model as it is now.
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         Sync();
@@ -122,7 +146,7 @@ void DirectoryMenuController::Sync()
         const DirMenuItem& item = items[static_cast<size_t>(i)];
         action->setSeparator(item.caption == "-");
         action->setText(ToQt(item.caption));
-        action->setStatusTip(ToQt(item.directory));
+        action->setStatusTip(ToQt(model_.Hint(static_cast<size_t>(i))));
         action->setEnabled(item.enabled);
     }
 }

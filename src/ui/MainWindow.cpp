@@ -9,6 +9,7 @@
 #include "ui/DirectoryMenuController.h"
 #include "ui/FileCommands.h"
 #include "ui/HintStyle.h"
+#include "ui/LastListController.h"
 #include "ui/Pictures.h"
 #include "ui/ServerDetailsPane.h"
 #include "ui/QtText.h"
@@ -121,6 +122,18 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     // Start-up order: the main window, then the error log window; the
     // predefined paths window waits for its first use.
     CreateClipboardCommands();
+    CreateLastList(settings.lastListFile);
+}
+
+void MainWindow::CreateLastList(const std::string& fileName)
+{
+    lastList_ = new LastListController(session_, *model_, *serverListView_, fileName, OperationGuard(),
+                                       [this](const QString& text) { hintLabel_->setText(text); }, this);
+    // First in the list's menu, where an empty list's user looks.
+    listMenu_->insertAction(copyWholeAction_, lastList_->BringBackAction());
+    listMenu_->insertSeparator(copyWholeAction_);
+    connect(listMenu_, &QMenu::aboutToShow, lastList_, &LastListController::UpdateAction);
+    hintLabel_->setText(lastList_->StartHint());
 }
 
 MainWindow::~MainWindow()
@@ -492,10 +505,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     bool allowed = true;
     RunGuarded([&] { allowed = settings_->SaveAtClose(); });
-    if (allowed)
+    if (allowed) {
+        lastList_->SaveAtClose();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)

@@ -43,6 +43,7 @@ class ServerListView;
 class ClipboardCommands;
 class DirectoryMenuController;
 class FileCommands;
+class LastListController;
 class PredefinedPathsWindow;
 class WindowCommands;
 class WindowSettings;
@@ -79,6 +80,7 @@ public:
     ClipboardCommands& ClipboardActions() { return *clipboardCommands_; }
     StatusController& Status() { return *status_; }
     WatchController& Watches() { return *watches_; }
+    LastListController& LastList() { return *lastList_; }
     // Ctrl+I and the list menu's "server details": shows or hides the pane.
     QAction* DetailsAction() const { return detailsAction_; }
     // The details pane; null until first opened.
@@ -125,6 +127,8 @@ private:
     // RunGuarded, for the controllers.
     Guard OperationGuard();
     void CreateClipboardCommands();
+    // The last run's list: kept while the window runs, and the list menu's item that brings it back.
+    void CreateLastList(const std::string& fileName);
     void CreateStatusCommands();
     // The first query's columns widen the window.
     void ShowStatusColumns();
@@ -190,6 +194,7 @@ private:
     StatusController* status_ = nullptr;
     WindowCommands* windowCommands_ = nullptr;
     WindowSettings* settings_ = nullptr;
+    LastListController* lastList_ = nullptr;
     bool shown_ = false;
     bool closePending_ = false;
     bool selectionUpdatePosted_ = false;

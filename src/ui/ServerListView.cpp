@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QIcon>
@@ -18,12 +19,16 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace quornel::ui {
 
 namespace {
 
 constexpr int kNameColumnMargin = 24;
+// The narrowest name column, and the widest map column, in average letters.
+constexpr int kNameColumnLetters = 16;
+constexpr int kMapColumnLetters = 24;
 
 QStringList LocalFiles(const QMimeData* data)
 {
@@ -120,7 +125,20 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
         head->resizeSection(ColumnPlayers, metrics.horizontalAdvance(QStringLiteral("32/32 (+32 bots)")) + metrics.height() + 12);
         head->resizeSection(ColumnMap, 100);
         WidenToHeaderTexts();
+        FitMapColumn();
         ApplyNameColumnWidth();
+    });
+    // The map column follows the answers, once for a burst of them.
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+        if (topLeft.column() > ColumnMap || bottomRight.column() < ColumnMap || std::exchange(mapFitPosted_, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mapFitPosted_ = false;
+                FitMapColumn();
+            },
+            Qt::QueuedConnection);
     });
     connect(selection_, &ListSelectionModel::listSelected, this, &ServerListView::FollowListSelection);
     // Connected after the selection model, which moves the focus row off removed rows.
@@ -135,7 +153,25 @@ void ServerListView::ApplyNameColumnWidth()
         if (section != ColumnName)
             width -= head->sectionSize(section);
     }
-    head->resizeSection(ColumnName, std::max(width, head->minimumSectionSize()));
+    head->resizeSection(ColumnName, std::max(width, NameColumnMinimum()));
+}
+
+int ServerListView::NameColumnMinimum() const
+{
+    // Enough for a name to be told apart, and the header's own text.
+    return std::max(kNameColumnLetters * fontMetrics().averageCharWidth(), HeaderWidthWithMarker(header(), ColumnName));
+}
+
+void ServerListView::FitMapColumn()
+{
+    QHeaderView* head = header();
+    if (ColumnMap >= head->count())
+        return;
+    // The rows near the shown ones tell: the view looks at a bounded number of them.
+    const int content = std::max(sizeHintForColumn(ColumnMap), HeaderWidthWithMarker(head, ColumnMap));
+    const int width = std::min(content, kMapColumnLetters * fontMetrics().averageCharWidth());
+    if (width != head->sectionSize(ColumnMap))
+        head->resizeSection(ColumnMap, width); // the name column follows
 }
 
 void ServerListView::keyPressEvent(QKeyEvent* event)

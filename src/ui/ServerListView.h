@@ -18,8 +18,12 @@ class ServerListView final : public QTreeView {
 public:
     ServerListView(ServerList& list, ServerListModel* model, QWidget* parent = nullptr);
 
-    // The width rule of the name column.
+    // The width rule of the name column: the room the other columns leave,
+    // but never less than NameColumnMinimum; a narrower list scrolls sideways.
     void ApplyNameColumnWidth();
+    int NameColumnMinimum() const;
+    // The map column as wide as the maps it shows, within bounds.
+    void FitMapColumn();
 
 signals:
     // Delete, whatever shift keys are held.
@@ -51,6 +55,7 @@ private:
     void FollowListSelection(int first, int last);
 
     ListSelectionModel* selection_ = nullptr;
+    bool mapFitPosted_ = false;
     // The focus row is moving because the list changed: no scrolling after it.
     bool keepScroll_ = false;
     // The focus row follows a command's selection, which it must not change.

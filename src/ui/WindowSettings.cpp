@@ -1,5 +1,6 @@
 #include "ui/WindowSettings.h"
 
+#include "favorites/SteamFiles.h"
 #include "settings/DirectorySettings.h"
 #include "ui/DirectoryMenuController.h"
 #include "ui/PredefinedPathsWindow.h"
@@ -55,13 +56,27 @@ WindowSettings::WindowSettings(QWidget& window, DirectoryMenuController& directo
 {
     directories_.DialogDirs() = {location.programDir, location.programDir};
     QDir().mkpath(QFileInfo(ToQt(fileName_)).absolutePath());
+    const bool firstStart = !QFileInfo::exists(ToQt(fileName_));
     file_ = std::make_unique<SettingsFile>(fileName_);
     directories_.Model().Load(ReadDirectories(*file_));
+    if (firstStart)
+        TakeSteamInstallDirs();
     directories_.Sync();
     placement_ = std::make_unique<WindowPlacementStore>(*file_);
 }
 
 WindowSettings::~WindowSettings() = default;
+
+void WindowSettings::TakeSteamInstallDirs()
+{
+    try {
+        const SteamGameFolders games = FindSteamGameFolders(FindSteamLibraries(FindSteamFolders()));
+        TakeFoundInstallDirs(*file_, directories_.Model(), {games.cs, games.czero, std::string()});
+    } catch (const std::exception&) {
+        // An unreadable Steam folder offers nothing; an unwritable settings
+        // file leaves the directories to the close, which asks about it.
+    }
+}
 
 WatchSettings WindowSettings::Watches() const
 {

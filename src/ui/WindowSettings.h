@@ -20,7 +20,8 @@ class DirectoryMenuController;
 class PredefinedPathsWindow;
 
 // The main window's settings file: the directory menu's install directories
-// and history, read when the window is created, and the window's placement,
+// and history, read when the window is created (at the first start, without
+// a file, the install directories are looked for in Steam's libraries), and the window's placement,
 // restored at its first show. Both are written when the window closes. Also
 // the predefined paths window, which edits the install directories.
 class WindowSettings final : public QObject {
@@ -53,6 +54,9 @@ public:
     void ShowPredefinedPaths();
 
 private:
+    // A first start takes the games' folders that Steam's libraries hold as the install directories.
+    void TakeSteamInstallDirs();
+
     QWidget& window_;
     DirectoryMenuController& directories_;
     Dialogs& dialogs_;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 namespace quornel::cli {
 namespace {
 
@@ -50,13 +54,26 @@ TEST(Cli, UsageErrorsRunNothing)
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"frobnicate"}, {"add"}, {"list", "add"}, {"add", "1.2.3.4", "sort", "line"}, {"list", "--bogus"}}) {
         const Result r = RunCliWith(args);
+        SCOPED_TRACE(args.empty() ? std::string("(none)") : args.back());
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+        // The one error and where to read on, not the whole help.
+        EXPECT_TRUE(r.err.starts_with("quornel-cli: ")) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+        EXPECT_TRUE(r.err.ends_with("Try 'quornel-cli --help' for more information.\n")) << r.err;
     }
     const Result help = RunCliWith({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("usage:"), std::string::npos);
+}
+
+TEST(Cli, HelpFitsEightyColumns)
+{
+    std::istringstream help(RunCliWith({"--help"}).out);
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines)
+        EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(lines, 20);
 }
 
 TEST(Cli, VersionAloneIsAnsweredAndElsewhereIsAUsageError)

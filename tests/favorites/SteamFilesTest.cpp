@@ -177,6 +177,43 @@ TEST_F(SteamFiles, NoSteamFoldersNoAccounts)
     EXPECT_EQ(r.out, "");
 }
 
+TEST_F(SteamFiles, LibrariesOfBothLayoutsAndTheGamesTheyHold)
+{
+    const fs::path steam = dir / "Steam";
+    const fs::path second = dir / "games/SteamLibrary";
+    const fs::path third = dir / "old/Library";
+    // Today's layout lists the Steam folder itself too, and a library that is gone.
+    WriteBytes(steam / "steamapps/libraryfolders.vdf",
+               "\"libraryfolders\"\n{\n"
+               "\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.string() + "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"10\"\t\"1\"\n\t\t}\n\t}\n"
+               "\t\"1\"\n\t{\n\t\t\"label\"\t\"\"\n\t\t\"path\"\t\t\"" + second.string() + "\"\n\t}\n"
+               "\t\"2\"\n\t{\n\t\t\"path\"\t\t\"" + (dir / "unplugged").string() + "\"\n\t}\n"
+               "}\n");
+    fs::create_directories(second / "steamapps/common/Half-Life/czero");
+    fs::create_directories(second / "steamapps/common/Half-Life/cstrike");
+    // The older layout: numbered values beside other keys.
+    const fs::path oldSteam = dir / "oldSteam";
+    WriteBytes(oldSteam / "steamapps/libraryfolders.vdf",
+               "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1\"\n\t\"ContentStatsID\"\t\"-1\"\n"
+               "\t\"1\"\t\t\"" + third.string() + "\"\n}\n");
+    fs::create_directories(third / "steamapps/common/Half-Life/cstrike");
+    fs::create_directories(steam / "steamapps/common/Half-Life/valve");
+
+    const std::vector<std::string> libraries = FindSteamLibraries({steam.string(), oldSteam.string(), (dir / "none").string()});
+    EXPECT_EQ(libraries, (std::vector<std::string>{steam.string(), second.string(), oldSteam.string(), third.string()}));
+
+    const std::string halfLife = (second / "steamapps/common/Half-Life").string();
+    EXPECT_EQ(FindSteamGameFolders(libraries), (SteamGameFolders{halfLife, halfLife}));
+    // The first library that holds a game gives its folder; one without either game gives nothing.
+    EXPECT_EQ(FindSteamGameFolders({third.string(), second.string()}),
+              (SteamGameFolders{(third / "steamapps/common/Half-Life").string(), halfLife}));
+    EXPECT_EQ(FindSteamGameFolders({steam.string()}), SteamGameFolders{});
+
+    // A list that does not read whole still gives the libraries before its fault.
+    WriteBytes(oldSteam / "steamapps/libraryfolders.vdf", "\"LibraryFolders\"\n{\n\t\"1\"\t\"" + third.string() + "\"\n\t\"2\" {");
+    EXPECT_EQ(FindSteamLibraries({oldSteam.string()}), (std::vector<std::string>{oldSteam.string(), third.string()}));
+}
+
 TEST_F(SteamFiles, TheSteamFolderThatHoldsAFile)
 {
     const fs::path home = dir / "home";

@@ -39,6 +39,16 @@ TEST(DirectoryMenu, FirstStartOffersThreeDisabledItemsAndNoSeparator)
     EXPECT_EQ(menu.selectedDirIndex, 0);
 }
 
+TEST(DirectoryMenu, HintsAreTheDirectoriesOrWhereToSetAnInstallDirectory)
+{
+    DirectoryMenu menu('\\');
+    menu.Load({{"", "D:\\CZ", ""}, {"C:\\a"}});
+    EXPECT_NE(menu.Hint(0).find("\"predefined paths\""), std::string::npos) << menu.Hint(0);
+    EXPECT_EQ(menu.Hint(1), "D:\\CZ");
+    EXPECT_EQ(menu.Hint(2), "");
+    EXPECT_EQ(menu.Hint(4), "C:\\a");
+}
+
 TEST(DirectoryMenu, StartUpBuildsFixedItemsSeparatorAndHistory)
 {
     DirectoryMenu menu('\\');

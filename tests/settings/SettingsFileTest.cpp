@@ -76,6 +76,26 @@ TEST_F(SettingsFileTest, RoundTripKeepsDirectoriesAndRenumbersTheHistory)
     EXPECT_EQ(Get(), written);
 }
 
+TEST_F(SettingsFileTest, InstallDirectoriesFoundAtAFirstStartAreTheMenusAndTheFilesAtOnce)
+{
+    {
+        SettingsFile file(path);
+        DirectoryMenu menu('\\');
+        menu.Load(ReadDirectories(file));
+        EXPECT_FALSE(TakeFoundInstallDirs(file, menu, {"", "", "D:\\CSS"}));
+        EXPECT_FALSE(std::filesystem::exists(path)); // nothing found, nothing written
+        ASSERT_TRUE(TakeFoundInstallDirs(file, menu, {"D:\\Steam\\steamapps\\common\\Half-Life", "", "D:\\CSS"}));
+        EXPECT_EQ(menu.Items()[0], (DirMenuItem{"CS Inst Dir", "D:\\Steam\\steamapps\\common\\Half-Life", true}));
+        EXPECT_FALSE(menu.Items()[1].enabled);
+        EXPECT_FALSE(menu.Items()[2].enabled);
+    }
+    // The next start reads them as the predefined paths window would have left them.
+    SettingsFile file(path);
+    EXPECT_EQ(ReadDirectories(file).installDirs, (InstallDirList{"D:\\Steam\\steamapps\\common\\Half-Life", "", ""}));
+    EXPECT_NE(Get().find("[CS Dirs]\r\nCSInstDir=D:\\Steam\\steamapps\\common\\Half-Life\r\nCSCZInstDir=\r\n"), std::string::npos)
+        << Get();
+}
+
 TEST_F(SettingsFileTest, HandEditedFileReadsAsTheSystemReadsIt)
 {
     Put(Fixture("handedited.ini"));

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace quornel {
@@ -60,6 +63,34 @@ TEST(ChooseSettingsFile, WindowsPaths)
     const auto marked = [](const std::string& path) { return path == "C:\\Program Files\\Quornel\\installed-by-setup.txt"; };
     EXPECT_EQ(ChooseSettingsFile("C:\\Program Files\\Quornel", "C:\\Users\\me\\AppData\\Local\\Quornel", yes, marked, '\\'),
               "C:\\Users\\me\\AppData\\Local\\Quornel\\Quornel.ini");
+}
+
+TEST(ChooseCacheFolder, TheBaseDirectoryRulesOnLinuxAndLocalAppDataOnWindows)
+{
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        char separator;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"XDG_CACHE_HOME", {{"XDG_CACHE_HOME", "/var/cache/me"}, {"HOME", "/home/me"}}, '/', "/var/cache/me/Quornel"},
+        {"home's .cache", {{"HOME", "/home/me"}}, '/', "/home/me/.cache/Quornel"},
+        {"empty XDG_CACHE_HOME", {{"XDG_CACHE_HOME", ""}, {"HOME", "/home/me/"}}, '/', "/home/me/.cache/Quornel"},
+        {"relative XDG_CACHE_HOME", {{"XDG_CACHE_HOME", "cache"}, {"HOME", "/home/me"}}, '/', "/home/me/.cache/Quornel"},
+        {"nothing set", {}, '/', ""},
+        {"Windows", {{"LOCALAPPDATA", "C:\\Users\\me\\AppData\\Local"}, {"XDG_CACHE_HOME", "/x"}}, '\\',
+         "C:\\Users\\me\\AppData\\Local\\Quornel"},
+        {"Windows without LOCALAPPDATA", {{"HOME", "C:\\Users\\me"}}, '\\', ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto environment = [&c](const char* name) -> std::optional<std::string> {
+            const auto it = c.environment.find(name);
+            return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
+        };
+        EXPECT_EQ(ChooseCacheFolder(environment, c.separator), c.folder);
+    }
 }
 
 class WritableProbeTest : public testing::TempFolderTest {

@@ -113,8 +113,26 @@ protected:
     fs::path iniPath;
 };
 
+#ifndef _WIN32
+// HOME set for the test's length: Steam's folders are looked for below it.
+class HomeOverride final {
+public:
+    explicit HomeOverride(const std::string& home) : old_(qgetenv("HOME")) { qputenv("HOME", QByteArray::fromStdString(home)); }
+    ~HomeOverride() { qputenv("HOME", old_); }
+    HomeOverride(const HomeOverride&) = delete;
+    HomeOverride& operator=(const HomeOverride&) = delete;
+
+private:
+    QByteArray old_;
+};
+#endif
+
 TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesTheFile)
 {
+#ifndef _WIN32
+    // Where no Steam is found.
+    const HomeOverride homeOverride(Folder("empty-home"));
+#endif
     Start();
     const std::string exeDir = FromQt(QDir::toNativeSeparators(home.path()));
     EXPECT_EQ(form->SettingsFileName(), (fs::path(exeDir) / "Quornel.ini").string());
@@ -131,6 +149,10 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
         EXPECT_FALSE(items[i]->isSeparator());
     }
     EXPECT_TRUE(Child<SpeedButton>(*form, "loadButton")->isDown());
+    // A disabled item's hint says where to set its directory.
+    QTest::mouseMove(menu, menu->actionGeometry(items[1]).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Child<QLabel>(*form, "hintLabel")->text().contains(QStringLiteral("\"predefined paths\"")); }, 2000))
+        << Child<QLabel>(*form, "hintLabel")->text().toStdString();
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 2000));
     EXPECT_FALSE(Child<SpeedButton>(*form, "loadButton")->isDown());
@@ -144,6 +166,45 @@ TEST_F(SettingsWindowTest, FirstRunOffersThreeDisabledItemsAndTheCloseCreatesThe
     EXPECT_NE(text.find("[TForm1]\r\nFormVersion=0\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Visible=0\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Dir History"), std::string::npos) << text;
+}
+
+
+TEST_F(SettingsWindowTest, FirstStartTakesTheGamesThatSteamsLibrariesHold)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names Steam's folder in the registry";
+#else
+    const fs::path home = Folder("home");
+    const fs::path steam = home / ".local/share/Steam";
+    const fs::path library = Folder("disk/SteamLibrary");
+    fs::create_directories(steam / "steamapps/common/Half-Life/cstrike");
+    fs::create_directories(library / "steamapps/common/Half-Life/czero");
+    std::ofstream(steam / "steamapps/libraryfolders.vdf")
+        << "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\"" << steam.string() << "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\""
+        << library.string() << "\"\n\t}\n}\n";
+    const std::string cs = (steam / "steamapps/common/Half-Life").string();
+    const std::string czero = (library / "steamapps/common/Half-Life").string();
+    const HomeOverride homeOverride(home.string());
+
+    Start();
+    OpenMenu(Child<SpeedButton>(*form, "loadButton"));
+    EXPECT_TRUE(Item(0)->isEnabled());
+    EXPECT_EQ(FromQt(Item(0)->statusTip()), cs);
+    EXPECT_TRUE(Item(1)->isEnabled());
+    EXPECT_EQ(FromQt(Item(1)->statusTip()), czero);
+    QTest::keyClick(form->Directories().Menu(), Qt::Key_Escape);
+    // Written at once, as the predefined paths window would leave them.
+    const std::string text = ReadBytes(iniPath);
+    EXPECT_NE(text.find("[CS Dirs]\r\nCSInstDir=" + cs + "\r\nCSCZInstDir=" + czero + "\r\nCSSInstDir=\r\n"), std::string::npos) << text;
+    EXPECT_EQ(form->Directories().Model().installDirs, (InstallDirList{cs, czero, ""}));
+
+    // A settings file that is there is no first start: what it says stands.
+    form.reset();
+    WriteSettings("[CS Dirs]\r\nCSInstDir=\r\n");
+    Start();
+    EXPECT_FALSE(form->Directories().Model().Items()[0].enabled);
+    EXPECT_FALSE(form->Directories().Model().Items()[1].enabled);
+#endif
 }
 
 TEST_F(SettingsWindowTest, ChosenItemPresetsItsButtonsDialogAndRunsTheCommand)

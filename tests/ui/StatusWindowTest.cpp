@@ -5,6 +5,7 @@
 #include "support/FakeHostLookup.h"
 #include "ui/DesktopServices.h"
 #include "ui/ServerDetailsPane.h"
+#include "ui/ServerListView.h"
 #include "ui/WatchController.h"
 #include "settings/SettingsFile.h"
 #include "settings/WatchSettings.h"
@@ -143,6 +144,32 @@ TEST_F(StatusWindowTest, TheGrownWindowStaysOnTheScreen)
     ASSERT_NE(form->Details(), nullptr);
     EXPECT_GT(form->frameGeometry().height(), height);
     EXPECT_TRUE(area.contains(form->frameGeometry())) << form->frameGeometry().y() << "+" << form->frameGeometry().height();
+}
+
+TEST_F(StatusWindowTest, NarrowedTheNamesKeepTheirRoomAndTheMapsTheirs)
+{
+    QueryAll();
+    QHeaderView* head = view->header();
+    auto* list = static_cast<ServerListView*>(view);
+    // The map column is as wide as its longest map, not a fixed width.
+    const int mapText = view->fontMetrics().horizontalAdvance(QStringLiteral("cs_office"));
+    EXPECT_GE(head->sectionSize(ColumnMap), mapText);
+    EXPECT_LT(head->sectionSize(ColumnMap), mapText + 40);
+
+    // At the narrowest window the names keep a readable width; the list scrolls sideways.
+    form->resize(form->minimumWidth(), form->height());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_GE(head->sectionSize(ColumnName), 16 * view->fontMetrics().averageCharWidth());
+    EXPECT_EQ(head->sectionSize(ColumnName), list->NameColumnMinimum());
+
+    // Widened, the names take all the room the other columns leave.
+    form->resize(form->minimumWidth() + 600, form->height());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    int others = 0;
+    for (int section = 0; section < head->count(); ++section)
+        others += section == ColumnName ? 0 : head->sectionSize(section);
+    EXPECT_GT(head->sectionSize(ColumnName), list->NameColumnMinimum());
+    EXPECT_EQ(head->sectionSize(ColumnName), view->width() - 24 - others);
 }
 
 TEST_F(StatusWindowTest, F5ShowsPingPlayersAndMapAndTheMenuActsOnTheAnswers)
