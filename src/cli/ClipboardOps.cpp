@@ -10,8 +10,8 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace quornel::cli {
 
