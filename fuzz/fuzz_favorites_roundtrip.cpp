@@ -1,32 +1,17 @@
-// What the export writes, the load reads back into the same rows, for every
-// text without double quotes, line breaks, Ctrl+Z or surrounding blanks; an
-// empty name comes back as "CS Server". (One text is the exception by the
-// reader's own rules: an address that is exactly name.)
+// What the export writes, the load and the import read back into the same
+// rows, whatever texts the rows were given: the list keeps each as a text that
+// every favourites file carries. An empty name comes back as "CS Server"; the
+// import skips a row without an address. (One address is the exception by
+// the load's own rules: an address that is exactly name.)
 #include "FuzzSupport.h"
 
+#include "favorites/FavoritesImport.h"
 #include "favorites/FavoritesReader.h"
 #include "favorites/FavoritesWriter.h"
+#include "favorites/KeyValues.h"
+#include "list/RowText.h"
 
 using namespace quornel;
-
-namespace {
-
-std::string Clean(std::string_view field)
-{
-    std::string text;
-    for (const char c : field) {
-        if (c != '"' && c != '\r' && c != '\n' && c != '\x1a')
-            text += c;
-    }
-    size_t first = 0, last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
-        ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
-        --last;
-    return text.substr(first, last - first);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -40,26 +25,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ServerList written;
     while (!rest.empty()) {
         const size_t a = rest.find('\x1f');
-        const std::string address = Clean(rest.substr(0, a));
+        const std::string_view address = rest.substr(0, a);
         rest = a == std::string_view::npos ? std::string_view() : rest.substr(a + 1);
         const size_t n = rest.find('\x1f');
-        const std::string name = Clean(rest.substr(0, n));
+        const std::string_view name = rest.substr(0, n);
         rest = n == std::string_view::npos ? std::string_view() : rest.substr(n + 1);
-        // The reader looks for the "name" key anywhere in a line, so the
+        // The load looks for the "name" key anywhere in a line, so the
         // address line of the address text name reads as a name line.
-        if (address != "name")
+        if (RowText(address) != "name")
             written.MergeOrAppend(address, name);
     }
+    const auto exportedName = [&written](size_t i) { return written.Name(i).empty() ? std::string_view("CS Server") : written.Name(i); };
 
+    const std::string text = ComposeFavoritesFile(written, gamedir);
     const auto path = fuzz::ScratchDir() / "ServerBrowser.vdf";
-    fuzz::WriteBytes(path, ComposeFavoritesFile(written, gamedir));
+    fuzz::WriteBytes(path, text);
     ServerList read;
     ReadFavoritesFile(path.string(), read);
-
     FUZZ_CHECK(read.size() == written.size());
     for (size_t i = 0; i < read.size(); ++i) {
         FUZZ_CHECK(read.Address(i) == written.Address(i));
-        FUZZ_CHECK(read.Name(i) == (written.Name(i).empty() ? std::string_view("CS Server") : written.Name(i)));
+        FUZZ_CHECK(read.Name(i) == exportedName(i));
     }
+
+    const KeyValues document = KeyValues::Parse(text);
+    FUZZ_CHECK(!document.Fault());
+    const std::vector<ImportedServer> imported = ExtractFavorites(document, false);
+    size_t at = 0;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written.Address(i).empty())
+            continue;
+        FUZZ_CHECK(at < imported.size());
+        FUZZ_CHECK(imported[at].address == written.Address(i));
+        FUZZ_CHECK(imported[at].name == exportedName(i));
+        ++at;
+    }
+    FUZZ_CHECK(at == imported.size());
     return 0;
 }

@@ -92,6 +92,10 @@ void RegisterStatusOperations(OperationTable& table);
 
 OperationTable AllOperations();
 
+// The paste of text as if it were on the clipboard; the lines whose host did
+// not resolve go to standard error.
+void PasteText(Session& session, std::string text);
+
 // Runs quornel-cli; returns the exit code. sleep, when given, stands in for
 // the waits between a watch's rounds.
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup,

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 namespace quornel::cli {
 
@@ -51,12 +52,15 @@ void RegisterClipboardOperations(OperationTable& table)
     table.Add({"paste", "paste FILE|-         pastes the bytes of FILE (- standard input) as clipboard text;\n"
                         "                       lines whose host did not resolve go to standard error",
                {}, 1, {},
-               [](Session& s, const Invocation& inv) {
-                   MemoryClipboard clipboard(inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
-                   NoDialogs dialogs;
-                   const PasteResult result = PasteFromClipboard(s.editing, s.resolver, clipboard, dialogs);
-                   s.err << result.failedText << std::flush;
-               }});
+               [](Session& s, const Invocation& inv) { PasteText(s, inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0])); }});
+}
+
+void PasteText(Session& session, std::string text)
+{
+    MemoryClipboard clipboard(std::move(text));
+    NoDialogs dialogs;
+    const PasteResult result = PasteFromClipboard(session.editing, session.resolver, clipboard, dialogs);
+    session.err << result.failedText << std::flush;
 }
 
 } // namespace quornel::cli

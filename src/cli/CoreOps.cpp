@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "clipboard/ClipboardLines.h"
 #include "clipboard/CopyText.h"
 #include "address/Ipv4.h"
 
@@ -22,8 +23,12 @@ void RegisterCoreOperations(OperationTable& table)
 {
     table.Add({"check-ip", "check-ip TEXT        the strict IPv4 check; an error names the fault", {}, 1, {},
                [](Session&, const Invocation& inv) { ValidateIPAddress(inv.args[0]); }});
-    table.Add({"add", "add LINE             adds LINE as if typed into the entry box and Enter pressed", {}, 1, {},
+    table.Add({"add", "add LINE             adds LINE as if typed into the entry box and Enter pressed\n"
+                      "                       (a LINE of several lines is pasted, each line a row)",
+               {}, 1, {},
                [](Session& s, const Invocation& inv) {
+                   if (HoldsSeveralLines(inv.args[0]))
+                       return PasteText(s, inv.args[0]);
                    const AddResult result = AddTypedLine(s.editing, inv.args[0], s.resolver);
                    if (result.failure)
                        std::rethrow_exception(result.failure);

@@ -1,5 +1,7 @@
 #include "clipboard/ClipboardLines.h"
 
+#include "common/Text.h"
+
 namespace quornel {
 
 ClipboardLines::ClipboardLines(std::string_view text) : text_(text.substr(0, text.find('\0')))
@@ -31,6 +33,11 @@ std::vector<std::string_view> SplitClipboardLines(std::string_view text)
     for (std::string_view line; reader.Next(line);)
         lines.push_back(line);
     return lines;
+}
+
+bool HoldsSeveralLines(std::string_view text)
+{
+    return Trimmed(text).find_first_of("\r\n") != std::string_view::npos;
 }
 
 } // namespace quornel

@@ -22,4 +22,10 @@ private:
 
 std::vector<std::string_view> SplitClipboardLines(std::string_view text);
 
+// Whether a line break stands inside the text, between other characters: a
+// text of several lines, which the entry box and the add command hand to the
+// paste (each line a row) instead of taking it as one line. Line breaks at
+// either end only are blanks of one line.
+bool HoldsSeveralLines(std::string_view text);
+
 } // namespace quornel

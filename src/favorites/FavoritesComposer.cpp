@@ -179,14 +179,6 @@ void AppendKeptEntry(std::string& out, std::string_view text, const KeyValues& d
     out += style.lineEnd;
 }
 
-void CheckRows(const ServerList& list)
-{
-    for (size_t pos = 0; pos < list.size(); ++pos) {
-        if (list.Address(pos).find('\0') != std::string_view::npos || list.Name(pos).find('\0') != std::string_view::npos)
-            throw QuornelError(Format("The server in row %zu holds a NUL byte, which a favourites file cannot carry", pos + 1));
-    }
-}
-
 const KeyValuesNode* FirstBlockChild(const KeyValues& document, const KeyValuesNode& parent)
 {
     for (const KeyValuesNode& child : document.Children(parent)) {
@@ -340,7 +332,6 @@ std::string Spliced(std::string_view text, const Splice& splice, const std::stri
 
 std::string ComposeFavoritesInto(std::string_view original, const ServerList& list, std::string_view fileName)
 {
-    CheckRows(list);
     const KeyValues document = KeyValues::ParseWithPlaces(original);
     if (const auto& fault = document.Fault()) {
         throw QuornelError(Format("%.*s cannot be read whole (%s), so nothing was written into it", static_cast<int>(fileName.size()),
@@ -381,7 +372,6 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
 
 std::string ComposeSteamFavoritesFile(const ServerList& list)
 {
-    CheckRows(list);
     return SteamLayout(list, "\n");
 }
 

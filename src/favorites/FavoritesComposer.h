@@ -26,8 +26,8 @@ namespace quornel {
 // block.
 //
 // Raises QuornelError, naming fileName and the fault's line, when original
-// cannot be read whole; and when a row holds a NUL byte, which would cut the
-// file short for every reader.
+// cannot be read whole. (No row holds a NUL byte, which would cut the file
+// short for every reader: the list keeps none.)
 std::string ComposeFavoritesInto(std::string_view original, const ServerList& list, std::string_view fileName = "the file");
 
 // A new favourites file in the Steam client's layout: "Filters" holding a

@@ -9,7 +9,10 @@ namespace quornel {
 
 // The whole ServerBrowser.vdf text for the rows in display order: a "Filters"
 // block holding one "Favorites" block, entries keyed 1..n by position, every
-// line ended by CR LF.
+// line ended by CR LF. Addresses and names go between quotes as they stand,
+// as the game reads them (without escapes); the list keeps only texts that
+// read back unchanged that way and through the KeyValues reader's escapes
+// alike (RowText), so no name ends its value early or makes entries.
 std::string ComposeFavoritesFile(const ServerList& list, std::string_view gamedir);
 
 // Replaces the file at path with ComposeFavoritesFile. The file is swapped in

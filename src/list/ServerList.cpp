@@ -1,5 +1,7 @@
 #include "list/ServerList.h"
 
+#include "list/RowText.h"
+
 #include <algorithm>
 
 namespace quornel {
@@ -106,6 +108,8 @@ std::vector<ServerEntry> ServerList::Entries() const
 void ServerList::MergeInto(size_t pos, std::string_view name)
 {
     if (Name(pos).empty()) {
+        std::string scratch;
+        name = AsRowText(name, scratch);
         ChangeScope scope(*this);
         if (!name.empty()) {
             rows_.SetName(pos, name);
@@ -117,12 +121,14 @@ void ServerList::MergeInto(size_t pos, std::string_view name)
 void ServerList::Append(std::string_view address, std::string_view name, const RowStore::Probe& probe)
 {
     ChangeScope scope(*this);
-    rows_.Append(address, name, probe);
+    std::string scratch;
+    rows_.Append(address, AsRowText(name, scratch), probe);
 }
 
 bool ServerList::MergeIntoExisting(std::string_view address, std::string_view name)
 {
-    const RowStore::Probe probe = rows_.Find(address);
+    std::string scratch;
+    const RowStore::Probe probe = rows_.Find(AsRowText(address, scratch));
     if (!probe.pos)
         return false;
     MergeInto(*probe.pos, name);
@@ -131,11 +137,15 @@ bool ServerList::MergeIntoExisting(std::string_view address, std::string_view na
 
 void ServerList::AppendEntry(std::string_view address, std::string_view name)
 {
+    std::string scratch;
+    address = AsRowText(address, scratch);
     Append(address, name, rows_.Find(address));
 }
 
 bool ServerList::MergeOrAppend(std::string_view address, std::string_view name)
 {
+    std::string scratch;
+    address = AsRowText(address, scratch);
     // One probe serves both the merge and the insertion.
     const RowStore::Probe probe = rows_.Find(address);
     if (probe.pos) {
@@ -233,7 +243,8 @@ void ServerList::RenameSelected(std::string_view name)
     const std::optional<size_t> first = FirstSelected();
     if (!first)
         return;
-    rows_.RenameWhere(IsSelected, name);
+    std::string scratch;
+    rows_.RenameWhere(IsSelected, AsRowText(name, scratch));
     size_t last = rows_.size() - 1;
     while (!IsSelected(rows_[last]))
         --last;
@@ -244,7 +255,8 @@ void ServerList::RenameSelected(std::string_view name)
 void ServerList::Rename(size_t pos, std::string_view name)
 {
     ChangeScope scope(*this);
-    rows_.Rename(pos, name);
+    std::string scratch;
+    rows_.Rename(pos, AsRowText(name, scratch));
     touched_[kNames].Add(pos);
 }
 

@@ -71,8 +71,10 @@ struct ServerEntry {
 // The rows of the list in display order, and the list's rules: merging,
 // appending, selection, removal, renaming and line numbers. The rows live in
 // a RowStore, which makes MergeIntoExisting O(1) on average for lists of a
-// million rows. Addresses are unique (compared byte by byte) as long as rows
-// come in through MergeIntoExisting first.
+// million rows. Every address and name given to it, also one looked up, is
+// taken as its RowText, so that no row holds a text that a favourites file
+// cannot carry, whichever command brought it. Addresses are unique (compared
+// byte by byte) as long as rows come in through MergeIntoExisting first.
 class ServerList final {
 public:
     ServerList() = default;
@@ -111,9 +113,9 @@ public:
     // Returns the number of rows removed.
     size_t RemoveSelected();
     void Clear();
-    // Gives every selected row this name, exactly as given.
+    // Gives every selected row this name.
     void RenameSelected(std::string_view name);
-    // Gives the row at pos this name, exactly as given.
+    // Gives the row at pos this name.
     void Rename(size_t pos, std::string_view name);
 
     // True when every row's line number is its position plus 1.

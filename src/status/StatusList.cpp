@@ -182,11 +182,10 @@ size_t TakeServerNames(ServerList& list, const StatusResults& results, bool sele
             continue;
         const std::optional<ServerStatus> status = results.Find(list.Address(row));
         if (status && status->state == ServerState::Answered && status->detailsRead) {
-            // The plain export writes names as they stand: a quote from a
-            // server would end the name there and let it write entries of its own.
-            std::string name = status->name;
-            std::replace(name.begin(), name.end(), '"', '\'');
-            list.Rename(row, name);
+            // The list keeps it as a favourites file carries it (RowText): a
+            // quote or a backslash from a server never ends the exported name
+            // early to let the rest write entries of its own.
+            list.Rename(row, status->name);
             ++named;
         }
     }

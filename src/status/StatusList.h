@@ -47,8 +47,9 @@ struct SilentSelection {
 SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results);
 
 // Names every row whose server answered by the server's own name (only the
-// selected rows when selectedOnly), each double quote in it an apostrophe;
-// returns how many rows were named.
+// selected rows when selectedOnly), as the list keeps every name (RowText:
+// each double quote in it an apostrophe, among others); returns how many rows
+// were named.
 size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
 
 // The link that starts the game on a server: steam://connect/ADDRESS:PORT,

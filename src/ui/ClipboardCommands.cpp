@@ -42,7 +42,7 @@ void ClipboardCommands::PasteFromClipboard()
     Paste(clipboard_);
 }
 
-void ClipboardCommands::PasteDroppedText(const QString& text)
+void ClipboardCommands::PasteText(const QString& text)
 {
     if (session_.Busy()) {
         dialogs_.Beep(mb::IconWarning);

@@ -31,8 +31,9 @@ public:
     // The copy button copies whole rows; the list menu's items say their form.
     void CopySelected(CopyForm form = CopyForm::WholeRows);
     void PasteFromClipboard();
-    // Dropped text is pasted as if it came from the clipboard; nothing while an add or a paste waits.
-    void PasteDroppedText(const QString& text);
+    // Text dropped onto the list, or lines entered in the entry box, is pasted
+    // as if it came from the clipboard; nothing while an add or a paste waits.
+    void PasteText(const QString& text);
     void ShowErrorLog();
 
     PasteErrorLogWindow& ErrorLog() const { return *errorLog_; }

@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "address/AddressLine.h"
+#include "clipboard/ClipboardLines.h"
 #include "clipboard/CopyText.h"
 #include "common/Errors.h"
 #include "ui/Bevel.h"
@@ -362,7 +363,7 @@ void MainWindow::CreateClipboardCommands()
                 [this, item] { clipboardCommands_->CopySelected(static_cast<CopyForm>(item->data().toInt())); });
     }
     // Queued, so that the drag source is released before a paste waits for a lookup.
-    connect(serverListView_, &ServerListView::textDropped, clipboardCommands_, &ClipboardCommands::PasteDroppedText,
+    connect(serverListView_, &ServerListView::textDropped, clipboardCommands_, &ClipboardCommands::PasteText,
             Qt::QueuedConnection);
 }
 
@@ -623,6 +624,14 @@ bool MainWindow::CentresOnFirstShow() const
 
 void MainWindow::AddTypedLine()
 {
+    // The line edit keeps the line breaks of a paste: those lines are rows of
+    // their own, as the paste button makes them, never one name holding them.
+    if (HoldsSeveralLines(FromQt(addressEdit_->text()))) {
+        const QString lines = addressEdit_->text();
+        addressEdit_->clear();
+        clipboardCommands_->PasteText(lines);
+        return;
+    }
     RunGuarded([this] {
         HostNameResolver resolver(lookup_);
         const AddResult result = quornel::AddTypedLine(session_, FromQt(addressEdit_->text()), resolver);

@@ -49,6 +49,16 @@ TEST(Cli, AnErrorStopsTheRunAfterWhatWasPrinted)
     EXPECT_EQ(RunCliWith({"check-ip", "1.2.3.4"}).code, 0);
 }
 
+TEST(Cli, AnAddOfSeveralLinesPastesThem)
+{
+    // Each line a row, as the paste makes them: never one name holding a line
+    // break, which the export would write into the file.
+    const Result r = RunCliWith({"add", "1.2.3.4;a\r\n\"address\" \"6.6.6.6:27015\"\r\ngame.example, b", "add", "5.6.7.8 ; c\r\n", "list"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "1\t1.2.3.4:27015\ta\n2\t10.0.0.5:27015\tb\n3\t5.6.7.8:27015\tc\n");
+    EXPECT_EQ(r.err, "\"address\" \"6.6.6.6:27015\"\r\n");
+}
+
 TEST(Cli, UsageErrorsRunNothing)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

@@ -118,7 +118,7 @@ TEST(ExportInto, EveryLayoutReadsBackAsTheListWithEveryOtherByteKept)
         const ServerList list = ListOf(rows);
 
         const std::string written = ComposeFavoritesInto(original, list);
-        EXPECT_EQ(ReadBack(written), rows);
+        EXPECT_EQ(ReadBack(written), testing::RowsOf(list));
         EXPECT_EQ(EntryKeys(written), c.keys);
 
         const size_t headEnd = original.find(c.head) + c.head.size();
@@ -228,13 +228,16 @@ TEST(ExportInto, NamesReadBackExactly)
                        {"10.0.0.4:27015", "ends with \\"}, {"10.0.0.5:27015", "\\n is no break"}, {"10.0.0.6:27015", "tab\tinside"},
                        {"10.0.0.7:27015", "// no comment"}, {"10.0.0.8:27015", "{braces}"},     {"10.0.0.9:27015", "caf\xE9 \xFF"}};
     const std::string steam = ReadBytes(kData + "steam_client.vdf");
-    EXPECT_EQ(ReadBack(ComposeFavoritesInto(steam, ListOf(rows))), rows);
-    EXPECT_EQ(ReadBack(ComposeSteamFavoritesFile(ListOf(rows))), rows);
+    const ServerList list = ListOf(rows);
+    const Rows held = testing::RowsOf(list); // the list's own forms of the names
+    EXPECT_EQ(ReadBack(ComposeFavoritesInto(steam, list)), held);
+    EXPECT_EQ(ReadBack(ComposeSteamFavoritesFile(list)), held);
 }
 
-TEST(ExportInto, ARowWithANulByteIsRefused)
+TEST(ExportInto, ANulByteGivenToARowNeverCutsTheFileShort)
 {
-    EXPECT_THROW(ComposeSteamFavoritesFile(ListOf({{"10.0.0.1:27015", std::string("a\0b", 3)}})), QuornelError);
+    const ServerList list = ListOf({{"10.0.0.1:27015", std::string("a\0b", 3)}, {"10.0.0.2:27015", "next"}});
+    EXPECT_EQ(ReadBack(ComposeSteamFavoritesFile(list)), (Rows{{"10.0.0.1:27015", "a b"}, {"10.0.0.2:27015", "next"}}));
 }
 
 // Never consulted, or answering as told; records what it was asked.
@@ -267,11 +270,11 @@ TEST_F(ExportIntoFile, AMissingFileIsMadeInTheSteamLayoutWithItsAccountFolders)
 {
     fs::create_directories(dir / "Steam/userdata/4321");
     const fs::path file = dir / "Steam/userdata/4321/7/remote/serverbrowser_hist.vdf";
-    const ExportIntoResult result = ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A \"1\""}}), ScriptedSteam(false), false);
+    const ExportIntoResult result = ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A \\1"}}), ScriptedSteam(false), false);
     EXPECT_TRUE(result.created);
     EXPECT_EQ(result.written, 1u);
     EXPECT_EQ(ReadBytes(file), "\"Filters\"\n{\n\t\"favorites\"\n\t{\n"
-                               "\t\t\"1\"\n\t\t{\n\t\t\t\"name\"\t\t\"A \\\"1\\\"\"\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\n"
+                               "\t\t\"1\"\n\t\t{\n\t\t\t\"name\"\t\t\"A \\\\1\"\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\n"
                                "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"0\"\n\t\t\t\"accountid\"\t\t\"0\"\n\t\t}\n"
                                "\t}\n\t\"history\"\n\t{\n\t}\n}\n");
     EXPECT_EQ(ExportIntoStatusText(result, file.string()), "created serverbrowser_hist.vdf with 1 server");

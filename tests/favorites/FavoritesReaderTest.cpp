@@ -31,7 +31,9 @@ const std::vector<FixtureCase> kFixtures = {
     {"entry_number_and_brace_on_one_line.vdf", {{"1.1.1.1:1", "A"}}},
     // The nested block's brace ends the entry before its address; the entry's own brace ends the block.
     {"nested_block.vdf", {{"", "A"}}},
-    {"escaped_quote.vdf", {{"1.1.1.1:1", "my \\"}}},
+    // No escapes, as the game reads it: the name ends at the quote after its
+    // backslash, which the list keeps as a slash (an escape to the import).
+    {"escaped_quote.vdf", {{"1.1.1.1:1", "my /"}}},
     {"cr_line_ends.vdf", {}},
     {"cr_inside_line.vdf", {{"1.1.1.1:1", "ab"}}},
     {"ctrlz_at_line_start.vdf", {{"1.1.1.1:1", "A"}}},

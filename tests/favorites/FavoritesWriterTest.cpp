@@ -36,7 +36,7 @@ TEST(ComposeFavoritesFile, RowsGoOutAsTheListHoldsThem)
                       {" 1.2.3.4:1 ", " \"quoted\" back\\slash \xe9\xff "}});
     EXPECT_EQ(ComposeFavoritesFile(list, "czero"),
               kHead + Entry(1, "Alpha", "10.0.0.5:27015", "czero") + Entry(2, "CS Server", "10.0.0.6:27015", "czero") +
-                  Entry(3, "no address", "", "czero") + Entry(4, " \"quoted\" back\\slash \xe9\xff ", " 1.2.3.4:1 ", "czero") + kTail);
+                  Entry(3, "no address", "", "czero") + Entry(4, "'quoted' back\\slash \xe9\xff", "1.2.3.4:1", "czero") + kTail);
 }
 
 TEST(ComposeFavoritesFile, KeysArePositionsNotShownLineNumbers)

@@ -92,7 +92,7 @@ TEST_F(EditSessionTest, RenameOneRowAsksNoQuestionAndPresetsItsName)
     EXPECT_EQ(dialogs.inputCalls[0].prompt, "new server name :");
     EXPECT_EQ(dialogs.inputCalls[0].initial, "n4");
     EXPECT_EQ(dialogs.inputCalls[0].maxLength, 255);
-    EXPECT_EQ(list.Name(3), "  new name ");
+    EXPECT_EQ(list.Name(3), "new name"); // as a load of the exported file gives it back
     EXPECT_EQ(list.Name(2), "n3");
 }
 

@@ -44,10 +44,12 @@ TEST(MergeIntoExisting, KeepsANameAndFillsAnEmptyOne)
 TEST(MergeIntoExisting, ComparesAddressesExactly)
 {
     ServerList list = ListOf({{"a.example:1", ""}});
-    for (const char* other : {"A.example:1", "a.example :1", " a.example:1", "a.example:1 ", "a.example:"})
+    for (const char* other : {"A.example:1", "a.example :1", "a.example:", "a.example:1/"})
         EXPECT_FALSE(list.MergeIntoExisting(other, "n")) << other;
     EXPECT_TRUE(list.MergeIntoExisting("a.example:1", ""));
     EXPECT_EQ(list.Name(0), "");
+    // Blanks at the ends are no part of an address the list keeps.
+    EXPECT_TRUE(list.MergeIntoExisting(" a.example:1\r\n", ""));
 }
 
 TEST(MergeIntoExisting, FindsRowsAfterRemovalsSortsAndRenames)
@@ -105,7 +107,7 @@ TEST(RenameSelected, SetsEveryNameExactlyAndKeepsTheRest)
     list.SetSelected(0, true);
     list.SetSelected(2, true);
     list.RenameSelected("  new ");
-    EXPECT_EQ(list.Entries(), (std::vector<ServerEntry>{{"1", "a", "  new ", true}, {"2", "b", "y", false}, {"3", "c", "  new ", true}}));
+    EXPECT_EQ(list.Entries(), (std::vector<ServerEntry>{{"1", "a", "new", true}, {"2", "b", "y", false}, {"3", "c", "new", true}}));
     list.RenameSelected("");
     EXPECT_EQ(list.Name(0), "");
     EXPECT_EQ(list.Name(1), "y");

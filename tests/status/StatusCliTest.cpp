@@ -132,7 +132,7 @@ TEST_F(StatusCli, PruneAndTakeNamesWorkOnTheLastQuery)
     const std::vector<std::string> listed(lines.end() - 10, lines.end());
     std::vector<std::string> expected;
     for (const size_t i : {0, 2, 3, 4, 5, 7, 8, 9}) {
-        const std::string name = i == 4 ? "evil [31mred " : "fake server";
+        const std::string name = i == 4 ? "evil [31mred" : "fake server";
         expected.push_back(std::to_string(i + 1) + "\t" + servers.Address(i) + "\t" + name);
     }
     expected.push_back("11\t0.0.0.0:1\tzero");               // never asked: kept
@@ -184,6 +184,24 @@ TEST(StatusCliNames, AServerNameCannotAddEntriesToTheExportedFile)
     for (size_t at = written.find("\"address\""); at != std::string::npos; at = written.find("\"address\"", at + 1))
         ++addresses;
     EXPECT_EQ(addresses, 1u) << written;
+}
+
+TEST(StatusCliNames, AServerNameEndingInABackslashCannotLetTheNextNameWriteEntries)
+{
+    testing::a2s::InfoFields evil;
+    evil.name = "Evil\\";
+    testing::a2s::InfoFields injecting;
+    injecting.name = "} 7 { name INJECTED address 6.6.6.6:27015 }";
+    FakeA2sServers servers({{Behaviour::Current, evil}, {Behaviour::Current, injecting}});
+    const std::string file = ::testing::TempDir() + "/take-names-backslash.vdf";
+    const auto exported = RunCliWith({"add", servers.Address(0), "add", servers.Address(1), "query", "--timeout=300", "take-names", "export", file});
+    ASSERT_EQ(exported.code, 0) << exported.err;
+    const std::string expected = "1\t" + servers.Address(0) + "\tEvil/\n2\t" + servers.Address(1) + "\t" + injecting.name + "\n";
+    for (const char* reader : {"import", "load"}) {
+        const auto r = RunCliWith({reader, file, "list"});
+        EXPECT_EQ(r.code, 0) << reader << ": " << r.err;
+        EXPECT_EQ(r.out, expected) << reader;
+    }
 }
 
 TEST(StatusCliPrune, RemovesNothingWhenNotOneServerAnswered)

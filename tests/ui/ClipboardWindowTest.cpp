@@ -183,6 +183,34 @@ TEST_F(ClipboardWindowTest, FailedLookupsGrowTheErrorLogAcrossPastes)
     EXPECT_TRUE(dialogs.messageBoxes.empty());
 }
 
+TEST_F(ClipboardWindowTest, SeveralLinesPastedIntoTheEntryAreRowsOfTheirOwnOnEnter)
+{
+    lookup.hosts = {{"good.example", "10.1.1.1"}};
+    auto* entry = Child<QLineEdit>(*form, "addressEdit");
+    entry->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("1.2.3.4;a\r\n\"address\" \"6.6.6.6:27015\"\r\ngood.example, named\n5.6.7.8"));
+    QTest::keySequence(entry, QKeySequence::Paste);
+    // The line edit keeps the pasted line breaks; it only shows them as blanks.
+    ASSERT_TRUE(entry->text().contains(QLatin1Char('\n'))) << entry->text().toStdString();
+
+    QTest::keyClick(entry, Qt::Key_Return);
+    PasteErrorLogWindow& log = form->ClipboardActions().ErrorLog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.isVisible(); }));
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(ListRows(), (Rows{{"1.2.3.4:27015", "a"}, {"10.1.1.1:27015", "named"}, {"5.6.7.8:27015", ""}}));
+    EXPECT_EQ(Lines(), Numbered(3));
+    EXPECT_EQ(log.Text(), "\"address\" \"6.6.6.6:27015\"\r\n");
+    EXPECT_EQ(entry->text(), "");
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+
+    // One line with a line end after it is still one line for the add.
+    QApplication::clipboard()->setText(QStringLiteral("9.9.9.9 ; nine\r\n"));
+    QTest::keySequence(entry, QKeySequence::Paste);
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_EQ(ListRows().back(), (std::pair<std::string, std::string>{"9.9.9.9:27015", "nine"}));
+    EXPECT_EQ(ListRows().size(), 4u);
+}
+
 TEST_F(ClipboardWindowTest, ErrorLogButtonShowsTheLogWithTheUsersEdits)
 {
     PasteErrorLogWindow& log = form->ClipboardActions().ErrorLog();
