@@ -148,28 +148,37 @@ void StatusQuery::Impl::Send()
 {
     const TimePoint now = Clock::now();
     // False: no buffer space, offer it again.
-    const auto sendOne = [this](const StatusScheduler::Datagram& d) {
+    const auto sendOne = [this, now](const StatusScheduler::Datagram& d, bool wasHeld) {
         const SendResult result = transport->Send(d.to, d.bytes);
-        if (result.state == SendResult::State::NoRoom)
+        switch (result.state) {
+        case SendResult::State::Sent:
+            if (wasHeld)
+                scheduler.Sent(d, now);
+            return true;
+        case SendResult::State::NoRoom:
             return false;
-        if (result.state == SendResult::State::Refused)
-            scheduler.SendFailed(d.to, result.reason);
+        case SendResult::State::Refused:
+            scheduler.SendFailed(d, result.reason);
+            return true;
+        }
         return true;
     };
     while (!blocked.empty()) {
-        if (!sendOne(blocked.front())) {
+        if (!sendOne(blocked.front(), true)) {
             if (now - *blockedSince < kBlockedSendLimit)
                 break;
-            scheduler.SendFailed(blocked.front().to, NotQueried::NoBufferSpace);
+            scheduler.SendFailed(blocked.front(), NotQueried::NoBufferSpace);
         }
         blocked.pop_front();
         blockedSince = now;
     }
     for (StatusScheduler::Datagram& d : outgoing) {
-        if (blocked.empty() && sendOne(d))
+        if (blocked.empty() && sendOne(d, false))
             continue;
         if (blocked.empty())
             blockedSince = now;
+        // Its try starts when it leaves.
+        scheduler.Held(d);
         blocked.push_back(std::move(d));
     }
     outgoing.clear();

@@ -135,6 +135,7 @@ void StatusScheduler::Forget(uint32_t slot)
     s.firstPartAt.reset();
     s.bestRttMs.reset();
     s.awaitingSend = false;
+    s.held = false;
     s.resendForChallenge = false;
     freeSlots_.push_back(slot);
     --busySlots_;
@@ -145,6 +146,7 @@ void StatusScheduler::SetDeadline(uint32_t slot, TimePoint at)
     Slot& s = slots_[slot];
     ++s.generation;
     s.awaitingSend = false;
+    s.held = false;
     deadlines_.push({at, slot, s.generation});
 }
 
@@ -153,6 +155,7 @@ void StatusScheduler::QueueSend(uint32_t slot)
     Slot& s = slots_[slot];
     ++s.generation;
     s.awaitingSend = true;
+    s.held = false;
     sendQueue_.push_back({slot, s.generation});
 }
 
@@ -183,7 +186,7 @@ bool StatusScheduler::StartNext()
         s.triesSent = 0;
         s.challengesTaken = 0;
         s.unanswered = 0;
-        s.everSent = false;
+        s.requestsLeft = 0;
         s.detailsRead = true;
         inFlight_.emplace(key, slot);
         QueueSend(slot);
@@ -300,19 +303,20 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
             ++s.triesSent;
         s.resendForChallenge = false;
         const Endpoint to = targets_[s.target].endpoint;
+        s.serial = ++lastSerial_;
         switch (s.phase) {
         case Phase::Players:
-            out.push_back({to, PlayersRequest(s.challenge)});
+            out.push_back({to, PlayersRequest(s.challenge), s.serial});
             break;
         case Phase::Rules:
-            out.push_back({to, RulesRequest(s.challenge)});
+            out.push_back({to, RulesRequest(s.challenge), s.serial});
             break;
         default:
-            out.push_back({to, InfoRequest(s.challenge)});
+            out.push_back({to, InfoRequest(s.challenge), s.serial});
             break;
         }
         s.sentAt = now;
-        s.everSent = true;
+        ++s.requestsLeft;
         ++s.unanswered;
         lastSend_ = now;
         lastSendTo_[to.address] = now;
@@ -322,11 +326,54 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
         std::erase_if(lastSendTo_, [now](const auto& entry) { return now >= entry.second + kSpacing; });
 }
 
-void StatusScheduler::SendFailed(Endpoint to, NotQueried reason)
+std::optional<uint32_t> StatusScheduler::SlotOf(const Datagram& d) const
 {
-    const auto it = inFlight_.find(Key(to));
-    if (it != inFlight_.end())
-        Finish(it->second, ServerState::NotQueried, reason);
+    const auto it = inFlight_.find(Key(d.to));
+    if (it == inFlight_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void StatusScheduler::Held(const Datagram& d)
+{
+    const auto slot = SlotOf(d);
+    if (!slot)
+        return;
+    Slot& s = slots_[*slot];
+    if (s.serial != d.serial || s.held)
+        return;
+    s.held = true;
+    --s.requestsLeft;
+    --s.unanswered;
+    ++s.generation; // no try runs out before it has started
+}
+
+void StatusScheduler::Sent(const Datagram& d, TimePoint at)
+{
+    const auto slot = SlotOf(d);
+    if (!slot)
+        return;
+    Slot& s = slots_[*slot];
+    ++s.requestsLeft;
+    // One the server went on without (an earlier request's answer came
+    // meanwhile) still counts as out.
+    ++s.unanswered;
+    if (s.serial != d.serial || !s.held)
+        return;
+    s.sentAt = at;
+    SetDeadline(*slot, at + std::chrono::milliseconds(options_.timeoutMs));
+}
+
+void StatusScheduler::SendFailed(const Datagram& d, NotQueried reason)
+{
+    const auto slot = SlotOf(d);
+    if (!slot || slots_[*slot].serial != d.serial)
+        return;
+    Slot& s = slots_[*slot];
+    if (s.phase == Phase::Info)
+        Finish(*slot, ServerState::NotQueried, reason);
+    else
+        NextPhase(*slot); // the answer stands without what this exchange would have added
 }
 
 std::optional<TimePoint> StatusScheduler::NextDeadline()
@@ -367,7 +414,7 @@ std::optional<TimePoint> StatusScheduler::NextDeadline()
 void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
 {
     const auto it = inFlight_.find(Key(from));
-    if (it == inFlight_.end() || !slots_[it->second].everSent) {
+    if (it == inFlight_.end() || slots_[it->second].requestsLeft == 0) {
         ++dropped_;
         return;
     }

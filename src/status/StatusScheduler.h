@@ -59,6 +59,7 @@ public:
     struct Datagram {
         Endpoint to;
         std::string bytes;
+        uint64_t serial = 0; // which request it is, for Held, Sent and SendFailed
     };
 
     explicit StatusScheduler(QueryOptions options);
@@ -80,9 +81,16 @@ public:
     // counts; anything else is dropped.
     void Receive(Endpoint from, Bytes datagram, TimePoint now);
     // Ends the tries that timed out and appends what is due to be sent now.
+    // Each datagram counts as sent at `now`, unless the caller says otherwise:
     void Advance(TimePoint now, std::vector<Datagram>& out);
-    // The system refused to send to `to`: its servers end as not queried.
-    void SendFailed(Endpoint to, NotQueried reason);
+    // The system made a datagram from Advance wait (it had no buffer space):
+    // its try starts when it leaves.
+    void Held(const Datagram& d);
+    // A held datagram left at `at`.
+    void Sent(const Datagram& d, TimePoint at);
+    // The system never sent the datagram: its servers end as not queried (a
+    // local failure), or, when they have answered already, with that answer.
+    void SendFailed(const Datagram& d, NotQueried reason);
     // When Advance next has something to do; nullopt while nothing is pending.
     std::optional<TimePoint> NextDeadline();
 
@@ -115,7 +123,9 @@ private:
         std::optional<uint32_t> challenge;
         TimePoint sentAt{};
         std::optional<TimePoint> firstPartAt;
-        bool everSent = false;
+        uint64_t serial = 0;   // of the request handed out last
+        int requestsLeft = 0;  // requests that have left for the server
+        bool held = false;     // the last request waits in the system
         bool awaitingSend = false;
         bool resendForChallenge = false;
         std::optional<uint32_t> bestRttMs;
@@ -154,6 +164,8 @@ private:
     void HandleReply(uint32_t slot, const Reply& reply, TimePoint answeredAt, TimePoint now);
     std::optional<size_t> SendableInQueue(TimePoint now);
     void Forget(uint32_t slot);
+    // The slot asking d.to, when there is one.
+    std::optional<uint32_t> SlotOf(const Datagram& d) const;
 
     QueryOptions options_;
     std::vector<Target> targets_;
@@ -170,6 +182,7 @@ private:
     std::optional<TimePoint> lastSend_;
     std::unordered_map<uint32_t, TimePoint> lastSendTo_; // by IP address
     std::optional<TimePoint> spacingWait_; // when a send held back for its IP address may go
+    uint64_t lastSerial_ = 0;
     std::vector<Outcome> outcomes_;
 };
 

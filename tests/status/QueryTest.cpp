@@ -205,6 +205,52 @@ TEST(StatusQuery, LookupsRunBesideTheQueryWithinItsDeadline)
     EXPECT_GE(lookup.mostAtOnce, 2);
 }
 
+// The system's transport, except that sends to some servers find no buffer
+// space: for a while, or for good.
+class HoldingTransport final : public UdpTransport {
+public:
+    // Servers by "address:port"; nullopt: never sent.
+    explicit HoldingTransport(std::map<std::string, std::optional<std::chrono::milliseconds>> held) : held_(std::move(held)) {}
+
+    void Open() override { system_->Open(); }
+    SendResult Send(Endpoint to, std::string_view bytes) override
+    {
+        const auto it = held_.find(to.ToString());
+        if (it != held_.end() && (!it->second || Clock::now() < start_ + *it->second))
+            return {SendResult::State::NoRoom};
+        return system_->Send(to, bytes);
+    }
+    void Run(TransportLoop& loop) override { system_->Run(loop); }
+    void Interrupt() override { system_->Interrupt(); }
+
+private:
+    const TimePoint start_ = Clock::now();
+    std::map<std::string, std::optional<std::chrono::milliseconds>> held_;
+    std::unique_ptr<UdpTransport> system_ = MakeSystemTransport();
+};
+
+TEST(StatusQuery, ASendTheSystemMakesWaitStartsItsTryWhenItLeaves)
+{
+    FakeA2sServers servers({{Behaviour::Current}, {Behaviour::Current}});
+    // Longer than the first server's tries take; the second one is never sent to.
+    auto transport = std::make_unique<HoldingTransport>(std::map<std::string, std::optional<std::chrono::milliseconds>>{
+        {servers.Address(0), std::chrono::milliseconds(600)}, {servers.Address(1), std::nullopt}});
+    ScriptedLookup lookup;
+    StatusQuery query({.timeoutMs = 200, .tries = 2, .parallel = 4, .intervalMs = 0}, lookup, std::move(transport));
+    query.Add(servers.Address(0));
+    query.Add(servers.Address(1));
+    Collector collector;
+    query.Run(collector);
+    ASSERT_EQ(collector.outcomes.size(), 2u);
+    const Outcome& held = collector.outcomes.at(servers.Address(0));
+    EXPECT_EQ(held.state, ServerState::Answered);
+    EXPECT_EQ(servers.Requests(0), 1);
+    const Outcome& never = collector.outcomes.at(servers.Address(1));
+    EXPECT_EQ(never.state, ServerState::NotQueried);
+    EXPECT_EQ(never.reason, NotQueried::NoBufferSpace);
+    EXPECT_EQ(servers.Requests(1), 0);
+}
+
 TEST(StatusQuery, StopEndsAQueryWhateverLookupsArePending)
 {
     FakeA2sServers servers({{Behaviour::Silent}});

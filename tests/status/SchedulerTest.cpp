@@ -161,9 +161,11 @@ TEST_F(Scripted, ASendTheSystemRefusedIsNotASilentServer)
     scheduler->Add(kA);
     scheduler->Add(kA);
     scheduler->Add(kB);
-    ASSERT_EQ(Tick(0).size(), 2u);
-    scheduler->SendFailed(kA, NotQueried::NetworkUnreachable);
-    scheduler->SendFailed(kC, NotQueried::NetworkDown); // not asked: nothing
+    const auto sent = Tick(0);
+    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent[0].to, kA);
+    scheduler->SendFailed(sent[0], NotQueried::NetworkUnreachable);
+    scheduler->SendFailed({kC, InfoRequest()}, NotQueried::NetworkDown); // not asked: nothing
     auto outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 2u);
     for (const Outcome& o : outcomes) {
@@ -177,6 +179,47 @@ TEST_F(Scripted, ASendTheSystemRefusedIsNotASilentServer)
     EXPECT_EQ(outcomes[0].state, ServerState::NoAnswer);
     EXPECT_TRUE(IsLocalFailure(NotQueried::NetworkUnreachable));
     EXPECT_FALSE(IsLocalFailure(NotQueried::PortZero));
+}
+
+TEST_F(Scripted, ASendTheSystemMadeWaitStartsItsTryWhenItLeaves)
+{
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 2, .intervalMs = 0});
+    scheduler->Add(kA);
+    scheduler->Add(kB);
+    const auto sent = Tick(0);
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& d : sent)
+        scheduler->Held(d);
+    Reply(kA, a2s::Info(), 5); // before its request left: no answer to it
+    EXPECT_TRUE(RunSilently(500).empty()); // no try runs out meanwhile
+    EXPECT_TRUE(Outcomes().empty());
+    scheduler->Sent(sent[0], At(500));
+    EXPECT_EQ(DeadlineMs(), 600);
+    Reply(kA, a2s::Info(), 530);
+    auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].pingMs, 30u);
+    // One that never leaves is a local failure, never a silent server.
+    scheduler->SendFailed(sent[1], NotQueried::NoBufferSpace);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::NotQueried);
+    EXPECT_EQ(outcomes[0].reason, NotQueried::NoBufferSpace);
+
+    // A server that has answered keeps its answer when a later exchange's request cannot be sent.
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0, .players = true});
+    now = 0;
+    scheduler->Add(kA);
+    Tick(0);
+    Reply(kA, a2s::Info(), 10);
+    const auto players = Tick(10);
+    ASSERT_EQ(players.size(), 1u);
+    scheduler->SendFailed(players[0], NotQueried::NetworkDown);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].pingMs, 10u);
+    EXPECT_FALSE(outcomes[0].players);
 }
 
 TEST_F(Scripted, ACompressedReplyIsAnAnswerWithoutDetails)
