@@ -146,7 +146,6 @@ void StatusScheduler::SetDeadline(uint32_t slot, TimePoint at)
     Slot& s = slots_[slot];
     ++s.generation;
     s.awaitingSend = false;
-    s.held = false;
     deadlines_.push({at, slot, s.generation});
 }
 
@@ -185,7 +184,7 @@ bool StatusScheduler::StartNext()
         s.phase = Phase::Info;
         s.triesSent = 0;
         s.challengesTaken = 0;
-        s.unanswered = 0;
+        s.unanswered = {};
         s.requestsLeft = 0;
         s.detailsRead = true;
         inFlight_.emplace(key, slot);
@@ -226,17 +225,38 @@ void StatusScheduler::TakeAnswer(uint32_t slot, ServerInfo info, bool detailsRea
         s.answer = std::move(info);
         s.detailsRead = detailsRead;
     }
+    // A confirming answer that may be a late one to an earlier request waits
+    // on, until its try ends, for one that can be told apart.
+    if (s.phase == Phase::Confirm && !s.bestRttMs) {
+        if (!s.held)
+            SetDeadline(slot, s.sentAt + std::chrono::milliseconds(options_.timeoutMs));
+        return;
+    }
     NextPhase(slot);
+}
+
+StatusScheduler::Ask StatusScheduler::AskOf(Phase phase)
+{
+    return phase == Phase::Players ? AskPlayers : phase == Phase::Rules ? AskRules : AskInfo;
+}
+
+StatusScheduler::Ask StatusScheduler::AskOf(const Datagram& d)
+{
+    return d.bytes.size() > 4 && d.bytes[4] == 'U' ? AskPlayers : d.bytes.size() > 4 && d.bytes[4] == 'V' ? AskRules : AskInfo;
 }
 
 void StatusScheduler::MeasureRoundTrip(Slot& s, TimePoint answeredAt)
 {
-    // With two requests unanswered, nothing tells which one this reply is to.
-    if (s.unanswered == 1) {
+    // A reply answers one request. While another of its kind is still out
+    // (late, or lost: nothing tells), it may be to that one; else it is to
+    // the last one sent, as servers answer in turn.
+    int& out = s.unanswered[AskOf(s.phase)];
+    if (out == 1) {
         const uint32_t rtt = ElapsedMs(s.sentAt, answeredAt);
         s.bestRttMs = s.bestRttMs ? std::min(*s.bestRttMs, rtt) : rtt;
     }
-    s.unanswered = 0;
+    if (out > 0)
+        --out;
 }
 
 std::optional<size_t> StatusScheduler::SendableInQueue(TimePoint now)
@@ -317,7 +337,7 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
         }
         s.sentAt = now;
         ++s.requestsLeft;
-        ++s.unanswered;
+        ++s.unanswered[AskOf(s.phase)];
         lastSend_ = now;
         lastSendTo_[to.address] = now;
         SetDeadline(q.slot, now + std::chrono::milliseconds(options_.timeoutMs));
@@ -344,7 +364,7 @@ void StatusScheduler::Held(const Datagram& d)
         return;
     s.held = true;
     --s.requestsLeft;
-    --s.unanswered;
+    --s.unanswered[AskOf(d)];
     ++s.generation; // no try runs out before it has started
 }
 
@@ -357,9 +377,10 @@ void StatusScheduler::Sent(const Datagram& d, TimePoint at)
     ++s.requestsLeft;
     // One the server went on without (an earlier request's answer came
     // meanwhile) still counts as out.
-    ++s.unanswered;
+    ++s.unanswered[AskOf(d)];
     if (s.serial != d.serial || !s.held)
         return;
+    s.held = false;
     s.sentAt = at;
     SetDeadline(*slot, at + std::chrono::milliseconds(options_.timeoutMs));
 }

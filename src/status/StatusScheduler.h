@@ -3,6 +3,7 @@
 #include "status/A2sProtocol.h"
 #include "status/StatusEndpoint.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -113,12 +114,17 @@ private:
     // The exchanges of one server's query, in order; Confirm asks once more
     // when no round trip could be told apart.
     enum class Phase : uint8_t { Info, Players, Rules, Confirm, Done };
+    // What a request asks for; the confirming exchange asks what the first did.
+    enum Ask : uint8_t { AskInfo, AskPlayers, AskRules };
+    static Ask AskOf(Phase phase);
+    static Ask AskOf(const Datagram& d);
     struct Slot {
         uint32_t target = 0;
         Phase phase = Phase::Info;
         int triesSent = 0;
         int challengesTaken = 0;
-        int unanswered = 0; // requests sent since the last reply
+        // Requests of each kind (Ask) that are out and not yet answered.
+        std::array<int, 3> unanswered{};
         uint64_t generation = 0; // tells a slot's current deadline from stale ones
         std::optional<uint32_t> challenge;
         TimePoint sentAt{};

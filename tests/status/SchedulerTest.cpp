@@ -121,8 +121,19 @@ TEST_F(Scripted, PingIsARoundTripThatCanBeToldApart)
     EXPECT_EQ(outcomes[0].pingMs, 37u);
 
     // Answered after a retry: the answer may be the first request's, so the
-    // server, now known to be up, is asked once more and that exchange timed.
-    for (const bool confirmed : {true, false}) {
+    // server, now known to be up, is asked once more and that exchange timed,
+    // once no earlier request is still out.
+    struct Case {
+        std::vector<std::pair<int, std::string>> replies; // after the confirming request at 1012
+        std::optional<uint32_t> ping;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, "fake server"},                         // the confirming request unanswered
+        {{{1020, "late"}, {1032, "again"}}, 20, "again"},          // the first request's late answer, then its own
+        {{{1032, "again"}}, std::nullopt, "again"},                // the first request may still be answered
+    };
+    for (const Case& c : cases) {
         Make({.timeoutMs = 1000, .tries = 2, .parallel = 1, .intervalMs = 0});
         now = 0;
         scheduler->Add(kA);
@@ -130,15 +141,14 @@ TEST_F(Scripted, PingIsARoundTripThatCanBeToldApart)
         Reply(kA, a2s::Info(), 1012);
         EXPECT_TRUE(Outcomes().empty());
         ASSERT_EQ(Tick(1012).size(), 1u);
-        if (confirmed)
-            Reply(kA, a2s::Info({.name = "again"}), 1032);
-        else
-            EXPECT_TRUE(RunSilently(2012).empty());
+        for (const auto& [at, name] : c.replies)
+            Reply(kA, a2s::Info({.name = name}), at);
+        EXPECT_TRUE(RunSilently(2012).empty());
         outcomes = Outcomes();
-        ASSERT_EQ(outcomes.size(), 1u) << confirmed;
+        ASSERT_EQ(outcomes.size(), 1u) << c.name;
         EXPECT_EQ(outcomes[0].state, ServerState::Answered);
-        EXPECT_EQ(outcomes[0].pingMs, confirmed ? std::optional<uint32_t>(20) : std::nullopt);
-        EXPECT_EQ(outcomes[0].info.name, confirmed ? "again" : "fake server");
+        EXPECT_EQ(outcomes[0].pingMs, c.ping) << c.replies.size();
+        EXPECT_EQ(outcomes[0].info.name, c.name);
     }
 
     // A challenge is a round trip too; the smallest one measured is shown.
@@ -222,6 +232,28 @@ TEST_F(Scripted, ASendTheSystemMadeWaitStartsItsTryWhenItLeaves)
     EXPECT_FALSE(outcomes[0].players);
 }
 
+TEST_F(Scripted, AnAnswerToAnEarlierTryIsNoRoundTripOfALaterOne)
+{
+    // Every answer takes 700 ms, a try 500: the first request's answer lands
+    // after the retry, the retry's after the confirming request.
+    Make({.timeoutMs = 500, .tries = 2, .parallel = 1, .intervalMs = 0});
+    scheduler->Add(kA);
+    std::vector<int> sends;
+    for (int t = 0; t <= 3000 && !scheduler->AllFinished(); ++t) {
+        for (const int sentAt : sends) {
+            if (sentAt + 700 == t)
+                Reply(kA, a2s::Info(), t);
+        }
+        const size_t sent = Tick(t).size();
+        sends.insert(sends.end(), sent, t);
+    }
+    EXPECT_EQ(sends, (std::vector<int>{0, 500, 700}));
+    const auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].pingMs, std::nullopt);
+}
+
 TEST_F(Scripted, ACompressedReplyIsAnAnswerWithoutDetails)
 {
     Make({.timeoutMs = 1000, .tries = 1, .parallel = 1, .intervalMs = 0});
@@ -260,10 +292,13 @@ TEST_F(Scripted, StaleAndRepeatedDatagramsChangeNothing)
     Reply(kA, second[1], 122);
     EXPECT_EQ(Tick(122).size(), 1u); // joined: the server is up, asked once more for the ping
     Reply(kA, a2s::Info(), 130);
+    EXPECT_TRUE(RunSilently(222).empty());
     auto outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].state, ServerState::Answered);
-    EXPECT_EQ(outcomes[0].pingMs, 8u);
+    // The first try's answer never came whole, so it counts as still out:
+    // the confirming answer may be that one.
+    EXPECT_EQ(outcomes[0].pingMs, std::nullopt);
 
     // A datagram before the request went out is no answer to it.
     Make({.timeoutMs = 100, .tries = 1, .parallel = 2, .intervalMs = 10});
