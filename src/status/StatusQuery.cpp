@@ -37,7 +37,10 @@ struct StatusQuery::Impl final : TransportLoop {
 
     void AddTargets();
     void StartLookups();
+    void LookupStarted(const std::string& host);
     void LookupDone(const std::string& host, int error, const std::string& address);
+    // Ends the wait for a host whose servers timed out.
+    void GiveUpLookup(std::string_view address);
     void Received(Endpoint from, Bytes datagram, TimePoint arrived) override;
     bool Turn() override;
     std::optional<TimePoint> NextTurn(TimePoint now) override;
@@ -67,7 +70,6 @@ struct StatusQuery::Impl final : TransportLoop {
 
 void StatusQuery::Impl::AddTargets()
 {
-    const TimePoint now = Clock::now();
     for (size_t i = 0; i < ends.size(); ++i) {
         const Target target = ReadTarget(Address(i));
         if (const auto* endpoint = std::get_if<Endpoint>(&target)) {
@@ -79,7 +81,7 @@ void StatusQuery::Impl::AddTargets()
             auto [it, added] = hosts.try_emplace(std::string(host));
             if (added)
                 toLookUp.push_back(it->first);
-            it->second.push_back({scheduler.AddLookup(now), port});
+            it->second.push_back({scheduler.AddLookup(), port});
         }
     }
 }
@@ -91,19 +93,31 @@ void StatusQuery::Impl::StartLookups()
         toLookUp.pop_front();
         ++lookupsRunning;
         try {
-            lookup->StartLookup(host, [this, host](int error, const std::string& address) { LookupDone(host, error, address); });
+            lookup->QueueLookup(
+                host, [this, host] { LookupStarted(host); },
+                [this, host](int error, const std::string& address) { LookupDone(host, error, address); });
         } catch (const std::exception&) {
             LookupDone(host, 1, std::string());
         }
     }
 }
 
-void StatusQuery::Impl::LookupDone(const std::string& host, int error, const std::string& address)
+void StatusQuery::Impl::LookupStarted(const std::string& host)
 {
-    --lookupsRunning;
     const auto it = hosts.find(host);
     if (it == hosts.end())
         return;
+    const TimePoint now = Clock::now();
+    for (const Waiting& w : it->second)
+        scheduler.LookupStarted(w.index, now);
+}
+
+void StatusQuery::Impl::LookupDone(const std::string& host, int error, const std::string& address)
+{
+    const auto it = hosts.find(host);
+    if (it == hosts.end())
+        return; // given up on
+    --lookupsRunning;
     const std::optional<uint32_t> resolved = error == 0 ? ParseDottedQuad(address) : std::nullopt;
     for (const Waiting& w : it->second) {
         if (resolved)
@@ -136,7 +150,7 @@ std::optional<TimePoint> StatusQuery::Impl::NextTurn(TimePoint now)
 {
     std::optional<TimePoint> next = scheduler.NextDeadline();
     // Lookups and sends the system had no room for are looked at again soon.
-    if (lookupsRunning > 0 || !blocked.empty()) {
+    if (lookupsRunning > 0 || !toLookUp.empty() || !blocked.empty()) {
         const TimePoint soon = now + (blocked.empty() ? kLookupPoll : std::chrono::milliseconds(1));
         if (!next || soon < *next)
             next = soon;
@@ -184,13 +198,31 @@ void StatusQuery::Impl::Send()
     outgoing.clear();
 }
 
+void StatusQuery::Impl::GiveUpLookup(std::string_view address)
+{
+    // The lookup may never end (the resolver cannot be cancelled): the next
+    // host takes its turn, and its late answer is dropped.
+    const Target target = ReadTarget(address);
+    const auto* host = std::get_if<HostToLookUp>(&target);
+    if (!host)
+        return;
+    const auto it = hosts.find(std::string(host->host));
+    if (it == hosts.end())
+        return;
+    hosts.erase(it);
+    --lookupsRunning;
+}
+
 void StatusQuery::Impl::Deliver()
 {
     scheduler.TakeOutcomes(outcomes);
     if (outcomes.empty())
         return;
-    for (const Outcome& outcome : outcomes)
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.state == ServerState::NotQueried && outcome.reason == NotQueried::LookupTimedOut)
+            GiveUpLookup(Address(outcome.index));
         observer->ServerFinished(Address(outcome.index), outcome);
+    }
     outcomes.clear();
     observer->Progress(scheduler.Finished(), ends.size());
 }

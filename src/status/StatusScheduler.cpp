@@ -60,12 +60,20 @@ uint32_t StatusScheduler::AddNotQueried(NotQueried reason)
     return index;
 }
 
-uint32_t StatusScheduler::AddLookup(TimePoint now)
+uint32_t StatusScheduler::AddLookup()
 {
     const auto index = static_cast<uint32_t>(targets_.size());
     targets_.push_back({Endpoint{}, false, true});
-    lookups_.push_back({now + std::chrono::milliseconds(int64_t{options_.timeoutMs} * options_.tries), index});
     return index;
+}
+
+void StatusScheduler::LookupStarted(uint32_t index, TimePoint now)
+{
+    const Target& t = targets_.at(index);
+    if (t.finished || !t.lookingUp)
+        return;
+    // Lookups start in the order of the clock, so the deadlines stay in order.
+    lookups_.push_back({now + std::chrono::milliseconds(int64_t{options_.timeoutMs} * options_.tries), index});
 }
 
 void StatusScheduler::Resolved(uint32_t index, Endpoint endpoint)

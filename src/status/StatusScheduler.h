@@ -71,10 +71,11 @@ public:
     uint32_t Add(Endpoint endpoint);
     // A server that cannot be asked (its host did not resolve, ...).
     uint32_t AddNotQueried(NotQueried reason);
-    // A server whose host is being looked up; it waits for Resolved or
+    // A server whose host is to be looked up; it waits for Resolved or
     // NotResolved, and ends as "host lookup timed out" once the time that
-    // a server's tries may take has passed since now.
-    uint32_t AddLookup(TimePoint now);
+    // a server's tries may take has passed since its lookup started.
+    uint32_t AddLookup();
+    void LookupStarted(uint32_t index, TimePoint now);
     void Resolved(uint32_t index, Endpoint endpoint);
     void NotResolved(uint32_t index, NotQueried reason);
 

@@ -334,10 +334,13 @@ TEST_F(Scripted, StaleAndRepeatedDatagramsChangeNothing)
 TEST_F(Scripted, ServersWaitForTheirHostLookupsWithinTheQuerysDeadline)
 {
     Make({.timeoutMs = 100, .tries = 2, .parallel = 4, .intervalMs = 0});
-    const uint32_t first = scheduler->AddLookup(At(0));
+    const uint32_t first = scheduler->AddLookup();
     scheduler->Add(kA);
-    const uint32_t third = scheduler->AddLookup(At(0));
-    const uint32_t fourth = scheduler->AddLookup(At(0));
+    const uint32_t third = scheduler->AddLookup();
+    const uint32_t fourth = scheduler->AddLookup();
+    const uint32_t fifth = scheduler->AddLookup();
+    for (const uint32_t index : {first, third, fourth})
+        scheduler->LookupStarted(index, At(0));
     const auto sent = Tick(0);
     ASSERT_EQ(sent.size(), 1u); // the known address is asked at once
     EXPECT_EQ(sent[0].to, kA);
@@ -358,6 +361,14 @@ TEST_F(Scripted, ServersWaitForTheirHostLookupsWithinTheQuerysDeadline)
     EXPECT_STREQ(ReasonText(NotQueried::LookupTimedOut), "host lookup timed out");
     scheduler->Resolved(fourth, kB); // too late: nothing
     EXPECT_TRUE(Tick(201).empty());
+
+    // A lookup that waited for its turn has its whole time from its start.
+    EXPECT_EQ(DeadlineMs(), -1);
+    EXPECT_FALSE(scheduler->AllFinished());
+    scheduler->LookupStarted(fifth, At(300));
+    EXPECT_EQ(DeadlineMs(), 500);
+    Tick(500);
+    EXPECT_EQ(Outcomes().at(0).reason, NotQueried::LookupTimedOut);
     EXPECT_TRUE(scheduler->AllFinished());
 }
 
