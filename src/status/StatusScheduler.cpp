@@ -399,6 +399,9 @@ void StatusScheduler::SendFailed(const Datagram& d, NotQueried reason)
     if (!slot || slots_[*slot].serial != d.serial)
         return;
     Slot& s = slots_[*slot];
+    s.held = false;
+    if (s.olderForm)
+        return; // answered: the wait for the answer's companion goes on
     if (s.phase == Phase::Info)
         Finish(*slot, ServerState::NotQueried, reason);
     else

@@ -216,7 +216,7 @@ TEST_F(Scripted, ASendTheSystemMadeWaitStartsItsTryWhenItLeaves)
     EXPECT_EQ(outcomes[0].state, ServerState::NotQueried);
     EXPECT_EQ(outcomes[0].reason, NotQueried::NoBufferSpace);
 
-    // A server that has answered keeps its answer when a later exchange's request cannot be sent.
+    // A server that has answered keeps its answer when a later request cannot be sent.
     Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0, .players = true});
     now = 0;
     scheduler->Add(kA);
@@ -230,6 +230,22 @@ TEST_F(Scripted, ASendTheSystemMadeWaitStartsItsTryWhenItLeaves)
     EXPECT_EQ(outcomes[0].state, ServerState::Answered);
     EXPECT_EQ(outcomes[0].pingMs, 10u);
     EXPECT_FALSE(outcomes[0].players);
+
+    // Nor when the first try's answer, in the older form, comes while the retry waits.
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0, .companionWaitMs = 50});
+    now = 0;
+    scheduler->Add(kA);
+    RunSilently(99);
+    const auto retry = Tick(100);
+    ASSERT_EQ(retry.size(), 1u);
+    scheduler->Held(retry[0]);
+    Reply(kA, a2s::OlderInfo(), 120);
+    scheduler->SendFailed(retry[0], NotQueried::NoBufferSpace);
+    RunSilently(200);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].info.form, 'm');
 }
 
 TEST_F(Scripted, AnAnswerToAnEarlierTryIsNoRoundTripOfALaterOne)
