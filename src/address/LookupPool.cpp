@@ -17,7 +17,7 @@ namespace quornel {
 
 // Outlives the pool while one of its threads still runs.
 struct LookupPool::State {
-    State(Resolve r, int most, std::chrono::milliseconds idle) : resolve(std::move(r)), most(most), idle(idle) {}
+    State(Resolve r, int threadsAtMost, std::chrono::milliseconds idleFor) : resolve(std::move(r)), most(threadsAtMost), idle(idleFor) {}
 
     struct Job {
         std::vector<Asker> askers;
