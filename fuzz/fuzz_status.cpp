@@ -17,6 +17,10 @@
 // 1 + (shape & 3) parts, bit 2 the layout without the size field, bit 3 a
 // wrong CRC32, bit 4 an announced size one byte short, bit 5 the parts in
 // reverse order, the top two bits the reply's id.
+//
+// When the third options byte's top bit is set, the system makes every send
+// wait; at each move of the clock the waiting ones leave (an odd step), the
+// first of them is never sent (a step of 2 mod 4), or they wait on.
 #include "FuzzSupport.h"
 
 #include "status/A2sBytes.h"
@@ -99,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t b2 = in.Byte();
     options.intervalMs = b2 & 3;
     options.companionWaitMs = b2 >> 2 & 31;
+    const bool sendsWait = (b2 & 0x80) != 0;
     const size_t targets = 1 + (in.Byte() & 7);
 
     StatusScheduler scheduler(options);
@@ -112,12 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::map<uint64_t, int> sends; // by endpoint
     std::vector<int> outcomes(targets, 0);
     std::vector<StatusScheduler::Datagram> out;
+    std::vector<StatusScheduler::Datagram> waiting; // held by the system
     std::vector<Outcome> finished;
     const auto collect = [&] {
-        for (const auto& d : out) {
+        for (auto& d : out) {
             FUZZ_CHECK(!RefusedTarget(d.to));
             FUZZ_CHECK(std::find(endpoints.begin(), endpoints.end(), d.to) != endpoints.end());
             ++sends[uint64_t{d.to.address} << 16 | d.to.port];
+            if (sendsWait) {
+                scheduler.Held(d);
+                waiting.push_back(std::move(d));
+            }
         }
         out.clear();
         scheduler.TakeOutcomes(finished);
@@ -151,6 +161,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int kind = op >> 6;
         if (kind == 0) {
             now += std::chrono::milliseconds(op & 63);
+            if (op & 1) {
+                for (const auto& d : waiting)
+                    scheduler.Sent(d, now);
+                waiting.clear();
+            } else if ((op & 3) == 2 && !waiting.empty()) {
+                scheduler.SendFailed(waiting.front(), NotQueried::NoBufferSpace);
+                waiting.erase(waiting.begin());
+            }
             scheduler.Advance(now, out);
             collect();
             continue;
@@ -181,6 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Left alone, every query ends.
     for (int i = 0; i < 100000 && !scheduler.AllFinished(); ++i) {
         now += std::chrono::milliseconds(50);
+        for (const auto& d : waiting)
+            scheduler.Sent(d, now);
+        waiting.clear();
         scheduler.Advance(now, out);
         collect();
     }

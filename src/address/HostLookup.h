@@ -11,12 +11,23 @@ public:
     // error 0 means success; address is then the first IPv4 address, dotted.
     using Completion = std::function<void(int error, const std::string& address)>;
 
+    // Runs when the resolver takes a lookup up: a lookup may first wait for
+    // others to end.
+    using Started = std::function<void()>;
+
     virtual ~HostLookup() = default;
 
     // Starts a lookup and returns at once. The completion runs exactly once,
     // on the caller's thread, possibly before StartLookup returns. Raises
     // QuornelError when the lookup cannot be started.
     virtual void StartLookup(const std::string& host, Completion done) = 0;
+    // The same, and `started` runs before the completion, on the caller's
+    // thread, once the lookup is under way (possibly from here).
+    virtual void QueueLookup(const std::string& host, Started started, Completion done)
+    {
+        started();
+        StartLookup(host, std::move(done));
+    }
 
     // Handles pending events once (waiting a little for some to arrive);
     // completions are delivered from here.

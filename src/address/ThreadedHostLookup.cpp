@@ -1,88 +1,91 @@
 #include "address/ThreadedHostLookup.h"
 
-#include "common/Errors.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace quornel {
 
-// Outlives the lookup object while a lookup's thread still runs.
+// Outlives the lookup object while the pool still works for it.
 struct ThreadedHostLookup::Shared {
-    explicit Shared(Resolve r) : resolve(std::move(r)) {}
-    const Resolve resolve;
+    struct Event {
+        uint64_t id;
+        bool done; // else started
+        std::string address;
+    };
+    void Push(Event event)
+    {
+        const std::lock_guard lock(mutex);
+        events.push_back(std::move(event));
+        ready.notify_all();
+    }
+
     std::mutex mutex;
     std::condition_variable ready;
-    std::deque<std::pair<uint64_t, std::string>> done;
+    std::deque<Event> events;
 };
 
-namespace {
+ThreadedHostLookup::ThreadedHostLookup() : ThreadedHostLookup(LookupPool::Process()) {}
 
-std::string ResolveWithTheSystem(const std::string& host)
-{
-    SystemHostLookup system;
-    std::string found;
-    system.StartLookup(host, [&found](int error, const std::string& address) {
-        if (error == 0)
-            found = address;
-    });
-    return found;
-}
-
-} // namespace
-
-ThreadedHostLookup::ThreadedHostLookup() : ThreadedHostLookup(ResolveWithTheSystem) {}
-
-ThreadedHostLookup::ThreadedHostLookup(Resolve resolve) : shared_(std::make_shared<Shared>(std::move(resolve))) {}
+ThreadedHostLookup::ThreadedHostLookup(LookupPool& pool) : pool_(pool), shared_(std::make_shared<Shared>()) {}
 
 ThreadedHostLookup::~ThreadedHostLookup() = default;
 
 void ThreadedHostLookup::StartLookup(const std::string& host, Completion done)
 {
+    QueueLookup(host, nullptr, std::move(done));
+}
+
+void ThreadedHostLookup::QueueLookup(const std::string& host, Started started, Completion done)
+{
     if (host.empty())
         ThrowInvalidHostName();
     const uint64_t id = nextId_++;
+    pending_.emplace(id, Pending{std::move(started), std::move(done)});
+    LookupPool::Asker asker;
+    asker.started = [shared = shared_, id] { shared->Push({id, false, {}}); };
+    asker.done = [shared = shared_, id](const std::string& address) { shared->Push({id, true, address}); };
     try {
-        std::thread([shared = shared_, id, host] {
-            std::string address = shared->resolve(host);
-            const std::lock_guard lock(shared->mutex);
-            shared->done.emplace_back(id, std::move(address));
-            shared->ready.notify_all();
-        }).detach();
-    } catch (const std::system_error& e) {
-        throw QuornelError(std::string("DNS lookup: can't start a lookup: ") + e.what());
+        pool_.Submit(host, std::move(asker));
+    } catch (...) {
+        pending_.erase(id);
+        throw;
     }
-    pending_.emplace(id, std::move(done));
 }
 
 void ThreadedHostLookup::ProcessEvents()
 {
     {
         std::unique_lock lock(shared_->mutex);
-        shared_->ready.wait_for(lock, std::chrono::milliseconds(50), [this] { return !shared_->done.empty(); });
+        shared_->ready.wait_for(lock, std::chrono::milliseconds(50), [this] { return !shared_->events.empty(); });
     }
     Poll();
 }
 
 void ThreadedHostLookup::Poll()
 {
-    std::deque<std::pair<uint64_t, std::string>> done;
+    std::deque<Shared::Event> events;
     {
         const std::lock_guard lock(shared_->mutex);
-        done.swap(shared_->done);
+        events.swap(shared_->events);
     }
-    for (auto& [id, address] : done) {
-        const auto it = pending_.find(id);
+    for (Shared::Event& event : events) {
+        const auto it = pending_.find(event.id);
         if (it == pending_.end())
             continue;
-        Completion completion = std::move(it->second);
+        if (!event.done) {
+            if (Started started = std::exchange(it->second.started, nullptr))
+                started();
+            continue;
+        }
+        Started started = std::move(it->second.started);
+        Completion completion = std::move(it->second.done);
         pending_.erase(it);
-        completion(address.empty() ? 1 : 0, address);
+        if (started)
+            started();
+        completion(event.address.empty() ? 1 : 0, event.address);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "address/HostLookup.h"
 #include "status/StatusScheduler.h"
+#include "status/UdpTransport.h"
 
 #include <atomic>
 #include <cstddef>
@@ -38,6 +39,8 @@ public:
     // Looks hosts up through `lookup`, which must outlive the query and is
     // used from the thread that runs it.
     StatusQuery(QueryOptions options, HostLookup& lookup);
+    // And through `transport` in place of the system's (tests wrap it).
+    StatusQuery(QueryOptions options, HostLookup& lookup, std::unique_ptr<UdpTransport> transport);
     ~StatusQuery();
     StatusQuery(const StatusQuery&) = delete;
     StatusQuery& operator=(const StatusQuery&) = delete;

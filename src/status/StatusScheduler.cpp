@@ -60,12 +60,20 @@ uint32_t StatusScheduler::AddNotQueried(NotQueried reason)
     return index;
 }
 
-uint32_t StatusScheduler::AddLookup(TimePoint now)
+uint32_t StatusScheduler::AddLookup()
 {
     const auto index = static_cast<uint32_t>(targets_.size());
     targets_.push_back({Endpoint{}, false, true});
-    lookups_.push_back({now + std::chrono::milliseconds(int64_t{options_.timeoutMs} * options_.tries), index});
     return index;
+}
+
+void StatusScheduler::LookupStarted(uint32_t index, TimePoint now)
+{
+    const Target& t = targets_.at(index);
+    if (t.finished || !t.lookingUp)
+        return;
+    // Lookups start in the order of the clock, so the deadlines stay in order.
+    lookups_.push_back({now + std::chrono::milliseconds(int64_t{options_.timeoutMs} * options_.tries), index});
 }
 
 void StatusScheduler::Resolved(uint32_t index, Endpoint endpoint)
@@ -135,6 +143,7 @@ void StatusScheduler::Forget(uint32_t slot)
     s.firstPartAt.reset();
     s.bestRttMs.reset();
     s.awaitingSend = false;
+    s.held = false;
     s.resendForChallenge = false;
     freeSlots_.push_back(slot);
     --busySlots_;
@@ -153,6 +162,7 @@ void StatusScheduler::QueueSend(uint32_t slot)
     Slot& s = slots_[slot];
     ++s.generation;
     s.awaitingSend = true;
+    s.held = false;
     sendQueue_.push_back({slot, s.generation});
 }
 
@@ -182,8 +192,8 @@ bool StatusScheduler::StartNext()
         s.phase = Phase::Info;
         s.triesSent = 0;
         s.challengesTaken = 0;
-        s.unanswered = 0;
-        s.everSent = false;
+        s.unanswered = {};
+        s.requestsLeft = 0;
         s.heard = false;
         s.detailsRead = true;
         inFlight_.emplace(key, slot);
@@ -224,6 +234,13 @@ void StatusScheduler::TakeAnswer(uint32_t slot, ServerInfo info, bool detailsRea
         s.answer = std::move(info);
         s.detailsRead = detailsRead;
     }
+    // A confirming answer that may be a late one to an earlier request waits
+    // on, until its try ends, for one that can be told apart.
+    if (s.phase == Phase::Confirm && !s.bestRttMs) {
+        if (!s.held)
+            SetDeadline(slot, s.sentAt + std::chrono::milliseconds(options_.timeoutMs));
+        return;
+    }
     NextPhase(slot);
 }
 
@@ -243,14 +260,28 @@ void StatusScheduler::TakeUnreadable(uint32_t slot, TimePoint answeredAt)
     }
 }
 
+StatusScheduler::Ask StatusScheduler::AskOf(Phase phase)
+{
+    return phase == Phase::Players ? AskPlayers : phase == Phase::Rules ? AskRules : AskInfo;
+}
+
+StatusScheduler::Ask StatusScheduler::AskOf(const Datagram& d)
+{
+    return d.bytes.size() > 4 && d.bytes[4] == 'U' ? AskPlayers : d.bytes.size() > 4 && d.bytes[4] == 'V' ? AskRules : AskInfo;
+}
+
 void StatusScheduler::MeasureRoundTrip(Slot& s, TimePoint answeredAt)
 {
-    // With two requests unanswered, nothing tells which one this reply is to.
-    if (s.unanswered == 1) {
+    // A reply answers one request. While another of its kind is still out
+    // (late, or lost: nothing tells), it may be to that one; else it is to
+    // the last one sent, as servers answer in turn.
+    int& out = s.unanswered[AskOf(s.phase)];
+    if (out == 1) {
         const uint32_t rtt = ElapsedMs(s.sentAt, answeredAt);
         s.bestRttMs = s.bestRttMs ? std::min(*s.bestRttMs, rtt) : rtt;
     }
-    s.unanswered = 0;
+    if (out > 0)
+        --out;
 }
 
 std::optional<size_t> StatusScheduler::SendableInQueue(TimePoint now)
@@ -320,20 +351,21 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
             ++s.triesSent;
         s.resendForChallenge = false;
         const Endpoint to = targets_[s.target].endpoint;
+        s.serial = ++lastSerial_;
         switch (s.phase) {
         case Phase::Players:
-            out.push_back({to, PlayersRequest(s.challenge)});
+            out.push_back({to, PlayersRequest(s.challenge), s.serial});
             break;
         case Phase::Rules:
-            out.push_back({to, RulesRequest(s.challenge)});
+            out.push_back({to, RulesRequest(s.challenge), s.serial});
             break;
         default:
-            out.push_back({to, InfoRequest(s.challenge)});
+            out.push_back({to, InfoRequest(s.challenge), s.serial});
             break;
         }
         s.sentAt = now;
-        s.everSent = true;
-        ++s.unanswered;
+        ++s.requestsLeft;
+        ++s.unanswered[AskOf(s.phase)];
         lastSend_ = now;
         lastSendTo_[to.address] = now;
         SetDeadline(q.slot, now + std::chrono::milliseconds(options_.timeoutMs));
@@ -342,11 +374,58 @@ void StatusScheduler::Advance(TimePoint now, std::vector<Datagram>& out)
         std::erase_if(lastSendTo_, [now](const auto& entry) { return now >= entry.second + kSpacing; });
 }
 
-void StatusScheduler::SendFailed(Endpoint to, NotQueried reason)
+std::optional<uint32_t> StatusScheduler::SlotOf(const Datagram& d) const
 {
-    const auto it = inFlight_.find(Key(to));
-    if (it != inFlight_.end())
-        Finish(it->second, ServerState::NotQueried, reason);
+    const auto it = inFlight_.find(Key(d.to));
+    if (it == inFlight_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void StatusScheduler::Held(const Datagram& d)
+{
+    const auto slot = SlotOf(d);
+    if (!slot)
+        return;
+    Slot& s = slots_[*slot];
+    if (s.serial != d.serial || s.held)
+        return;
+    s.held = true;
+    --s.requestsLeft;
+    --s.unanswered[AskOf(d)];
+    ++s.generation; // no try runs out before it has started
+}
+
+void StatusScheduler::Sent(const Datagram& d, TimePoint at)
+{
+    const auto slot = SlotOf(d);
+    if (!slot)
+        return;
+    Slot& s = slots_[*slot];
+    ++s.requestsLeft;
+    // One the server went on without (an earlier request's answer came
+    // meanwhile) still counts as out.
+    ++s.unanswered[AskOf(d)];
+    if (s.serial != d.serial || !s.held)
+        return;
+    s.held = false;
+    s.sentAt = at;
+    SetDeadline(*slot, at + std::chrono::milliseconds(options_.timeoutMs));
+}
+
+void StatusScheduler::SendFailed(const Datagram& d, NotQueried reason)
+{
+    const auto slot = SlotOf(d);
+    if (!slot || slots_[*slot].serial != d.serial)
+        return;
+    Slot& s = slots_[*slot];
+    s.held = false;
+    if (s.olderForm)
+        return; // answered: the wait for the answer's companion goes on
+    if (s.phase == Phase::Info)
+        Finish(*slot, ServerState::NotQueried, reason);
+    else
+        NextPhase(*slot); // the answer stands without what this exchange would have added
 }
 
 std::optional<TimePoint> StatusScheduler::NextDeadline()
@@ -387,7 +466,7 @@ std::optional<TimePoint> StatusScheduler::NextDeadline()
 void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
 {
     const auto it = inFlight_.find(Key(from));
-    if (it == inFlight_.end() || !slots_[it->second].everSent) {
+    if (it == inFlight_.end() || slots_[it->second].requestsLeft == 0) {
         ++dropped_;
         return;
     }

@@ -3,6 +3,7 @@
 #include "status/A2sProtocol.h"
 #include "status/StatusEndpoint.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -61,6 +62,7 @@ public:
     struct Datagram {
         Endpoint to;
         std::string bytes;
+        uint64_t serial = 0; // which request it is, for Held, Sent and SendFailed
     };
 
     explicit StatusScheduler(QueryOptions options);
@@ -71,10 +73,11 @@ public:
     uint32_t Add(Endpoint endpoint);
     // A server that cannot be asked (its host did not resolve, ...).
     uint32_t AddNotQueried(NotQueried reason);
-    // A server whose host is being looked up; it waits for Resolved or
+    // A server whose host is to be looked up; it waits for Resolved or
     // NotResolved, and ends as "host lookup timed out" once the time that
-    // a server's tries may take has passed since now.
-    uint32_t AddLookup(TimePoint now);
+    // a server's tries may take has passed since its lookup started.
+    uint32_t AddLookup();
+    void LookupStarted(uint32_t index, TimePoint now);
     void Resolved(uint32_t index, Endpoint endpoint);
     void NotResolved(uint32_t index, NotQueried reason);
 
@@ -82,9 +85,16 @@ public:
     // counts; anything else is dropped.
     void Receive(Endpoint from, Bytes datagram, TimePoint now);
     // Ends the tries that timed out and appends what is due to be sent now.
+    // Each datagram counts as sent at `now`, unless the caller says otherwise:
     void Advance(TimePoint now, std::vector<Datagram>& out);
-    // The system refused to send to `to`: its servers end as not queried.
-    void SendFailed(Endpoint to, NotQueried reason);
+    // The system made a datagram from Advance wait (it had no buffer space):
+    // its try starts when it leaves.
+    void Held(const Datagram& d);
+    // A held datagram left at `at`.
+    void Sent(const Datagram& d, TimePoint at);
+    // The system never sent the datagram: its servers end as not queried (a
+    // local failure), or, when they have answered already, with that answer.
+    void SendFailed(const Datagram& d, NotQueried reason);
     // When Advance next has something to do; nullopt while nothing is pending.
     std::optional<TimePoint> NextDeadline();
 
@@ -107,17 +117,24 @@ private:
     // The exchanges of one server's query, in order; Confirm asks once more
     // when no round trip could be told apart.
     enum class Phase : uint8_t { Info, Players, Rules, Confirm, Done };
+    // What a request asks for; the confirming exchange asks what the first did.
+    enum Ask : uint8_t { AskInfo, AskPlayers, AskRules };
+    static Ask AskOf(Phase phase);
+    static Ask AskOf(const Datagram& d);
     struct Slot {
         uint32_t target = 0;
         Phase phase = Phase::Info;
         int triesSent = 0;
         int challengesTaken = 0;
-        int unanswered = 0; // requests sent since the last reply
+        // Requests of each kind (Ask) that are out and not yet answered.
+        std::array<int, 3> unanswered{};
         uint64_t generation = 0; // tells a slot's current deadline from stale ones
         std::optional<uint32_t> challenge;
         TimePoint sentAt{};
         std::optional<TimePoint> firstPartAt;
-        bool everSent = false;
+        uint64_t serial = 0;   // of the request handed out last
+        int requestsLeft = 0;  // requests that have left for the server
+        bool held = false;     // the last request waits in the system
         bool heard = false; // a well-formed datagram came: the server is up
         bool awaitingSend = false;
         bool resendForChallenge = false;
@@ -158,6 +175,8 @@ private:
     void HandleReply(uint32_t slot, const Reply& reply, TimePoint answeredAt, TimePoint now);
     std::optional<size_t> SendableInQueue(TimePoint now);
     void Forget(uint32_t slot);
+    // The slot asking d.to, when there is one.
+    std::optional<uint32_t> SlotOf(const Datagram& d) const;
 
     QueryOptions options_;
     std::vector<Target> targets_;
@@ -174,6 +193,7 @@ private:
     std::optional<TimePoint> lastSend_;
     std::unordered_map<uint32_t, TimePoint> lastSendTo_; // by IP address
     std::optional<TimePoint> spacingWait_; // when a send held back for its IP address may go
+    uint64_t lastSerial_ = 0;
     std::vector<Outcome> outcomes_;
 };
 

@@ -15,6 +15,11 @@ void QtHostLookup::StartLookup(const std::string& host, Completion done)
     resolver_.StartLookup(host, std::move(done));
 }
 
+void QtHostLookup::QueueLookup(const std::string& host, Started started, Completion done)
+{
+    resolver_.QueueLookup(host, std::move(started), std::move(done));
+}
+
 void QtHostLookup::ProcessEvents()
 {
     // The timer bounds the wait when no window event arrives.

@@ -7,7 +7,7 @@
 
 namespace quornel::ui {
 
-// Host lookups for the window: the system resolver on threads of its own, with a wait
+// Host lookups for the window: the system resolver on the process's lookup threads, with a wait
 // that handles the window's events, so the window stays live meanwhile.
 class QtHostLookup final : public HostLookup {
 public:
@@ -16,6 +16,7 @@ public:
     QtHostLookup();
 
     void StartLookup(const std::string& host, Completion done) override;
+    void QueueLookup(const std::string& host, Started started, Completion done) override;
     void ProcessEvents() override;
 
 private:

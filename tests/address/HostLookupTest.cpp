@@ -1,4 +1,5 @@
 #include "address/ThreadedHostLookup.h"
+#include "address/LookupPool.h"
 #include "address/HostLookup.h"
 #include "common/Errors.h"
 #include "support/FakeHostLookup.h"
@@ -6,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <thread>
 
 namespace quornel {
 namespace {
@@ -98,7 +102,8 @@ TEST(ThreadedHostLookup, RunsLookupsAtOnceAndNeverWaitsForOneOnDestruction)
     };
     std::vector<std::pair<int, std::string>> results;
     {
-        ThreadedHostLookup lookup(resolve);
+        LookupPool pool(resolve, 4, std::chrono::seconds(10));
+        ThreadedHostLookup lookup(pool);
         for (const char* host : {"known", "unknown", "forever"})
             lookup.StartLookup(host, [&results](int error, const std::string& address) { results.emplace_back(error, address); });
         std::unique_lock lock(gate->mutex);
@@ -119,11 +124,88 @@ TEST(ThreadedHostLookup, RunsLookupsAtOnceAndNeverWaitsForOneOnDestruction)
 
         gate->open = false;
         lookup.StartLookup("pending", [&results](int error, const std::string& address) { results.emplace_back(error, address); });
-    } // destroyed with a lookup that never ends by itself
+    } // destroyed, the pool too, with a lookup that never ends by itself
     EXPECT_EQ(results.size(), 3u);
     const std::lock_guard lock(gate->mutex);
     gate->open = true;
     gate->changed.notify_all();
+}
+
+TEST(LookupPool, RunsAFewAtOnceOnThreadsItKeepsAndLooksAHostUpOnce)
+{
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int running = 0;
+        int mostAtOnce = 0;
+        std::map<std::string, int> calls;
+        std::set<std::thread::id> threads;
+        bool open = false;
+    };
+    auto gate = std::make_shared<Gate>();
+    const auto resolve = [gate](const std::string& host) {
+        std::unique_lock lock(gate->mutex);
+        ++gate->calls[host];
+        gate->threads.insert(std::this_thread::get_id());
+        gate->mostAtOnce = std::max(gate->mostAtOnce, ++gate->running);
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [&] { return gate->open; });
+        --gate->running;
+        return std::string("10.0.0.1");
+    };
+    LookupPool pool(resolve, 2, std::chrono::milliseconds(100));
+    ThreadedHostLookup first(pool);
+    ThreadedHostLookup second(pool);
+    std::vector<std::string> started;
+    std::vector<std::string> done;
+    const auto ask = [&](ThreadedHostLookup& lookup, const std::string& host) {
+        lookup.QueueLookup(
+            host, [&started, host] { started.push_back(host); },
+            [&done, host](int error, const std::string&) {
+                EXPECT_EQ(error, 0);
+                done.push_back(host);
+            });
+    };
+    for (const char* host : {"a", "b", "c", "d"})
+        ask(first, host);
+    {
+        std::unique_lock lock(gate->mutex);
+        ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->running == 2; }));
+    }
+    ask(second, "a"); // under way: joins it, started at once
+    for (int i = 0; i < 100 && started.size() < 2; ++i)
+        first.ProcessEvents();
+    second.Poll();
+    EXPECT_EQ(started, (std::vector<std::string>{"a", "b", "a"}));
+    EXPECT_TRUE(done.empty());
+    {
+        const std::lock_guard lock(gate->mutex);
+        gate->open = true;
+        gate->changed.notify_all();
+    }
+    for (int i = 0; i < 200 && done.size() < 5; ++i) {
+        first.ProcessEvents();
+        second.Poll();
+    }
+    EXPECT_EQ(done.size(), 5u);
+    EXPECT_EQ(started.size(), 5u);
+    // The queued lookups waited for a thread and did not start one.
+    const std::lock_guard lock(gate->mutex);
+    EXPECT_EQ(gate->mostAtOnce, 2);
+    EXPECT_EQ(gate->threads.size(), 2u);
+    EXPECT_EQ(gate->calls, (std::map<std::string, int>{{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}}));
+}
+
+TEST(LookupPool, ThreadsLeaveWhenIdle)
+{
+    LookupPool pool([](const std::string&) { return std::string(); }, 3, std::chrono::milliseconds(20));
+    ThreadedHostLookup lookup(pool);
+    HostNameResolver resolver(lookup);
+    EXPECT_EQ(resolver.ResolveHostName("x"), "");
+    for (int i = 0; i < 500 && pool.Threads() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(pool.Threads(), 0);
+    EXPECT_EQ(resolver.ResolveHostName("y"), ""); // a new thread when needed
 }
 
 } // namespace

@@ -163,13 +163,13 @@ class ScriptedLookup final : public HostLookup {
 public:
     std::map<std::string, std::string> hosts;
     std::atomic<int> started{0};
-    int mostAtOnce = 0;
+    std::vector<TimePoint> startedAt;
 
     void StartLookup(const std::string& host, Completion done) override
     {
         ++started;
+        startedAt.push_back(Clock::now());
         pending_.emplace_back(host, std::move(done));
-        mostAtOnce = std::max(mostAtOnce, static_cast<int>(pending_.size()));
     }
     void ProcessEvents() override
     {
@@ -188,27 +188,79 @@ private:
     std::vector<std::pair<std::string, Completion>> pending_;
 };
 
-TEST(StatusQuery, LookupsRunBesideTheQueryWithinItsDeadline)
+TEST(StatusQuery, LookupsRunBesideTheQueryEachWithinItsDeadline)
 {
     FakeA2sServers servers({{Behaviour::Current, {}, 0, "127.0.0.1"}, {Behaviour::Current}});
     const std::string port = servers.Address(0).substr(servers.Address(0).find(':'));
     ScriptedLookup lookup;
     lookup.hosts = {{"known.example", "127.0.0.1"}};
+    constexpr auto kDeadline = std::chrono::milliseconds(200);
     StatusQuery query({.timeoutMs = 200, .tries = 1, .parallel = 4, .intervalMs = 0}, lookup);
-    query.Add("known.example" + port);
     for (int i = 0; i < 40; ++i)
         query.Add("never" + std::to_string(i) + ".example:27015");
     query.Add(servers.Address(1));
+    // Behind lookups that never end: tried once they have had their time.
+    query.Add("known.example" + port);
     Collector collector;
     query.Run(collector);
     ASSERT_EQ(collector.outcomes.size(), 42u);
     EXPECT_EQ(collector.outcomes.at("known.example" + port).state, ServerState::Answered);
     EXPECT_EQ(collector.outcomes.at(servers.Address(1)).state, ServerState::Answered);
-    const Outcome& never = collector.outcomes.at("never0.example:27015");
+    for (const char* host : {"never0", "never39"}) {
+        const Outcome& never = collector.outcomes.at(host + std::string(".example:27015"));
+        EXPECT_EQ(never.state, ServerState::NotQueried);
+        EXPECT_EQ(never.reason, NotQueried::LookupTimedOut);
+    }
+    ASSERT_EQ(lookup.started.load(), 41);
+    // Never more at once than the query runs: the next one starts when the first have timed out.
+    EXPECT_GE(lookup.startedAt[kParallelLookups] - lookup.startedAt[0], kDeadline - std::chrono::milliseconds(20));
+    EXPECT_GE(lookup.startedAt[2 * kParallelLookups] - lookup.startedAt[0], 2 * kDeadline - std::chrono::milliseconds(20));
+}
+
+// The system's transport, except that sends to some servers find no buffer
+// space: for a while, or for good.
+class HoldingTransport final : public UdpTransport {
+public:
+    // Servers by "address:port"; nullopt: never sent.
+    explicit HoldingTransport(std::map<std::string, std::optional<std::chrono::milliseconds>> held) : held_(std::move(held)) {}
+
+    void Open() override { system_->Open(); }
+    SendResult Send(Endpoint to, std::string_view bytes) override
+    {
+        const auto it = held_.find(to.ToString());
+        if (it != held_.end() && (!it->second || Clock::now() < start_ + *it->second))
+            return {SendResult::State::NoRoom};
+        return system_->Send(to, bytes);
+    }
+    void Run(TransportLoop& loop) override { system_->Run(loop); }
+    void Interrupt() override { system_->Interrupt(); }
+
+private:
+    const TimePoint start_ = Clock::now();
+    std::map<std::string, std::optional<std::chrono::milliseconds>> held_;
+    std::unique_ptr<UdpTransport> system_ = MakeSystemTransport();
+};
+
+TEST(StatusQuery, ASendTheSystemMakesWaitStartsItsTryWhenItLeaves)
+{
+    FakeA2sServers servers({{Behaviour::Current}, {Behaviour::Current}});
+    // Longer than the first server's tries take; the second one is never sent to.
+    auto transport = std::make_unique<HoldingTransport>(std::map<std::string, std::optional<std::chrono::milliseconds>>{
+        {servers.Address(0), std::chrono::milliseconds(600)}, {servers.Address(1), std::nullopt}});
+    ScriptedLookup lookup;
+    StatusQuery query({.timeoutMs = 200, .tries = 2, .parallel = 4, .intervalMs = 0}, lookup, std::move(transport));
+    query.Add(servers.Address(0));
+    query.Add(servers.Address(1));
+    Collector collector;
+    query.Run(collector);
+    ASSERT_EQ(collector.outcomes.size(), 2u);
+    const Outcome& held = collector.outcomes.at(servers.Address(0));
+    EXPECT_EQ(held.state, ServerState::Answered);
+    EXPECT_EQ(servers.Requests(0), 1);
+    const Outcome& never = collector.outcomes.at(servers.Address(1));
     EXPECT_EQ(never.state, ServerState::NotQueried);
-    EXPECT_EQ(never.reason, NotQueried::LookupTimedOut);
-    EXPECT_LE(lookup.mostAtOnce, kParallelLookups);
-    EXPECT_GE(lookup.mostAtOnce, 2);
+    EXPECT_EQ(never.reason, NotQueried::NoBufferSpace);
+    EXPECT_EQ(servers.Requests(1), 0);
 }
 
 TEST(StatusQuery, StopEndsAQueryWhateverLookupsArePending)

@@ -122,8 +122,19 @@ TEST_F(Scripted, PingIsARoundTripThatCanBeToldApart)
     EXPECT_EQ(outcomes[0].pingMs, 37u);
 
     // Answered after a retry: the answer may be the first request's, so the
-    // server, now known to be up, is asked once more and that exchange timed.
-    for (const bool confirmed : {true, false}) {
+    // server, now known to be up, is asked once more and that exchange timed,
+    // once no earlier request is still out.
+    struct Case {
+        std::vector<std::pair<int, std::string>> replies; // after the confirming request at 1012
+        std::optional<uint32_t> ping;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, "fake server"},                         // the confirming request unanswered
+        {{{1020, "late"}, {1032, "again"}}, 20, "again"},          // the first request's late answer, then its own
+        {{{1032, "again"}}, std::nullopt, "again"},                // the first request may still be answered
+    };
+    for (const Case& c : cases) {
         Make({.timeoutMs = 1000, .tries = 2, .parallel = 1, .intervalMs = 0});
         now = 0;
         scheduler->Add(kA);
@@ -131,15 +142,14 @@ TEST_F(Scripted, PingIsARoundTripThatCanBeToldApart)
         Reply(kA, a2s::Info(), 1012);
         EXPECT_TRUE(Outcomes().empty());
         ASSERT_EQ(Tick(1012).size(), 1u);
-        if (confirmed)
-            Reply(kA, a2s::Info({.name = "again"}), 1032);
-        else
-            EXPECT_TRUE(RunSilently(2012).empty());
+        for (const auto& [at, name] : c.replies)
+            Reply(kA, a2s::Info({.name = name}), at);
+        EXPECT_TRUE(RunSilently(2012).empty());
         outcomes = Outcomes();
-        ASSERT_EQ(outcomes.size(), 1u) << confirmed;
+        ASSERT_EQ(outcomes.size(), 1u) << c.name;
         EXPECT_EQ(outcomes[0].state, ServerState::Answered);
-        EXPECT_EQ(outcomes[0].pingMs, confirmed ? std::optional<uint32_t>(20) : std::nullopt);
-        EXPECT_EQ(outcomes[0].info.name, confirmed ? "again" : "fake server");
+        EXPECT_EQ(outcomes[0].pingMs, c.ping) << c.replies.size();
+        EXPECT_EQ(outcomes[0].info.name, c.name);
     }
 
     // A challenge is a round trip too; the smallest one measured is shown.
@@ -162,9 +172,11 @@ TEST_F(Scripted, ASendTheSystemRefusedIsNotASilentServer)
     scheduler->Add(kA);
     scheduler->Add(kA);
     scheduler->Add(kB);
-    ASSERT_EQ(Tick(0).size(), 2u);
-    scheduler->SendFailed(kA, NotQueried::NetworkUnreachable);
-    scheduler->SendFailed(kC, NotQueried::NetworkDown); // not asked: nothing
+    const auto sent = Tick(0);
+    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent[0].to, kA);
+    scheduler->SendFailed(sent[0], NotQueried::NetworkUnreachable);
+    scheduler->SendFailed({kC, InfoRequest()}, NotQueried::NetworkDown); // not asked: nothing
     auto outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 2u);
     for (const Outcome& o : outcomes) {
@@ -178,6 +190,85 @@ TEST_F(Scripted, ASendTheSystemRefusedIsNotASilentServer)
     EXPECT_EQ(outcomes[0].state, ServerState::NoAnswer);
     EXPECT_TRUE(IsLocalFailure(NotQueried::NetworkUnreachable));
     EXPECT_FALSE(IsLocalFailure(NotQueried::PortZero));
+}
+
+TEST_F(Scripted, ASendTheSystemMadeWaitStartsItsTryWhenItLeaves)
+{
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 2, .intervalMs = 0});
+    scheduler->Add(kA);
+    scheduler->Add(kB);
+    const auto sent = Tick(0);
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& d : sent)
+        scheduler->Held(d);
+    Reply(kA, a2s::Info(), 5); // before its request left: no answer to it
+    EXPECT_TRUE(RunSilently(500).empty()); // no try runs out meanwhile
+    EXPECT_TRUE(Outcomes().empty());
+    scheduler->Sent(sent[0], At(500));
+    EXPECT_EQ(DeadlineMs(), 600);
+    Reply(kA, a2s::Info(), 530);
+    auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].pingMs, 30u);
+    // One that never leaves is a local failure, never a silent server.
+    scheduler->SendFailed(sent[1], NotQueried::NoBufferSpace);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::NotQueried);
+    EXPECT_EQ(outcomes[0].reason, NotQueried::NoBufferSpace);
+
+    // A server that has answered keeps its answer when a later request cannot be sent.
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0, .players = true});
+    now = 0;
+    scheduler->Add(kA);
+    Tick(0);
+    Reply(kA, a2s::Info(), 10);
+    const auto players = Tick(10);
+    ASSERT_EQ(players.size(), 1u);
+    scheduler->SendFailed(players[0], NotQueried::NetworkDown);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].pingMs, 10u);
+    EXPECT_FALSE(outcomes[0].players);
+
+    // Nor when the first try's answer, in the older form, comes while the retry waits.
+    Make({.timeoutMs = 100, .tries = 2, .parallel = 1, .intervalMs = 0, .companionWaitMs = 50});
+    now = 0;
+    scheduler->Add(kA);
+    RunSilently(99);
+    const auto retry = Tick(100);
+    ASSERT_EQ(retry.size(), 1u);
+    scheduler->Held(retry[0]);
+    Reply(kA, a2s::OlderInfo(), 120);
+    scheduler->SendFailed(retry[0], NotQueried::NoBufferSpace);
+    RunSilently(200);
+    outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].info.form, 'm');
+}
+
+TEST_F(Scripted, AnAnswerToAnEarlierTryIsNoRoundTripOfALaterOne)
+{
+    // Every answer takes 700 ms, a try 500: the first request's answer lands
+    // after the retry, the retry's after the confirming request.
+    Make({.timeoutMs = 500, .tries = 2, .parallel = 1, .intervalMs = 0});
+    scheduler->Add(kA);
+    std::vector<int> sends;
+    for (int t = 0; t <= 3000 && !scheduler->AllFinished(); ++t) {
+        for (const int sentAt : sends) {
+            if (sentAt + 700 == t)
+                Reply(kA, a2s::Info(), t);
+        }
+        const size_t sent = Tick(t).size();
+        sends.insert(sends.end(), sent, t);
+    }
+    EXPECT_EQ(sends, (std::vector<int>{0, 500, 700}));
+    const auto outcomes = Outcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].state, ServerState::Answered);
+    EXPECT_EQ(outcomes[0].pingMs, std::nullopt);
 }
 
 TEST_F(Scripted, ACompressedReplyIsReadOnceAllItsPartsHaveCome)
@@ -284,10 +375,13 @@ TEST_F(Scripted, StaleAndRepeatedDatagramsChangeNothing)
     Reply(kA, second[1], 122);
     EXPECT_EQ(Tick(122).size(), 1u); // joined: the server is up, asked once more for the ping
     Reply(kA, a2s::Info(), 130);
+    EXPECT_TRUE(RunSilently(222).empty());
     auto outcomes = Outcomes();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].state, ServerState::Answered);
-    EXPECT_EQ(outcomes[0].pingMs, 8u);
+    // The first try's answer never came whole, so it counts as still out:
+    // the confirming answer may be that one.
+    EXPECT_EQ(outcomes[0].pingMs, std::nullopt);
 
     // A datagram before the request went out is no answer to it.
     Make({.timeoutMs = 100, .tries = 1, .parallel = 2, .intervalMs = 10});
@@ -323,10 +417,13 @@ TEST_F(Scripted, StaleAndRepeatedDatagramsChangeNothing)
 TEST_F(Scripted, ServersWaitForTheirHostLookupsWithinTheQuerysDeadline)
 {
     Make({.timeoutMs = 100, .tries = 2, .parallel = 4, .intervalMs = 0});
-    const uint32_t first = scheduler->AddLookup(At(0));
+    const uint32_t first = scheduler->AddLookup();
     scheduler->Add(kA);
-    const uint32_t third = scheduler->AddLookup(At(0));
-    const uint32_t fourth = scheduler->AddLookup(At(0));
+    const uint32_t third = scheduler->AddLookup();
+    const uint32_t fourth = scheduler->AddLookup();
+    const uint32_t fifth = scheduler->AddLookup();
+    for (const uint32_t index : {first, third, fourth})
+        scheduler->LookupStarted(index, At(0));
     const auto sent = Tick(0);
     ASSERT_EQ(sent.size(), 1u); // the known address is asked at once
     EXPECT_EQ(sent[0].to, kA);
@@ -347,6 +444,14 @@ TEST_F(Scripted, ServersWaitForTheirHostLookupsWithinTheQuerysDeadline)
     EXPECT_STREQ(ReasonText(NotQueried::LookupTimedOut), "host lookup timed out");
     scheduler->Resolved(fourth, kB); // too late: nothing
     EXPECT_TRUE(Tick(201).empty());
+
+    // A lookup that waited for its turn has its whole time from its start.
+    EXPECT_EQ(DeadlineMs(), -1);
+    EXPECT_FALSE(scheduler->AllFinished());
+    scheduler->LookupStarted(fifth, At(300));
+    EXPECT_EQ(DeadlineMs(), 500);
+    Tick(500);
+    EXPECT_EQ(Outcomes().at(0).reason, NotQueried::LookupTimedOut);
     EXPECT_TRUE(scheduler->AllFinished());
 }
 
