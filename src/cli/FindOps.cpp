@@ -4,6 +4,7 @@
 #include "find/CurlFetcher.h"
 #include "find/FindCache.h"
 #include "find/Finder.h"
+#include "find/KeyStore.h"
 #include "find/FoundToList.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
@@ -169,10 +170,19 @@ void Find(Session& s, const Invocation& inv)
     find::FindRequest request;
     request.masters = Masters(inv);
     if (request.masters.empty()) {
-        const std::optional<std::string> key = find::ProcessEnvironment(kKeyVariable);
+        std::optional<std::string> key = find::ProcessEnvironment(kKeyVariable);
+        std::string keyring;
+        if (!key || key->empty()) {
+            // The key the window keeps in the system's keyring.
+            try {
+                key = find::SystemKeyStore()->Read();
+            } catch (const find::KeyringUnavailable& e) {
+                keyring = std::string("; ") + e.what();
+            }
+        }
         if (!key || key->empty())
             throw QuornelError(std::string("find needs your own Steam Web API key in the environment variable ") + kKeyVariable +
-                               " (or --master=HOST:PORT to ask a master server)");
+                               " or the keyring (or --master=HOST:PORT to ask a master server)" + keyring);
         request.key = *key;
         request.apiBase = inv.Option("api", find::kSteamWebApi);
     }
@@ -215,11 +225,11 @@ void RegisterFindOperations(OperationTable& table)
                        "     [--not-full] [--no-password] [--secure] [--filter=RAW] [--limit=N] [--max-per-ip=N]\n"
                        "     [--blacklist=FILE] [--json]\n"
                        "                       finds servers of the game through the Steam Web API (your key in\n"
-                       "                       QUORNEL_STEAM_KEY) or the master servers given, merges them into the list\n"
-                       "                       (rows already there not repeated) and prints one line a server: ADDRESS,\n"
-                       "                       PLAYERS/MAX, BOTS, MAP, NAME (TABs); --json: one JSON array. Link-local\n"
-                       "                       addresses, the blacklist's servers and those past N per IP address are left\n"
-                       "                       out, counted on standard error. --limit: at most N servers (10000)",
+                       "                       QUORNEL_STEAM_KEY, else the keyring) or the master servers given, merges them\n"
+                       "                       into the list (rows already there not repeated) and prints one line a server:\n"
+                       "                       ADDRESS, PLAYERS/MAX, BOTS, MAP, NAME (TABs); --json: one JSON array.\n"
+                       "                       Link-local addresses, the blacklist's servers and those past N per IP address\n"
+                       "                       are left out, counted on standard error. --limit: at most N servers (10000)",
                {{"api", true},
                 {"master", true, true},
                 {"region", true},
