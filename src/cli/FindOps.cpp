@@ -171,9 +171,11 @@ void Find(Session& s, const Invocation& inv)
     request.masters = Masters(inv);
     if (request.masters.empty()) {
         std::optional<std::string> key = find::ProcessEnvironment(kKeyVariable);
+        std::string from = kKeyVariable;
         std::string keyring;
         if (!key || key->empty()) {
             // The key the window keeps in the system's keyring.
+            from = "the keyring";
             try {
                 key = find::SystemKeyStore()->Read();
             } catch (const find::KeyringUnavailable& e) {
@@ -183,6 +185,8 @@ void Find(Session& s, const Invocation& inv)
         if (!key || key->empty())
             throw QuornelError(std::string("find needs your own Steam Web API key in the environment variable ") + kKeyVariable +
                                " or the keyring (or --master=HOST:PORT to ask a master server)" + keyring);
+        if (!find::LooksLikeWebApiKey(*key))
+            throw QuornelError("find: the key in " + from + " is not a Steam Web API key (32 letters and digits)");
         request.key = *key;
         request.apiBase = inv.Option("api", find::kSteamWebApi);
     }

@@ -112,6 +112,7 @@ TEST_F(FindCli, FailuresEndTheRunBeforeAnythingIsWritten)
         {{"find", "--api=" + api.Url()}, "",
          "quornel-cli: find needs your own Steam Web API key in the environment variable QUORNEL_STEAM_KEY or the keyring (or "
          "--master=HOST:PORT to ask a master server)"},
+        {{"find", "--api=" + api.Url()}, "not-a-key", "quornel-cli: find: the key in QUORNEL_STEAM_KEY is not a Steam Web API key (32 letters and digits)\n"},
         {{"find", "--api=http://192.0.2.1"}, kKey,
          "quornel-cli: find: only https:// is used to fetch the server list (http://192.0.2.1 refused)\n"},
     };
