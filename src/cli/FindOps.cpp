@@ -87,12 +87,12 @@ find::Blacklist ReadBlacklist(const std::string& path)
 {
     std::string text;
     if (const int error = ReadWholeFile(path, text); error != 0)
-        throw QuornelError("can't read the blacklist " + path + ": " + SystemErrorText(error));
+        throw QuornelError("find: can't read the blacklist " + path + ": " + SystemErrorText(error));
     std::vector<find::BlacklistProblem> problems;
     find::Blacklist blacklist = find::Blacklist::Read(text, &problems);
     if (!problems.empty())
-        throw QuornelError(Format("the blacklist %s, line %zu: '%s' is no address, address:port or address/bits", path.c_str(), problems[0].line,
-                                  problems[0].text.c_str()));
+        throw QuornelError(Format("find: the blacklist %s, line %zu: '%s' is no address, address:port or address/bits", path.c_str(),
+                                  problems[0].line, problems[0].text.c_str()));
     return blacklist;
 }
 

@@ -101,18 +101,26 @@ TEST_F(FindCli, FailuresEndTheRunBeforeAnythingIsWritten)
         return FakeHttpServer::Reply(403, "<html><body>Forbidden</body></html>");
     });
     const std::string file = (dir / "out.vdf").string();
+    const std::string blacklist = (dir / "blacklist.txt").string();
+    testing::WriteBytes(blacklist, "1.2.3.4\n# fine\n1.2.3.0/40\n");
     struct Case {
         std::vector<std::string> args;
         std::string key;
         std::string message;
     };
     const Case cases[] = {
-        {{"find", "--api=" + api.Url()}, kKey, "quornel-cli: find: the Steam Web API refused the key (HTTP 403): check the key in QUORNEL_STEAM_KEY\n"},
+        {{"find", "--api=" + api.Url()}, kKey,
+         "quornel-cli: find: the Steam Web API refused the key (HTTP 403): check the key in QUORNEL_STEAM_KEY\n"},
         {{"find", "--api=" + api.Url(), "--limit=7"}, kKey, "quornel-cli: find: the server list's answer is not JSON (at byte 32)\n"},
         {{"find", "--api=" + api.Url()}, "",
          "quornel-cli: find needs your own Steam Web API key in the environment variable QUORNEL_STEAM_KEY or the keyring (or "
          "--master=HOST:PORT to ask a master server)"},
-        {{"find", "--api=" + api.Url()}, "not-a-key", "quornel-cli: find: the key in QUORNEL_STEAM_KEY is not a Steam Web API key (32 letters and digits)\n"},
+        {{"find", "--api=" + api.Url()}, "not-a-key",
+         "quornel-cli: find: the key in QUORNEL_STEAM_KEY is not a Steam Web API key (32 letters and digits)\n"},
+        {{"find", "--api=" + api.Url(), "--blacklist=" + blacklist}, kKey,
+         "quornel-cli: find: the blacklist " + blacklist + ", line 3: '1.2.3.0/40' is no address, address:port or address/bits\n"},
+        {{"find", "--api=" + api.Url(), "--blacklist=" + blacklist + ".missing"}, kKey,
+         "quornel-cli: find: can't read the blacklist " + blacklist + ".missing"},
         {{"find", "--api=http://192.0.2.1"}, kKey,
          "quornel-cli: find: only https:// is used to fetch the server list (http://192.0.2.1 refused)\n"},
     };
