@@ -122,7 +122,8 @@ void PrintLeftOut(Session& s, const find::FindResult& result, size_t cap)
     add(left.blacklisted, "on the blacklist");
     add(left.overCap, "past " + std::to_string(cap) + " per IP address");
     add(result.unreadable, "without an address");
-    s.err << "quornel-cli: find: left out " << left.Total() + result.unreadable << " servers: " << parts << "\n";
+    const size_t total = left.Total() + result.unreadable;
+    s.err << "quornel-cli: find: left out " << total << (total == 1 ? " server: " : " servers: ") << parts << "\n";
 }
 
 void PrintServers(Session& s, const std::vector<find::FoundServer>& servers, bool json)

@@ -107,9 +107,9 @@ void MasterSession::Advance(TimePoint now, std::vector<std::string>& out)
         waiting_ = false;
         if (tries_ >= options_.tries) {
             Fail(pages_ == 0 ? "the master server " + master_.ToString() + " did not answer"
-                             : Format("the master server %s stopped answering after %zu servers (masters limit how often they are "
-                                      "asked: try again in a minute)",
-                                      master_.ToString().c_str(), servers_.size()));
+                             : Format("the master server %s stopped answering after %zu server%s (masters limit how often they "
+                                      "are asked: try again in a minute)",
+                                      master_.ToString().c_str(), servers_.size(), servers_.size() == 1 ? "" : "s"));
             return;
         }
     }

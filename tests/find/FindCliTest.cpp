@@ -166,7 +166,7 @@ TEST_F(FindCli, FindsThroughMastersPageByPage)
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("127.0.1.0:27015\t?/?\t?\t\t\n"), std::string::npos); // the masters' pages may come in either order
     EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "13\n");
-    EXPECT_EQ(r.err, "quornel-cli: find: left out 1 servers: 1 link-local\n");
+    EXPECT_EQ(r.err, "quornel-cli: find: left out 1 server: 1 link-local\n");
     const auto requests = master.Requests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0], std::string("\x31\x03" "0.0.0.0:0\0\\appid\\10\\gamedir\\cstrike\\full\\1\0", 45));
@@ -185,7 +185,7 @@ TEST_F(FindCli, ASilentMasterFailsTheRun)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "quornel-cli: find: the master server " + master.Address() +
-                         " stopped answering after 1 servers (masters limit how often they are asked: try again in a minute)\n");
+                         " stopped answering after 1 server (masters limit how often they are asked: try again in a minute)\n");
 }
 
 } // namespace

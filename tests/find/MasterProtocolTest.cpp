@@ -113,7 +113,7 @@ TEST(MasterProtocol, ASilentMasterIsAskedAgainThenNamedInTheMessage)
     }
     d.Advance();
     EXPECT_TRUE(d.session.Finished());
-    EXPECT_EQ(d.session.Error(), "the master server 127.0.0.1:27010 stopped answering after 1 servers (masters limit how often they are "
+    EXPECT_EQ(d.session.Error(), "the master server 127.0.0.1:27010 stopped answering after 1 server (masters limit how often they are "
                                  "asked: try again in a minute)");
     EXPECT_EQ(d.session.Servers().size(), 1u);
 
