@@ -11,9 +11,6 @@ using status::Endpoint;
 
 Endpoint At(const char* text)
 {
-    std::string_view host;
-    uint16_t port = 0;
-    status::SplitHostPort(text, host, port);
     return std::get<Endpoint>(status::ReadTarget(text));
 }
 
