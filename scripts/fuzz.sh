@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 targets_all=(fuzz_ipv4 fuzz_address_line fuzz_paste fuzz_favorites_reader fuzz_favorites_roundtrip
-             fuzz_keyvalues fuzz_export_into fuzz_last_list fuzz_settings fuzz_unzip fuzz_status)
+             fuzz_keyvalues fuzz_export_into fuzz_last_list fuzz_settings fuzz_unzip fuzz_status
+             fuzz_find_api fuzz_find_master)
 
 usage() { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 [ $# -ge 1 ] || usage

@@ -12,7 +12,7 @@ else
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
     libzip-dev libarchive-dev libsimpleini-dev libicu-dev
-    libasio-dev nlohmann-json3-dev libbz2-dev
+    libasio-dev nlohmann-json3-dev libbz2-dev libcurl4-openssl-dev libsecret-1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     unzip zip xvfb xauth time

@@ -41,7 +41,11 @@ std::vector<Invocation> Parse(const OperationTable& table, const std::vector<std
                 throw UsageError{"unknown option '" + args[i] + "' for '" + op->name + "'"};
             if (spec->takesValue != (eq != std::string::npos))
                 throw UsageError{spec->takesValue ? "option '--" + name + "' needs a value" : "option '--" + name + "' takes no value"};
-            inv.options[name] = eq == std::string::npos ? std::string() : word.substr(eq + 1);
+            const std::string value = eq == std::string::npos ? std::string() : word.substr(eq + 1);
+            if (spec->repeatable && inv.Has(name))
+                inv.options[name] += "\n" + value;
+            else
+                inv.options[name] = value;
             ++i;
         }
         for (int n = 0; n < op->requiredArgs; ++n, ++i) {
@@ -137,6 +141,7 @@ OperationTable AllOperations()
     RegisterImportOperations(table);
     RegisterSteamOperations(table);
     RegisterStatusOperations(table);
+    RegisterFindOperations(table);
     return table;
 }
 

@@ -20,12 +20,13 @@ namespace quornel::cli {
 // as in a freshly opened window.
 struct Session {
     explicit Session(std::istream& in, std::ostream& out, std::ostream& err, HostLookup& lookup)
-        : in(in), out(out), err(err), resolver(lookup)
+        : in(in), out(out), err(err), lookup(lookup), resolver(lookup)
     {
     }
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    HostLookup& lookup;
     EditSession editing;
     HostNameResolver resolver;
     // The statuses of the run's last query, by address.
@@ -52,6 +53,8 @@ struct Invocation {
 struct OptionSpec {
     std::string name;      // without "--"
     bool takesValue = false; // --name=VALUE
+    // Given more than once, its values are kept, joined by newlines.
+    bool repeatable = false;
 };
 
 struct Operation {
@@ -89,6 +92,7 @@ void RegisterBackupOperations(OperationTable& table);
 void RegisterImportOperations(OperationTable& table);
 void RegisterSteamOperations(OperationTable& table);
 void RegisterStatusOperations(OperationTable& table);
+void RegisterFindOperations(OperationTable& table);
 
 OperationTable AllOperations();
 

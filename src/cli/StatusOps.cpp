@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "common/Errors.h"
+#include "find/Suspect.h"
 #include "status/StatusList.h"
 #include "status/StatusQuery.h"
 #include "status/WatchChanges.h"
@@ -193,11 +194,20 @@ void Query(Session& s, const Invocation& inv)
     query.Run(collector);
 
     if (inv.Has("json")) {
+        find::NameCrowds crowds;
+        for (size_t pos = 0; pos < list.size(); ++pos)
+            crowds.Add(s.lastQuery->Find(list.Address(pos)).value_or(ServerStatus{}));
         auto rows = nlohmann::ordered_json::array();
         for (size_t pos = 0; pos < list.size(); ++pos) {
             const std::string_view address = list.Address(pos);
             const auto found = details.find(std::string(address));
-            rows.push_back(JsonRow(address, s.lastQuery->Find(address).value_or(ServerStatus{}), found == details.end() ? nullptr : &found->second));
+            const ServerStatus status = s.lastQuery->Find(address).value_or(ServerStatus{});
+            nlohmann::ordered_json row = JsonRow(address, status, found == details.end() ? nullptr : &found->second);
+            // Answers that contradict themselves: the marks of a fake server.
+            const auto* players = found != details.end() && found->second.players ? &*found->second.players : nullptr;
+            if (const std::vector<std::string> reasons = find::SuspectReasons(status, players, crowds); !reasons.empty())
+                row["suspect"] = reasons;
+            rows.push_back(std::move(row));
         }
         // Server texts are bytes; what is not UTF-8 becomes U+FFFD in JSON.
         s.out << rows.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
@@ -352,7 +362,8 @@ void RegisterStatusOperations(OperationTable& table)
                         "                       100 ms a try, at most 1024 in flight); one line a row: ADDRESS, PING, PLAYERS/MAX,\n"
                         "                       BOTS, MAP, NAME (TABs; PING ? when not known), or ADDRESS, \"no answer\" /\n"
                         "                       \"not queried: REASON\"; --json: one JSON array, with each answering server's\n"
-                        "                       player_list and rules when --players and --rules ask for them",
+                        "                       player_list and rules when --players and --rules ask for them, and suspect (the\n"
+                        "                       reasons) for a server whose answers contradict themselves",
                {{"timeout", true}, {"tries", true}, {"parallel", true}, {"interval", true}, {"players", false}, {"rules", false}, {"json", false}},
                0, {}, Query, CheckQuery});
     table.Add({"prune", "prune                removes the rows whose server was asked in the last query and did not answer; the\n"

@@ -1,0 +1,137 @@
+#include "find/Blacklist.h"
+
+#include "common/DottedQuad.h"
+#include "common/Text.h"
+#include "platform/AtomicFile.h"
+#include "platform/Paths.h"
+#include "platform/WholeFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <unordered_map>
+
+namespace quornel::find {
+
+namespace {
+
+uint64_t Key(status::Endpoint e)
+{
+    return uint64_t{e.address} << 16 | e.port;
+}
+
+std::optional<unsigned> Number(std::string_view text, unsigned most)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > most)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+Blacklist Blacklist::Read(std::string_view text, std::vector<BlacklistProblem>* problems)
+{
+    Blacklist list;
+    size_t number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        line = Trimmed(line.substr(0, line.find('#')));
+        if (line.empty())
+            continue;
+        bool read = false;
+        if (const size_t slash = line.find('/'); slash != std::string_view::npos) {
+            const std::optional<uint32_t> address = ParseDottedQuad(line.substr(0, slash));
+            const std::optional<unsigned> bits = Number(line.substr(slash + 1), 32);
+            if (address && bits) {
+                const uint32_t mask = *bits == 0 ? 0 : ~uint32_t{0} << (32 - *bits);
+                list.ranges_.push_back({*address & mask, (*address & mask) | ~mask});
+                read = true;
+            }
+        } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+            const std::optional<uint32_t> address = ParseDottedQuad(line.substr(0, colon));
+            const std::optional<unsigned> port = Number(line.substr(colon + 1), 65535);
+            if (address && port) {
+                list.servers_.insert(Key({*address, static_cast<uint16_t>(*port)}));
+                read = true;
+            }
+        } else if (const std::optional<uint32_t> address = ParseDottedQuad(line)) {
+            list.addresses_.insert(*address);
+            read = true;
+        }
+        if (!read && problems)
+            problems->push_back({number, std::string(line)});
+    }
+    // Sorted and merged, so that one binary search answers for every range.
+    std::sort(list.ranges_.begin(), list.ranges_.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
+    std::vector<Range> merged;
+    for (const Range& r : list.ranges_) {
+        if (!merged.empty() && (merged.back().last == UINT32_MAX || r.first <= merged.back().last + 1))
+            merged.back().last = std::max(merged.back().last, r.last);
+        else
+            merged.push_back(r);
+    }
+    list.ranges_ = std::move(merged);
+    return list;
+}
+
+bool Blacklist::Contains(status::Endpoint server) const
+{
+    if (addresses_.count(server.address) || servers_.count(Key(server)))
+        return true;
+    const auto after = std::upper_bound(ranges_.begin(), ranges_.end(), server.address, [](uint32_t a, const Range& r) { return a < r.first; });
+    return after != ranges_.begin() && server.address <= std::prev(after)->last;
+}
+
+std::string BlacklistFileBeside(const std::string& settingsFile)
+{
+    return JoinPath(FolderOfFile(settingsFile), "blacklist.txt");
+}
+
+void AddToBlacklistFile(const std::string& path, std::string_view entry)
+{
+    std::string text;
+    const int error = ReadWholeFile(path, text);
+    if (error != 0 && error != ENOENT)
+        throw QuornelError("can't read " + path + ": " + SystemErrorText(error));
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    text.append(entry);
+    text += '\n';
+    AtomicWriteFile(path, text);
+}
+
+LeftOut LeaveOutFakes(std::vector<FoundServer>& servers, const Blacklist& blacklist, size_t maxPerAddress)
+{
+    LeftOut left;
+    std::unordered_map<uint32_t, uint32_t> perAddress;
+    if (maxPerAddress > 0)
+        perAddress.reserve(servers.size());
+    const auto kept = std::remove_if(servers.begin(), servers.end(), [&](const FoundServer& s) {
+        if ((s.endpoint.address >> 16) == 0xA9FE) { // 169.254.0.0/16
+            ++left.linkLocal;
+            return true;
+        }
+        if (status::RefusedTarget(s.endpoint)) {
+            ++left.unusable;
+            return true;
+        }
+        if (blacklist.Contains(s.endpoint)) {
+            ++left.blacklisted;
+            return true;
+        }
+        if (maxPerAddress > 0 && ++perAddress[s.endpoint.address] > maxPerAddress) {
+            ++left.overCap;
+            return true;
+        }
+        return false;
+    });
+    servers.erase(kept, servers.end());
+    return left;
+}
+
+} // namespace quornel::find

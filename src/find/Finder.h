@@ -1,0 +1,71 @@
+#pragma once
+
+#include "address/HostLookup.h"
+#include "find/Blacklist.h"
+#include "find/FindFilter.h"
+#include "find/FoundServer.h"
+#include "find/HttpFetch.h"
+#include "find/MasterProtocol.h"
+#include "find/WebApiSource.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace quornel::find {
+
+class MasterSearch;
+
+// What to find where: the masters when any are given, else the Web API.
+struct FindRequest {
+    std::vector<std::string> masters; // "HOST:PORT" texts
+    std::string apiBase = kSteamWebApi;
+    std::string key;
+    FindFilter filter;
+    Region region = Region::All;
+    size_t limit = 10'000;
+    Blacklist blacklist;
+    size_t maxPerAddress = 0; // 0: no cap
+    // The masters' time-outs and pacing (region, filter and limit come from above).
+    MasterOptions masterPacing;
+    // Where the list found is kept for when a source fails; empty: nowhere.
+    std::string cacheFile;
+};
+
+struct FindResult {
+    std::vector<FoundServer> servers; // what is left after the fakes
+    LeftOut leftOut;
+    size_t unreadable = 0; // entries of the Web API's answer without an address
+    // The masters that went silent or misbehaved (what they gave is kept).
+    std::vector<std::string> errors;
+    // Why the list could not be kept in the cache; empty when it was (or none was asked).
+    std::string cacheError;
+};
+
+// One search, on whatever thread calls Run; Stop ends it from another.
+class Finder final {
+public:
+    Finder(FindRequest request, HttpFetcher& http, HostLookup& lookup);
+    ~Finder();
+    Finder(const Finder&) = delete;
+    Finder& operator=(const Finder&) = delete;
+
+    // Asks the source, leaves out the fakes and keeps the list in the cache.
+    // progress gets the servers (masters) or bytes (Web API) so far. Raises
+    // QuornelError when the source fails, AbortError once stopped.
+    FindResult Run(const std::function<void(size_t soFar)>& progress = {});
+    void Stop();
+
+private:
+    FindRequest request_;
+    HttpFetcher& http_;
+    HostLookup& lookup_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    MasterSearch* search_ = nullptr; // while one runs
+};
+
+} // namespace quornel::find

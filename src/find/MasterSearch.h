@@ -1,0 +1,48 @@
+#pragma once
+
+#include "address/HostLookup.h"
+#include "find/FoundServer.h"
+#include "find/MasterProtocol.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quornel::find {
+
+// A master's "HOST:PORT" (port 27010 when none is given) as an endpoint,
+// its host looked up through `lookup`. Raises QuornelError when it is not an
+// address, does not resolve, or is one no query asks.
+status::Endpoint MasterEndpoint(std::string_view text, HostLookup& lookup);
+
+struct MasterResult {
+    // Every master's servers, each server once, in the order they came.
+    std::vector<FoundServer> servers;
+    // The masters that ended early, with their messages.
+    std::vector<std::string> errors;
+};
+
+// Asks the masters for their lists at the same time over one UDP socket,
+// each paced on its own, until each list has ended or failed, or Stop.
+class MasterSearch final {
+public:
+    MasterSearch(std::vector<status::Endpoint> masters, MasterOptions options);
+    ~MasterSearch();
+    MasterSearch(const MasterSearch&) = delete;
+    MasterSearch& operator=(const MasterSearch&) = delete;
+
+    // Runs on the calling thread; progress gets the servers known so far
+    // after each page. Raises QuornelError when no socket can be opened.
+    MasterResult Run(const std::function<void(size_t found)>& progress = {});
+    // Ends Run promptly, keeping what has come; from any thread.
+    void Stop();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace quornel::find

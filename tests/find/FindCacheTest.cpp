@@ -1,0 +1,84 @@
+#include "find/FindCache.h"
+#include "platform/AtomicFile.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace quornel::find {
+namespace {
+
+EnvironmentFn Env(std::map<std::string, std::string> values)
+{
+    return [values](const char* name) -> std::optional<std::string> {
+        const auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+}
+
+TEST(FindCache, TheUsersCacheFolder)
+{
+#ifdef _WIN32
+    EXPECT_EQ(CacheFolder(Env({{"LOCALAPPDATA", "C:\\Users\\me\\AppData\\Local"}})), "C:\\Users\\me\\AppData\\Local\\Quornel");
+    EXPECT_EQ(CacheFolder(Env({})), "");
+#else
+    EXPECT_EQ(CacheFolder(Env({{"XDG_CACHE_HOME", "/var/cache/me"}, {"HOME", "/home/me"}})), "/var/cache/me/Quornel");
+    EXPECT_EQ(CacheFolder(Env({{"XDG_CACHE_HOME", ""}, {"HOME", "/home/me"}})), "/home/me/.cache/Quornel");
+    EXPECT_EQ(CacheFolder(Env({{"XDG_CACHE_HOME", "relative/cache"}, {"HOME", "/home/me"}})), "/home/me/.cache/Quornel");
+    EXPECT_EQ(CacheFolder(Env({})), "");
+#endif
+}
+
+class FindCacheFile : public testing::TempFolderTest {
+};
+
+TEST_F(FindCacheFile, TheLastListReadsBackAsItWasWritten)
+{
+    FoundServer detailed;
+    detailed.endpoint = {0x01020304, 27016};
+    detailed.name = "quote \" back\\slash \xC3\xA9";
+    detailed.map = "de_dust2";
+    detailed.version = "1.1.2.7";
+    detailed.steamId = 90071992547409921u;
+    detailed.players = 5;
+    detailed.maxPlayers = 20;
+    detailed.bots = 1;
+    detailed.gamePort = 27015;
+    detailed.region = 3;
+    detailed.os = 'w';
+    detailed.secure = true;
+    detailed.detailed = true;
+    FoundServer bare;
+    bare.endpoint = {0x05060708, 27015};
+    const std::string path = LastFoundFile((dir / "made" / "Quornel").string());
+    WriteLastFound(path, {detailed, bare});
+    const auto read = ReadLastFound(path);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 2u);
+    const FoundServer& a = (*read)[0];
+    EXPECT_EQ(a.Address(), "1.2.3.4:27016");
+    EXPECT_EQ(a.name, detailed.name);
+    EXPECT_EQ(a.map, "de_dust2");
+    EXPECT_EQ(a.steamId, detailed.steamId);
+    EXPECT_EQ(a.players, 5);
+    EXPECT_EQ(a.maxPlayers, 20);
+    EXPECT_EQ(a.gamePort, 27015);
+    EXPECT_EQ(a.region, 3);
+    EXPECT_EQ(a.os, 'w');
+    EXPECT_TRUE(a.secure && a.detailed);
+    EXPECT_EQ((*read)[1].Address(), "5.6.7.8:27015");
+    EXPECT_FALSE((*read)[1].detailed);
+}
+
+TEST_F(FindCacheFile, NoneOrABrokenOneIsNoList)
+{
+    EXPECT_EQ(ReadLastFound((dir / "none.json").string()), std::nullopt);
+    testing::WriteBytes(dir / "broken.json", "{\"response\":{\"servers\":[");
+    EXPECT_EQ(ReadLastFound((dir / "broken.json").string()), std::nullopt);
+    std::filesystem::create_directory(dir / "folder.json");
+    EXPECT_THROW(WriteLastFound((dir / "folder.json").string(), {}), FileWriteError);
+}
+
+} // namespace
+} // namespace quornel::find

@@ -1,0 +1,192 @@
+// quornel-cli find against a Web API and master servers of the tests' own on loopback.
+#include "find/FakeSources.h"
+#include "support/CliRun.h"
+#include "support/TempFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace quornel::cli {
+namespace {
+
+using testing::FakeHttpServer;
+using testing::FakeMaster;
+using testing::FakeMasterSpec;
+using testing::RunCliWith;
+
+constexpr const char* kKey = "0123456789ABCDEF0123456789ABCDEF";
+
+void SetEnvironment(const char* name, const std::string& value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    if (value.empty())
+        unsetenv(name);
+    else
+        setenv(name, value.c_str(), 1);
+#endif
+}
+
+const char* kAnswer = R"({"response":{"servers":[
+  {"addr":"127.0.0.1:27015","gameport":27015,"steamid":"1","name":"First \"quoted\" one","map":"de_dust2","players":5,"max_players":20,
+   "bots":1,"secure":true,"dedicated":true,"os":"l","version":"1.1.2.7"},
+  {"addr":"169.254.10.20:27015","name":"relay","map":"de_dust2","players":30,"max_players":32},
+  {"addr":"127.0.0.2:27015","name":"Second\\","map":"de_dust2","players":0,"max_players":10,"os":"w"},
+  {"addr":"127.0.0.2:27016","name":"Third","map":"de_dust2","players":0,"max_players":10},
+  {"addr":"127.0.0.3:27015","name":"Blacklisted","map":"de_dust2","players":0,"max_players":10}
+]}})";
+
+class FindCli : public testing::TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        SetEnvironment("XDG_CACHE_HOME", (dir / "cache").string());
+        SetEnvironment("LOCALAPPDATA", (dir / "cache").string());
+        SetEnvironment("QUORNEL_STEAM_KEY", kKey);
+        // No keyring answers here: the user's own is never asked.
+        SetEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (dir / "no-bus").string());
+    }
+    void TearDown() override
+    {
+        SetEnvironment("QUORNEL_STEAM_KEY", "");
+        TempFolderTest::TearDown();
+    }
+};
+
+TEST_F(FindCli, FindsThroughTheWebApiLeavesOutFakesAndMergesIntoTheList)
+{
+    FakeHttpServer api([](const std::string& target) {
+        if (target.rfind("/IGameServersService/GetServerList/v1/?", 0) != 0)
+            return FakeHttpServer::Reply(404, "");
+        return FakeHttpServer::Reply(200, kAnswer);
+    });
+    testing::WriteBytes(dir / "blacklist.txt", "# known fakes\n127.0.0.3\n");
+    const auto r = RunCliWith({"add", "127.0.0.2:27015;mine", "find", "--api=" + api.Url(), "--map=de_dust2", "--not-empty",
+                               "--max-per-ip=1", "--blacklist=" + (dir / "blacklist.txt").string(), "list"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "127.0.0.1:27015\t5/20\t1\tde_dust2\tFirst \"quoted\" one\n"
+                     "127.0.0.2:27015\t0/10\t0\tde_dust2\tSecond\\\n"
+                     "1\t127.0.0.2:27015\tmine\n"
+                     "2\t127.0.0.1:27015\tFirst 'quoted' one\n");
+    EXPECT_EQ(r.err, "quornel-cli: find: left out 3 servers: 1 link-local, 1 on the blacklist, 1 past 1 per IP address\n");
+    const auto targets = api.Targets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0], std::string("/IGameServersService/GetServerList/v1/?key=") + kKey +
+                              "&filter=%5Cappid%5C10%5Cgamedir%5Ccstrike%5Cmap%5Cde_dust2%5Cempty%5C1&limit=10000");
+    // The list found is kept for when the source fails.
+    EXPECT_NE(testing::ReadBytes(dir / "cache" / "Quornel" / "found-servers.json").find("127.0.0.2:27015"), std::string::npos);
+}
+
+TEST_F(FindCli, JsonHasTheServersFields)
+{
+    FakeHttpServer api([](const std::string&) { return FakeHttpServer::Reply(200, kAnswer); });
+    const auto r = RunCliWith({"find", "--api=" + api.Url(), "--json", "--limit=1"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto rows = nlohmann::json::parse(r.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], nlohmann::json::parse(R"({"address":"127.0.0.1:27015","name":"First \"quoted\" one","map":"de_dust2","players":5,
+        "max_players":20,"bots":1,"secure":true,"dedicated":true,"os":"l","version":"1.1.2.7","gameport":27015})"));
+}
+
+TEST_F(FindCli, FailuresEndTheRunBeforeAnythingIsWritten)
+{
+    FakeHttpServer api([](const std::string& target) {
+        if (target.find("limit=7") != std::string::npos)
+            return FakeHttpServer::Reply(200, "{\"response\":{\"servers\":[{\"addr\":");
+        return FakeHttpServer::Reply(403, "<html><body>Forbidden</body></html>");
+    });
+    const std::string file = (dir / "out.vdf").string();
+    const std::string blacklist = (dir / "blacklist.txt").string();
+    testing::WriteBytes(blacklist, "1.2.3.4\n# fine\n1.2.3.0/40\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string key;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"find", "--api=" + api.Url()}, kKey,
+         "quornel-cli: find: the Steam Web API refused the key (HTTP 403): check the key in QUORNEL_STEAM_KEY\n"},
+        {{"find", "--api=" + api.Url(), "--limit=7"}, kKey, "quornel-cli: find: the server list's answer is not JSON (at byte 32)\n"},
+        {{"find", "--api=" + api.Url()}, "",
+         "quornel-cli: find needs your own Steam Web API key in the environment variable QUORNEL_STEAM_KEY or the keyring (or "
+         "--master=HOST:PORT to ask a master server)"},
+        {{"find", "--api=" + api.Url()}, "not-a-key",
+         "quornel-cli: find: the key in QUORNEL_STEAM_KEY is not a Steam Web API key (32 letters and digits)\n"},
+        {{"find", "--api=" + api.Url(), "--blacklist=" + blacklist}, kKey,
+         "quornel-cli: find: the blacklist " + blacklist + ", line 3: '1.2.3.0/40' is no address, address:port or address/bits\n"},
+        {{"find", "--api=" + api.Url(), "--blacklist=" + blacklist + ".missing"}, kKey,
+         "quornel-cli: find: can't read the blacklist " + blacklist + ".missing"},
+        {{"find", "--api=http://192.0.2.1"}, kKey,
+         "quornel-cli: find: only https:// is used to fetch the server list (http://192.0.2.1 refused)\n"},
+    };
+    for (const Case& c : cases) {
+        SetEnvironment("QUORNEL_STEAM_KEY", c.key);
+        std::vector<std::string> args = {"add", "1.2.3.4"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.end(), {"export", file});
+        const auto r = RunCliWith(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(r.err.find(kKey), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+TEST_F(FindCli, UsageErrorsRunNothing)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"find", "--region=mars"},
+             {"find", "--limit=0"},
+             {"find", "--limit=many"},
+             {"find", "--max-per-ip=0"},
+             {"find", "--map=a\\b"},
+             {"find", "--api=https://x", "--master=127.0.0.1:1"},
+             {"find", "--key=abc"}}) {
+        const auto r = RunCliWith(args);
+        EXPECT_EQ(r.code, 2) << args[1];
+    }
+}
+
+TEST_F(FindCli, FindsThroughMastersPageByPage)
+{
+    FakeMasterSpec spec;
+    for (uint32_t i = 0; i < 12; ++i)
+        spec.servers.push_back({0x7F000100 + i, static_cast<uint16_t>(27015 + i % 2)});
+    spec.pageSize = 5;
+    FakeMaster master(spec);
+    FakeMasterSpec otherSpec;
+    otherSpec.servers = {spec.servers[3], {0x7F000200, 27015}, {0xA9FE0101, 27015}};
+    FakeMaster other(otherSpec);
+    const auto r = RunCliWith({"find", "--master=" + master.Address(), "--master=" + other.Address(), "--region=europe", "--not-full", "count"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("127.0.1.0:27015\t?/?\t?\t\t\n"), std::string::npos); // the masters' pages may come in either order
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "13\n");
+    EXPECT_EQ(r.err, "quornel-cli: find: left out 1 server: 1 link-local\n");
+    const auto requests = master.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0], std::string("\x31\x03" "0.0.0.0:0\0\\appid\\10\\gamedir\\cstrike\\full\\1\0", 45));
+    EXPECT_EQ(requests[1].substr(0, 17), std::string("\x31\x03" "127.0.1.4:27015\0", 17));
+    EXPECT_EQ(requests[2].substr(0, 17), std::string("\x31\x03" "127.0.1.9:27016\0", 17));
+}
+
+TEST_F(FindCli, ASilentMasterFailsTheRun)
+{
+    FakeMasterSpec spec;
+    spec.servers = {{0x7F000101, 27015}, {0x7F000102, 27015}};
+    spec.pageSize = 1;
+    spec.answeredPages = 1;
+    FakeMaster master(spec);
+    const auto r = RunCliWith({"find", "--master=" + master.Address(), "count"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "quornel-cli: find: the master server " + master.Address() +
+                         " stopped answering after 1 server (masters limit how often they are asked: try again in a minute)\n");
+}
+
+} // namespace
+} // namespace quornel::cli
