@@ -1,6 +1,7 @@
 #include "favorites/LastList.h"
 
 #include "favorites/FileOpenError.h"
+#include "list/RowText.h"
 #include "platform/AtomicFile.h"
 #include "FavoritesTestSupport.h"
 
@@ -40,7 +41,11 @@ TEST_F(LastList, RowsComeBackExactlyAndInTheirOrder)
 
     EditSession session;
     EXPECT_EQ(BringBackLastList(session, File()), 4u);
-    EXPECT_EQ(RowsOf(session.List()), rows);
+    // The file keeps every byte; the list takes them as it takes any name.
+    Rows held;
+    for (const auto& [address, name] : rows)
+        held.push_back({RowText(address), RowText(name)});
+    EXPECT_EQ(RowsOf(session.List()), held);
     EXPECT_EQ(session.List().LineNumber(3), 4u);
 
     // Into a list that has rows, as a load merges: a row already there keeps its place and takes the kept name.

@@ -364,7 +364,7 @@ TEST(StatusCliUsage, PruneAndTakeNamesNeedAnEarlierQuery)
         const auto r = RunCliWith(args);
         EXPECT_EQ(r.code, 2) << args[0];
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+        EXPECT_NE(r.err.find("Try 'quornel-cli --help'"), std::string::npos);
     }
     const auto empty = RunCliWith({"query", "prune", "take-names", "count"});
     EXPECT_EQ(empty.code, 0);
