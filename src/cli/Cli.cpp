@@ -77,7 +77,8 @@ std::string Wrap(const std::string& text, size_t used, size_t indent, size_t wid
     std::istringstream words(text);
     for (std::string word; words >> word;) {
         if (!out.empty() && column + 1 + word.size() > width) {
-            out += "\n" + std::string(indent, ' ');
+            out += '\n';
+            out.append(indent, ' ');
             column = indent;
         } else if (!out.empty()) {
             out += ' ';

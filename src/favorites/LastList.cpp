@@ -171,7 +171,8 @@ size_t BringBackLastList(EditSession& session, const std::string& path)
         const std::string_view text = std::string_view(data).substr(start, end - start);
         const size_t tab = text.find('\t');
         Row row;
-        if (tab == std::string_view::npos || !Unescape(text.substr(0, tab), row.address) || row.address.empty() ||
+        // An empty address is kept as the list keeps it (a loaded file may hold one).
+        if (tab == std::string_view::npos || !Unescape(text.substr(0, tab), row.address) ||
             !Unescape(text.substr(tab + 1), row.name))
             Damaged(line);
         rows.push_back(std::move(row));

@@ -4,15 +4,6 @@
 
 namespace quornel::find {
 
-std::string ListName(std::string_view serverName)
-{
-    std::string name(serverName);
-    std::replace(name.begin(), name.end(), '"', '\'');
-    while (!name.empty() && name.back() == '\\')
-        name.pop_back();
-    return name;
-}
-
 size_t AddFoundServers(EditSession& session, std::span<const FoundServer> servers)
 {
     ServerList& list = session.List();
@@ -20,7 +11,7 @@ size_t AddFoundServers(EditSession& session, std::span<const FoundServer> server
     {
         const ServerList::ChangeScope scope(list);
         for (const FoundServer& server : servers) {
-            if (list.MergeOrAppend(server.Address(), ListName(server.name)))
+            if (list.MergeOrAppend(server.Address(), server.name))
                 ++appended;
         }
     }

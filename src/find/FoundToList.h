@@ -10,12 +10,8 @@
 
 namespace quornel::find {
 
-// A server's name as the list keeps it: as take-names takes it, each double
-// quote an apostrophe, and without backslashes at its end (the export would
-// read them as escaping its closing quote).
-std::string ListName(std::string_view serverName);
-
-// Merges the servers into the session's list as a paste would: a row already
+// Merges the servers into the session's list as a paste would, their names
+// kept as the list keeps every name (as take-names takes them): a row already
 // there is not repeated (it gets the name only when it has none), the others
 // are appended in order, and the rows are sorted and numbered again as the
 // list's order says. Returns the rows appended.

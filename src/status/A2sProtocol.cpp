@@ -5,16 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#ifdef _WIN32
-// bzlib.h includes <windows.h>: only its core, and without the min and max macros.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#endif
-#include <bzlib.h>
+#include "status/Bzlib.h"
 
 namespace quornel::status {
 

@@ -210,7 +210,8 @@ std::string ConnectUrl(std::string_view address, const std::optional<ServerStatu
         port = status->gamePort;
     std::string url = "steam://connect/";
     url.append(host);
-    url += ":" + std::to_string(port);
+    url += ':';
+    url += std::to_string(port);
     return url;
 }
 

@@ -34,13 +34,13 @@ protected:
 TEST_F(LastList, RowsComeBackExactlyAndInTheirOrder)
 {
     EditSession kept;
-    const Rows rows = {{"9.9.9.9:27015", "last"}, {"1.2.3.4:27016", EveryByte()}, {"5.6.7.8:27015", ""}, {"host.example:1", "\r\n\t"}};
+    const Rows rows = {{"9.9.9.9:27015", "last"}, {"1.2.3.4:27016", EveryByte()}, {"5.6.7.8:27015", ""}, {"host.example:1", "\r\n\t"}, {"", "no address, as a loaded file may have"}};
     AppendRows(kept.List(), rows);
     WriteLastList(File(), kept.List()); // the cache folder is made
-    EXPECT_EQ(KeptLastListSize(File()), 4u);
+    EXPECT_EQ(KeptLastListSize(File()), 5u);
 
     EditSession session;
-    EXPECT_EQ(BringBackLastList(session, File()), 4u);
+    EXPECT_EQ(BringBackLastList(session, File()), 5u);
     // The file keeps every byte; the list takes them as it takes any name.
     Rows held;
     for (const auto& [address, name] : rows)
@@ -51,8 +51,8 @@ TEST_F(LastList, RowsComeBackExactlyAndInTheirOrder)
     // Into a list that has rows, as a load merges: a row already there keeps its place and takes the kept name.
     EditSession busy;
     AppendRows(busy.List(), {{"5.6.7.8:27015", "mine"}, {"7.7.7.7:27015", "other"}});
-    EXPECT_EQ(BringBackLastList(busy, File()), 3u);
-    EXPECT_EQ(busy.List().size(), 5u);
+    EXPECT_EQ(BringBackLastList(busy, File()), 4u);
+    EXPECT_EQ(busy.List().size(), 6u);
     EXPECT_EQ(busy.List().Address(0), "5.6.7.8:27015");
 }
 
@@ -69,7 +69,6 @@ TEST_F(LastList, NoKeptListOrADamagedOneBringsNothing)
                                     std::string("Quornel last list\t1\n1.2.3.4:27015\tbad \\x escape\n"),
                                     std::string("Quornel last list\t2\n1.2.3.4:27015\tone row of two\n"),
                                     std::string("Quornel last list\t1\n1.2.3.4:27015\tcut off"),
-                                    std::string("Quornel last list\t1\n\tno address\n"),
                                     std::string("\"Filters\"\n{\n}\n")}) {
         SCOPED_TRACE(text);
         WriteBytes(File(), text);

@@ -9,17 +9,7 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-// bzlib.h includes <windows.h>: only its core (so that Asio's winsock2.h can
-// follow), and without the min and max macros.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#endif
-#include <bzlib.h>
+#include "status/Bzlib.h"
 
 namespace quornel::testing::a2s {
 

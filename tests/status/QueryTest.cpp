@@ -86,8 +86,9 @@ TEST(StatusQuery, EveryKindOfServerOverLoopback)
         const Outcome& o = collector.outcomes.at(servers.Address(i));
         EXPECT_EQ(o.state, cases[i].state) << "case " << i;
         EXPECT_EQ(servers.Requests(i), cases[i].requests) << "case " << i;
-        if (o.state == ServerState::Answered)
+        if (o.state == ServerState::Answered) {
             EXPECT_EQ(o.detailsRead, cases[i].detailsRead) << "case " << i;
+        }
         if (o.state == ServerState::Answered && o.detailsRead) {
             EXPECT_EQ(o.info.name, "fake server") << "case " << i;
             EXPECT_EQ(o.info.players, 7);
