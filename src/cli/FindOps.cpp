@@ -8,9 +8,11 @@
 #include "find/FoundToList.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
+#include "settings/SettingsLocation.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -171,7 +173,8 @@ void Find(Session& s, const Invocation& inv)
     find::FindRequest request;
     request.masters = Masters(inv);
     if (request.masters.empty()) {
-        std::optional<std::string> key = find::ProcessEnvironment(kKeyVariable);
+        const char* fromEnvironment = std::getenv(kKeyVariable);
+        std::optional<std::string> key = fromEnvironment ? std::optional<std::string>(fromEnvironment) : std::nullopt;
         std::string from = kKeyVariable;
         std::string keyring;
         if (!key || key->empty()) {
@@ -197,7 +200,7 @@ void Find(Session& s, const Invocation& inv)
     request.maxPerAddress = *Count(inv, "max-per-ip", 0, 1, kMostLimit);
     if (inv.Has("blacklist"))
         request.blacklist = ReadBlacklist(inv.Option("blacklist", ""));
-    if (const std::string folder = find::CacheFolder(); !folder.empty())
+    if (const std::string folder = UserCacheFolder(); !folder.empty())
         request.cacheFile = find::LastFoundFile(folder);
 
     find::CurlFetcher http;

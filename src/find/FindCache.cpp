@@ -7,36 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace quornel::find {
-
-std::optional<std::string> ProcessEnvironment(const char* name)
-{
-    const char* value = std::getenv(name);
-    if (!value)
-        return std::nullopt;
-    return std::string(value);
-}
-
-std::string CacheFolder(const EnvironmentFn& environment)
-{
-#ifdef _WIN32
-    const std::optional<std::string> local = environment("LOCALAPPDATA");
-    if (!local || local->empty())
-        return {};
-    return JoinPath(*local, "Quornel");
-#else
-    // A relative $XDG_CACHE_HOME is to be ignored, as the base directory rules say.
-    if (const std::optional<std::string> cache = environment("XDG_CACHE_HOME"); cache && !cache->empty() && cache->front() == '/')
-        return JoinPath(*cache, "Quornel");
-    const std::optional<std::string> home = environment("HOME");
-    if (!home || home->empty())
-        return {};
-    return JoinPath(JoinPath(*home, ".cache"), "Quornel");
-#endif
-}
 
 std::string LastFoundFile(const std::string& cacheFolder)
 {

@@ -2,24 +2,14 @@
 
 #include "find/FoundServer.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quornel::find {
 
-// Reads an environment variable; nullopt when it is not set.
-using EnvironmentFn = std::function<std::optional<std::string>(const char* name)>;
-// The process's own environment.
-std::optional<std::string> ProcessEnvironment(const char* name);
-
-// The user's cache folder for Quornel: $XDG_CACHE_HOME/Quornel, else
-// ~/.cache/Quornel on Linux; %LOCALAPPDATA%\Quornel on Windows. Empty when
-// the environment tells none.
-std::string CacheFolder(const EnvironmentFn& environment = ProcessEnvironment);
-
-// The file of the last list found, in that folder.
+// The file of the last list found, in the user's cache folder
+// (UserCacheFolder).
 std::string LastFoundFile(const std::string& cacheFolder);
 
 // Keeps a list found, in the Web API's own layout (so that one reader reads

@@ -4,31 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace quornel::find {
 namespace {
-
-EnvironmentFn Env(std::map<std::string, std::string> values)
-{
-    return [values](const char* name) -> std::optional<std::string> {
-        const auto it = values.find(name);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-}
-
-TEST(FindCache, TheUsersCacheFolder)
-{
-#ifdef _WIN32
-    EXPECT_EQ(CacheFolder(Env({{"LOCALAPPDATA", "C:\\Users\\me\\AppData\\Local"}})), "C:\\Users\\me\\AppData\\Local\\Quornel");
-    EXPECT_EQ(CacheFolder(Env({})), "");
-#else
-    EXPECT_EQ(CacheFolder(Env({{"XDG_CACHE_HOME", "/var/cache/me"}, {"HOME", "/home/me"}})), "/var/cache/me/Quornel");
-    EXPECT_EQ(CacheFolder(Env({{"XDG_CACHE_HOME", ""}, {"HOME", "/home/me"}})), "/home/me/.cache/Quornel");
-    EXPECT_EQ(CacheFolder(Env({{"XDG_CACHE_HOME", "relative/cache"}, {"HOME", "/home/me"}})), "/home/me/.cache/Quornel");
-    EXPECT_EQ(CacheFolder(Env({})), "");
-#endif
-}
 
 class FindCacheFile : public testing::TempFolderTest {
 };
