@@ -13,12 +13,15 @@ install(TARGETS quornel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET quornel)
   install(TARGETS quornel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-# The zip code the programs load, found relative to them (src/backup).
-if(TARGET quornel_zip_module)
-  # Not executable, as Debian's policy wants shared objects.
-  install(TARGETS quornel_zip_module LIBRARY DESTINATION ${QUORNEL_ZIP_MODULE_DESTINATION}
-          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-endif()
+# The code the programs load on first use, found relative to them: the zip
+# code (src/backup), the HTTPS fetch and the keyring (src/find).
+foreach(module quornel_zip_module quornel_find_module)
+  if(TARGET ${module})
+    # Not executable, as Debian's policy wants shared objects.
+    install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quornel
+            PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()
+endforeach()
 
 if(NOT WIN32)
   set(data ${PROJECT_SOURCE_DIR}/data)

@@ -5,12 +5,12 @@
 
 #include <string>
 
-// The window loads the packing and unpacking code, and with it libzip,
+// The programs load the packing and unpacking code, and with it libzip,
 // libarchive and the libraries they pull in (libcrypto, libxml2 and more), as
 // a module of its own on the first backup or restore: otherwise every start
 // would map and relocate them, and every symbol lookup of the start-up would
-// search them, for commands that most runs never use. quornel-cli and the
-// tests link the same code directly.
+// search them, for commands that most runs never use. The tests link the same
+// code directly.
 
 namespace quornel {
 

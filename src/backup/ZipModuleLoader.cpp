@@ -1,62 +1,27 @@
-// PackIntoZip and UnpackZip for the window: they load the zip module on first
-// use and run its code (see ZipModule.h).
+// PackIntoZip and UnpackZip for the programs: they load the zip module on
+// first use and run its code (see ZipModule.h).
 
 #include "backup/ZipModule.h"
-
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
+#include "platform/ProgramModule.h"
 
 namespace quornel {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct LoadedModule {
     const ZipFunctions* functions = nullptr;
     std::string error; // why it did not load
 };
 
-// The installed module lies at a fixed place relative to the program; in a
-// build folder it lies beside the program.
-LoadedModule LoadModule()
-{
-    LoadedModule loaded;
-    std::error_code failed;
-    const fs::path programDir = fs::read_symlink("/proc/self/exe", failed).parent_path();
-    if (failed) {
-        loaded.error = "cannot find the program's folder: " + failed.message();
-        return loaded;
-    }
-    for (const fs::path& dir : {programDir / QUORNEL_ZIP_MODULE_INSTALL_DIR, programDir}) {
-        const fs::path module = (dir / QUORNEL_ZIP_MODULE_NAME).lexically_normal();
-        if (!fs::exists(module, failed)) {
-            if (loaded.error.empty())
-                loaded.error = "cannot find " + module.string();
-            continue;
-        }
-        // Never unloaded: its code runs until the program ends.
-        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            loaded.error = dlerror();
-            return loaded;
-        }
-        const auto entry = reinterpret_cast<const ZipFunctions* (*)()>(dlsym(handle, QUORNEL_ZIP_MODULE_ENTRY));
-        if (!entry) {
-            loaded.error = dlerror();
-            return loaded;
-        }
-        loaded.functions = entry();
-        return loaded;
-    }
-    return loaded;
-}
-
 const LoadedModule& Module()
 {
-    static const LoadedModule module = LoadModule();
+    static const LoadedModule module = [] {
+        const ProgramModule loaded =
+            LoadProgramModule(QUORNEL_ZIP_MODULE_INSTALL_DIR, QUORNEL_ZIP_MODULE_NAME, QUORNEL_ZIP_MODULE_ENTRY);
+        if (!loaded.entry)
+            return LoadedModule{nullptr, loaded.error};
+        return LoadedModule{reinterpret_cast<const ZipFunctions* (*)()>(loaded.entry)(), {}};
+    }();
     return module;
 }
 

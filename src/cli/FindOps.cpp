@@ -1,7 +1,6 @@
 #include "cli/Cli.h"
 
 #include "common/Errors.h"
-#include "find/CurlFetcher.h"
 #include "find/FindCache.h"
 #include "find/Finder.h"
 #include "find/KeyStore.h"
@@ -14,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 
 namespace quornel::cli {
@@ -203,8 +203,8 @@ void Find(Session& s, const Invocation& inv)
     if (const std::string folder = UserCacheFolder(); !folder.empty())
         request.cacheFile = find::LastFoundFile(folder);
 
-    find::CurlFetcher http;
-    find::Finder finder(request, http, s.lookup);
+    const std::unique_ptr<find::HttpFetcher> http = find::SystemHttpFetcher();
+    find::Finder finder(request, *http, s.lookup);
     find::FindResult result;
     try {
         result = finder.Run();

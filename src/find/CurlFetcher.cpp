@@ -165,3 +165,12 @@ HttpReply CurlFetcher::Get(const HttpRequest& request)
 }
 
 } // namespace quornel::find
+
+namespace quornel::find {
+
+std::unique_ptr<HttpFetcher> SystemHttpFetcher()
+{
+    return std::make_unique<CurlFetcher>();
+}
+
+} // namespace quornel::find

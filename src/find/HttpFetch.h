@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace quornel::find {
@@ -32,5 +33,8 @@ public:
     virtual ~HttpFetcher() = default;
     virtual HttpReply Get(const HttpRequest& request) = 0;
 };
+
+// The system's HTTPS: libcurl (CurlFetcher).
+std::unique_ptr<HttpFetcher> SystemHttpFetcher();
 
 } // namespace quornel::find

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Code that most runs never use (the zip code, the HTTPS fetch and the
+// keyring) is built as a module of its own and loaded on first use, so that
+// every start is spared mapping and relocating the libraries it pulls in.
+// Linux only.
+
+namespace quornel {
+
+struct ProgramModule {
+    // The module's entry function, null when it did not load.
+    void* entry = nullptr;
+    // Why it did not load.
+    std::string error;
+};
+
+// Loads the module fileName, looked for at installDir relative to the
+// program's folder (where it is installed) and then beside the program (a
+// build folder), and finds its entry function. Never unloaded: its code
+// runs until the program ends.
+ProgramModule LoadProgramModule(const std::string& installDir, const std::string& fileName, const char* entryName);
+
+} // namespace quornel
