@@ -473,6 +473,29 @@ void MainWindow::KeepOnScreen()
         move(x() - left, y() - up);
 }
 
+void MainWindow::FitDetailsOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen || !layout())
+        return;
+    // The window takes the pane's minimum now rather than at the next event,
+    // so that its height is known here.
+    layout()->activate();
+    const int over = frameGeometry().height() - screen->availableGeometry().height();
+    if (over <= 0) {
+        KeepOnScreen();
+        return;
+    }
+    // On a short screen (a large scale, a small desktop) the pane's minimum
+    // would push the window past the bottom: the pane gives up what is over,
+    // down to a few lines, and its tables scroll.
+    const int least = 4 * details_->fontMetrics().height();
+    details_->setMinimumHeight(std::max(details_->minimumSizeHint().height() - over, least));
+    layout()->activate();
+    resize(width(), std::max(height() - over, minimumHeight()));
+    KeepOnScreen();
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -716,6 +739,8 @@ void MainWindow::ShowDetails(bool shown)
         ShowDetailsOf(row);
     }
     details_->setVisible(shown);
+    if (shown)
+        FitDetailsOnScreen();
     if (detailsAction_->isChecked() != shown)
         detailsAction_->setChecked(shown);
 }

@@ -133,6 +133,8 @@ private:
     // The first query's columns widen the window.
     void ShowStatusColumns();
     void KeepOnScreen();
+    // The open details pane within the screen's height.
+    void FitDetailsOnScreen();
     void UpdateListMenu();
     // The watched servers, after the settings.
     void CreateWatchCommands();

@@ -146,6 +146,25 @@ TEST_F(StatusWindowTest, TheGrownWindowStaysOnTheScreen)
     EXPECT_TRUE(area.contains(form->frameGeometry())) << form->frameGeometry().y() << "+" << form->frameGeometry().height();
 }
 
+TEST_F(StatusWindowTest, TheDetailsPaneFitsAWindowAsTallAsTheScreen)
+{
+    // A window as tall as the screen (large scale, a small screen, or the
+    // user's own choice) has no room to grow: the pane takes it from the list.
+    const QRect area = form->screen()->availableGeometry();
+    const int margins = form->frameGeometry().height() - form->height();
+    form->setGeometry(form->x(), area.top() + margins, form->width(), area.height() - margins);
+    QueryAll();
+    ClickRow(0);
+    QTest::keyClick(view, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_NE(form->Details(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_TRUE(form->Details()->isVisible());
+    const QRect frame = form->frameGeometry();
+    EXPECT_GE(frame.top(), area.top()) << frame.y() << "+" << frame.height();
+    EXPECT_LE(frame.bottom(), area.bottom()) << frame.y() << "+" << frame.height();
+    EXPECT_GE(form->Details()->height(), 4 * form->Details()->fontMetrics().height());
+}
+
 TEST_F(StatusWindowTest, NarrowedTheNamesKeepTheirRoomAndTheMapsTheirs)
 {
     QueryAll();
