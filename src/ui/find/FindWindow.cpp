@@ -383,10 +383,11 @@ void FindWindow::ChangeKey(std::function<void()> then)
             sessionKey_ = key;
             try {
                 keys_->Write(key);
-                ShowMessage(QString());
+                keyNote_.clear();
             } catch (const find::KeyringUnavailable& e) {
-                ShowMessage(tr("No keyring answered (%1): the key is kept for this run only.").arg(QString::fromStdString(e.what())));
+                keyNote_ = tr("No keyring answered (%1): the key is kept for this run only.").arg(QString::fromStdString(e.what()));
             }
+            ShowMessage(keyNote_);
             if (then)
                 then();
         });
@@ -420,7 +421,7 @@ void FindWindow::Start(find::FindRequest request)
     leftOut_ = {};
     haveCounts_ = false;
     stopped_ = false;
-    ShowMessage(QString());
+    ShowMessage(request.masters.empty() ? keyNote_ : QString());
     lastListButton_->hide();
     countsLabel_->clear();
     progress_->setRange(0, 0);
@@ -451,6 +452,8 @@ void FindWindow::SourceFinished(const find::FindResult& result)
         notes << QString::fromStdString(error);
     if (!result.cacheError.empty())
         notes << tr("The list found is not kept for later: %1").arg(QString::fromStdString(result.cacheError));
+    if (!keyNote_.isEmpty() && !mastersRadio_->isChecked())
+        notes.prepend(keyNote_);
     ShowMessage(notes.join(QLatin1Char('\n')));
     if (!result.errors.empty() && model_->size() == 0)
         OfferLastList();

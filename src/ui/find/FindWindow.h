@@ -107,6 +107,8 @@ private:
     find::KeyStore* keys_ = nullptr;
     // The key given this run where no keyring kept it.
     std::optional<std::string> sessionKey_;
+    // Why the key lasts this run only; empty while a keyring keeps it.
+    QString keyNote_;
     std::string apiBase_ = find::kSteamWebApi;
     status::QueryOptions queryOptions_;
     find::CurlFetcher http_;
