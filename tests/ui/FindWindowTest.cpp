@@ -3,6 +3,8 @@
 #include "find/FakeSources.h"
 #include "find/FindCache.h"
 #include "find/KeyStore.h"
+#include "settings/FindSettings.h"
+#include "settings/SettingsFile.h"
 #include "status/FakeA2sServers.h"
 #include "ui/find/FindRunner.h"
 #include "ui/find/FindWindow.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -285,6 +288,27 @@ TEST_F(FindWindowTest, StopEndsAFindThatWaits)
     EXPECT_EQ(W<QLabel>("messageLabel")->text(), QStringLiteral("Stopped."));
     EXPECT_TRUE(W<QPushButton>("findButton")->isEnabled());
     EXPECT_EQ(results->model()->rowCount(), 0);
+}
+
+TEST_F(FindWindowTest, AsksMastersAndKeepsThemInTheSettings)
+{
+    testing::FakeMasterSpec spec;
+    spec.servers = {std::get<status::Endpoint>(status::ReadTarget(servers->Address(0))),
+                    std::get<status::Endpoint>(status::ReadTarget(servers->Address(2)))};
+    testing::FakeMaster master(spec);
+    W<QRadioButton>("mastersRadio")->setChecked(true);
+    W<QLineEdit>("mastersEdit")->setText(QString::fromStdString(master.Address()));
+    RunFind();
+    EXPECT_TRUE(api->Targets().empty());
+    ASSERT_EQ(master.Requests().size(), 1u);
+    EXPECT_NE(master.Requests()[0].find("\\appid\\10\\gamedir\\cstrike"), std::string::npos);
+    ASSERT_EQ(results->model()->rowCount(), 2);
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    // A master names addresses only: the names are the servers' own answers.
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Honest \"one\"", "Zeta"}));
+
+    SettingsFile file(form->SettingsFileName());
+    EXPECT_EQ(ReadFindSettings(file), (FindSettings{true, master.Address(), FindSettings::kDefaultMaxPerAddress}));
 }
 
 // Twenty thousand rows arrive as batches, each one insertion, and sort.
