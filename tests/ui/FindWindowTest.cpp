@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -205,6 +206,12 @@ TEST_F(FindWindowTest, AddsToFavouritesWithoutRepeatsAndBlacklists)
     W<QPushButton>("addButton")->click();
     EXPECT_EQ(form->Session().List().size(), 3u);
 
+    // A ping ceiling hides the servers that did not answer (the twin's port is silent).
+    W<QSpinBox>("maxPingSpin")->setValue(1000);
+    EXPECT_EQ(results->model()->rowCount(), 2);
+    W<QSpinBox>("maxPingSpin")->setValue(0);
+    ASSERT_EQ(results->model()->rowCount(), 3);
+
     // Blacklisting a server: into the file, out of the results.
     results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
     results->selectionModel()->select(results->model()->index(2, 0),
@@ -283,6 +290,7 @@ TEST_F(FindWindowTest, StopEndsAFindThatWaits)
     QTest::mouseClick(W<QPushButton>("findButton"), Qt::LeftButton);
     EXPECT_TRUE(window->Running());
     EXPECT_TRUE(W<QPushButton>("stopButton")->isEnabled());
+    EXPECT_TRUE(W<QProgressBar>("findProgress")->isVisible());
     QTest::mouseClick(W<QPushButton>("stopButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running(); }, 4000));
     EXPECT_EQ(W<QLabel>("messageLabel")->text(), QStringLiteral("Stopped."));

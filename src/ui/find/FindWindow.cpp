@@ -70,19 +70,26 @@ FindWindow::FindWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipbo
         progress_->setFormat(mastersRadio_->isChecked() ? tr("%1 servers listed").arg(soFar)
                                                         : tr("%1 received").arg(QLocale().formattedDataSize(static_cast<qint64>(soFar))));
     });
-    connect(runner_, &FindRunner::serversFound, this, &FindWindow::TakeServers);
-    connect(runner_, &FindRunner::sourceFinished, this, &FindWindow::SourceFinished);
-    connect(runner_, &FindRunner::sourceFailed, this, &FindWindow::SourceFailed);
+    // What the workers hand over is taken under the guard: nothing it raises
+    // reaches the event loop.
+    connect(runner_, &FindRunner::serversFound, this,
+            [this](const std::vector<find::FoundServer>& batch) { guard_([&] { TakeServers(batch); }); });
+    connect(runner_, &FindRunner::sourceFinished, this,
+            [this](const find::FindResult& result) { guard_([&] { SourceFinished(result); }); });
+    connect(runner_, &FindRunner::sourceFailed, this, [this](const QString& message) { guard_([&] { SourceFailed(message); }); });
     connect(runner_, &FindRunner::answers, this, [this](const std::vector<FoundModel::Answer>& batch) {
-        model_->TakeAnswers(batch);
-        ShowCounts();
+        guard_([&] {
+            model_->TakeAnswers(batch);
+            ShowCounts();
+        });
     });
     connect(runner_, &FindRunner::queryProgress, this, [this](int finished, int total) {
         progress_->setRange(0, std::max(total, 1));
         progress_->setValue(finished);
         progress_->setFormat(tr("asking the servers: %1 of %2").arg(finished).arg(total));
     });
-    connect(runner_, &FindRunner::queryFinished, this, &FindWindow::QueryFinished);
+    connect(runner_, &FindRunner::queryFinished, this,
+            [this](const QString& error, bool stopped) { guard_([&] { QueryFinished(error, stopped); }); });
     UpdateButtons();
 }
 
@@ -371,6 +378,11 @@ std::optional<std::string> FindWindow::StoredKey()
 
 void FindWindow::ChangeKey(std::function<void()> then)
 {
+    if (auto* open = findChild<KeyDialog*>(QStringLiteral("keyDialog")); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* dialog = new KeyDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, then = std::move(then)] {
@@ -539,10 +551,8 @@ void FindWindow::QueryFinished(const QString& error, bool stopped)
     ShowCounts();
     if (stopped)
         ShowMessage(tr("Stopped."));
-    if (!error.isEmpty()) {
-        const std::string message = FromQt(error);
-        guard_([&message] { throw QuornelError(message); });
-    }
+    if (!error.isEmpty())
+        throw QuornelError(FromQt(error));
 }
 
 void FindWindow::ShowCounts()
