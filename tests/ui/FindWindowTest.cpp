@@ -319,6 +319,19 @@ TEST_F(FindWindowTest, AsksMastersAndKeepsThemInTheSettings)
     EXPECT_EQ(ReadFindSettings(file), (FindSettings{true, master.Address(), FindSettings::kDefaultMaxPerAddress}));
 }
 
+TEST_F(FindWindowTest, ImportsABlacklistThatReadsWhole)
+{
+    testing::WriteBytes(folder / "theirs.txt", "# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
+    testing::WriteBytes(folder / "broken.txt", "10.0.0.1\nnot an address\n");
+    dialogs.openFiles = {(folder / "broken.txt").string(), (folder / "theirs.txt").string()};
+    QTest::mouseClick(W<QPushButton>("importBlacklistButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("line 2: 'not an address'"), std::string::npos) << dialogs.messageBoxes[0].text;
+    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n");
+    QTest::mouseClick(W<QPushButton>("importBlacklistButton"), Qt::LeftButton);
+    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
+}
+
 // Twenty thousand rows arrive as batches, each one insertion, and sort.
 TEST(FoundModelTest, TakesBigListsInBatches)
 {
