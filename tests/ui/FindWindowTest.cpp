@@ -44,12 +44,12 @@ constexpr const char* kKey = "0123456789ABCDEF0123456789ABCDEF";
 
 FakeServerSpec Answering(const char* name, uint8_t players, uint8_t maxPlayers)
 {
-    FakeServerSpec spec;
-    spec.info.name = name;
-    spec.info.players = players;
-    spec.info.maxPlayers = maxPlayers;
-    spec.info.bots = 0;
-    return spec;
+    FakeServerSpec server;
+    server.info.name = name;
+    server.info.players = players;
+    server.info.maxPlayers = maxPlayers;
+    server.info.bots = 0;
+    return server;
 }
 
 // A keyring that does not answer.
@@ -300,10 +300,10 @@ TEST_F(FindWindowTest, StopEndsAFindThatWaits)
 
 TEST_F(FindWindowTest, AsksMastersAndKeepsThemInTheSettings)
 {
-    testing::FakeMasterSpec spec;
-    spec.servers = {std::get<status::Endpoint>(status::ReadTarget(servers->Address(0))),
+    testing::FakeMasterSpec list;
+    list.servers = {std::get<status::Endpoint>(status::ReadTarget(servers->Address(0))),
                     std::get<status::Endpoint>(status::ReadTarget(servers->Address(2)))};
-    testing::FakeMaster master(spec);
+    testing::FakeMaster master(list);
     W<QRadioButton>("mastersRadio")->setChecked(true);
     W<QLineEdit>("mastersEdit")->setText(QString::fromStdString(master.Address()));
     RunFind();

@@ -15,7 +15,7 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("keyDialog"));
     setWindowTitle(tr("Steam Web API key"));
     auto* layout = new QVBoxLayout(this);
-    auto* where = new QLabel(tr("Finding servers through the Steam Web API needs your own key. Steam issues one to every "
+    auto* where = new QLabel(tr("Finding servers through the Steam Web API needs your own key. Steam gives one to every "
                                 "Steam account at <a href=\"%1\">%1</a>.")
                                  .arg(QString::fromLatin1(kKeyPage)),
                              this);

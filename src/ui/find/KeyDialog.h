@@ -9,7 +9,7 @@ class QLineEdit;
 namespace quornel::ui {
 
 // Asks for the user's own Steam Web API key: a hidden field, where Steam
-// issues one, and why Quornel brings none. Accepts only what can be a key.
+// gives one, and why Quornel brings none. Accepts only what can be a key.
 class KeyDialog final : public QDialog {
     Q_OBJECT
 public:
