@@ -4,10 +4,14 @@
 #include "clipboard/ClipboardLines.h"
 #include "clipboard/CopyText.h"
 #include "common/Errors.h"
+#include "find/Blacklist.h"
+#include "find/FindCache.h"
+#include "platform/Paths.h"
 #include "ui/Bevel.h"
 #include "ui/ClipboardCommands.h"
 #include "ui/CompactSize.h"
 #include "ui/DirectoryMenuController.h"
+#include "ui/find/FindWindow.h"
 #include "ui/FileCommands.h"
 #include "ui/HintStyle.h"
 #include "ui/LastListController.h"
@@ -124,6 +128,40 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     // predefined paths window waits for its first use.
     CreateClipboardCommands();
     CreateLastList(settings.lastListFile);
+    CreateFindCommand(settings.lastListFile);
+}
+
+void MainWindow::CreateFindCommand(const std::string& lastListFile)
+{
+    // The last list found lies in the same cache folder as the last run's list.
+    if (!lastListFile.empty())
+        findCacheFile_ = find::LastFoundFile(FolderOfFile(lastListFile));
+    findAction_ = new QAction(tr("find servers..."), this);
+    findAction_->setObjectName(QStringLiteral("findAction"));
+    findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    findAction_->setStatusTip(tr("find servers of the game through the Steam Web API or master servers (Ctrl+F)"));
+    addAction(findAction_);
+    listMenu_->addSeparator();
+    listMenu_->addAction(findAction_);
+    connect(findAction_, &QAction::triggered, this, [this] {
+        RunGuarded([this] {
+            FindWindow& window = FindServers();
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
+    });
+}
+
+FindWindow& MainWindow::FindServers()
+{
+    if (!findWindow_) {
+        findWindow_ = new FindWindow(session_, dialogs_, clipboard_, OperationGuard(), this);
+        findWindow_->SetPlaces({find::BlacklistFileBeside(settings_->FileName()), findCacheFile_});
+        findWindow_->SetSettings(settings_->Find(), [this](const FindSettings& find) { RunGuarded([&] { settings_->SaveFind(find); }); });
+        connect(findWindow_, &FindWindow::listChanged, hintLabel_, &QLabel::setText);
+    }
+    return *findWindow_;
 }
 
 void MainWindow::CreateLastList(const std::string& fileName)
@@ -141,6 +179,8 @@ MainWindow::~MainWindow()
 {
     session_.SetBusyListener(nullptr);
     SetBusyCursor(false);
+    delete findWindow_; // its searches end before the list they add to goes
+    findWindow_ = nullptr;
     settings_->SaveAtDestroy();
     // The view and the model go before the widgets and the list they use.
     delete serverListView_;

@@ -42,6 +42,7 @@ class DesktopNotifier;
 class ServerListView;
 class ClipboardCommands;
 class DirectoryMenuController;
+class FindWindow;
 class FileCommands;
 class LastListController;
 class PredefinedPathsWindow;
@@ -83,6 +84,10 @@ public:
     LastListController& LastList() { return *lastList_; }
     // Ctrl+I and the list menu's "server details": shows or hides the pane.
     QAction* DetailsAction() const { return detailsAction_; }
+    // Ctrl+F and the list menu's "find servers...": opens the find servers window.
+    QAction* FindAction() const { return findAction_; }
+    // The find servers window, created hidden when first needed.
+    FindWindow& FindServers();
     // The details pane; null until first opened.
     ServerDetailsPane* Details() const { return details_; }
     // Shows the session's count and turns the commands on or off to match.
@@ -130,6 +135,8 @@ private:
     // The last run's list: kept while the window runs, and the list menu's item that brings it back.
     void CreateLastList(const std::string& fileName);
     void CreateStatusCommands();
+    // Ctrl+F: one find servers window, raised when open.
+    void CreateFindCommand(const std::string& lastListFile);
     // The first query's columns widen the window.
     void ShowStatusColumns();
     void KeepOnScreen();
@@ -182,6 +189,9 @@ private:
     QAction* listMenuSeparator_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* detailsAction_ = nullptr;
+    QAction* findAction_ = nullptr;
+    FindWindow* findWindow_ = nullptr;
+    std::string findCacheFile_;
     QHBoxLayout* listRow_ = nullptr;
     ServerDetailsPane* details_ = nullptr;
     WatchController* watches_ = nullptr;

@@ -92,6 +92,19 @@ void WindowSettings::SaveWatches(const WatchSettings& watches)
     file_->UpdateFile();
 }
 
+FindSettings WindowSettings::Find() const
+{
+    return file_ ? ReadFindSettings(*file_) : FindSettings{};
+}
+
+void WindowSettings::SaveFind(const FindSettings& find)
+{
+    if (!file_ || ReadFindSettings(*file_) == find)
+        return;
+    WriteFindSettings(*file_, find);
+    file_->UpdateFile();
+}
+
 PredefinedPathsWindow& WindowSettings::PredefinedPaths()
 {
     if (!pathsWindow_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "settings/FindSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/WatchSettings.h"
 #include "settings/SettingsLocation.h"
@@ -47,6 +48,9 @@ public:
     // Stores them at once, the file's other sections as they are; raises
     // SettingsWriteError when the file cannot be written.
     void SaveWatches(const WatchSettings& watches);
+    // The find servers window's source and cap, as stored; saved the same way.
+    FindSettings Find() const;
+    void SaveFind(const FindSettings& find);
 
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();

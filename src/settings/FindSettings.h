@@ -1,0 +1,33 @@
+#pragma once
+
+#include "settings/SettingsFile.h"
+
+#include <string>
+
+namespace quornel {
+
+namespace ini {
+constexpr const char* Find = "Find";
+} // namespace ini
+
+// What the find servers window keeps between runs: the source it asks and
+// the masters it would ask, and its cap of servers per IP address. The key
+// is never among them: it lives in the system's keyring.
+struct FindSettings {
+    static constexpr int kDefaultMaxPerAddress = 4;
+
+    bool useMasters = false;
+    std::string masters; // "HOST:PORT" texts, separated by blanks or commas
+    int maxPerAddress = kDefaultMaxPerAddress; // 0: no cap
+
+    bool operator==(const FindSettings&) const = default;
+};
+
+// The "Find" section: Source=masters|webapi, Masters=TEXT, MaxPerIp=N (a
+// negative count reads as the default).
+FindSettings ReadFindSettings(const SettingsFile& file);
+
+// Replaces the "Find" section in memory; the other sections stay as they are.
+void WriteFindSettings(SettingsFile& file, const FindSettings& settings);
+
+} // namespace quornel

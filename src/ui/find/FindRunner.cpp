@@ -1,0 +1,168 @@
+#include "ui/find/FindRunner.h"
+
+#include "common/Errors.h"
+
+#include <QMetaObject>
+
+#include <exception>
+#include <utility>
+
+namespace quornel::ui {
+
+FindRunner::FindRunner(find::HttpFetcher& http, QObject* parent) : QObject(parent), http_(http) {}
+
+FindRunner::~FindRunner()
+{
+    Stop();
+    if (source_.joinable())
+        source_.join();
+    worker_.reset(); // stops the query and waits for it
+}
+
+void FindRunner::Find(find::FindRequest request)
+{
+    if (Running())
+        return;
+    if (source_.joinable())
+        source_.join();
+    finder_ = std::make_unique<find::Finder>(std::move(request), http_, lookup_);
+    soFar_ = 0;
+    source_ = std::thread([this] { RunSource(); });
+}
+
+void FindRunner::RunSource()
+{
+    // One hand-over of the progress waits in the window's queue at a time.
+    const auto progress = [this](size_t soFar) {
+        soFar_ = soFar;
+        if (!progressPosted_.exchange(true)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    progressPosted_ = false;
+                    emit sourceProgress(soFar_.load());
+                },
+                Qt::QueuedConnection);
+        }
+    };
+    find::FindResult result;
+    QString failure;
+    bool failed = false;
+    try {
+        result = finder_->Run(progress);
+    } catch (const AbortError&) {
+        failed = true;
+    } catch (const std::exception& e) {
+        failed = true;
+        failure = QString::fromStdString(e.what());
+        if (failure.isEmpty())
+            failure = tr("the source failed");
+    }
+    if (failed) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, failure] {
+                EndSource();
+                emit sourceFailed(failure);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    // The list in batches, each one hand-over: the window takes them one by
+    // one between its other events.
+    std::vector<find::FoundServer> servers = std::move(result.servers);
+    for (size_t begin = 0; begin < servers.size(); begin += kBatch) {
+        const size_t end = std::min(begin + kBatch, servers.size());
+        std::vector<find::FoundServer> batch(std::make_move_iterator(servers.begin() + static_cast<ptrdiff_t>(begin)),
+                                             std::make_move_iterator(servers.begin() + static_cast<ptrdiff_t>(end)));
+        QMetaObject::invokeMethod(this, [this, batch = std::move(batch)] { emit serversFound(batch); }, Qt::QueuedConnection);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, result = std::move(result)] {
+            EndSource();
+            emit sourceFinished(result);
+        },
+        Qt::QueuedConnection);
+}
+
+void FindRunner::EndSource()
+{
+    if (source_.joinable())
+        source_.join();
+    finder_.reset();
+}
+
+void FindRunner::Query(const std::vector<std::string>& addresses, const status::QueryOptions& options)
+{
+    if (Running() || addresses.empty())
+        return;
+    auto query = std::make_unique<status::StatusQuery>(options);
+    for (const std::string& address : addresses)
+        query->Add(address);
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.clear();
+        finished_ = 0;
+        total_ = query->size();
+    }
+    status::StatusObserver& observer = *this; // a private base, seen from here only
+    worker_ = std::make_unique<status::StatusWorker>(std::move(query), observer, [this] {
+        QMetaObject::invokeMethod(this, [this] { EndQuery(); }, Qt::QueuedConnection);
+    });
+}
+
+void FindRunner::Stop()
+{
+    if (finder_)
+        finder_->Stop();
+    if (worker_)
+        worker_->Stop();
+}
+
+void FindRunner::ServerFinished(std::string_view address, const status::Outcome& outcome)
+{
+    FoundModel::Answer answer{std::string(address), status::StatusFromOutcome(outcome), outcome.players};
+    const std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(answer));
+}
+
+void FindRunner::Progress(size_t finished, size_t total)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = finished;
+        total_ = total;
+    }
+    if (!takePosted_.exchange(true))
+        QMetaObject::invokeMethod(this, &FindRunner::TakePending, Qt::QueuedConnection);
+}
+
+void FindRunner::TakePending()
+{
+    takePosted_ = false;
+    std::vector<FoundModel::Answer> batch;
+    size_t finished = 0;
+    size_t total = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        batch.swap(pending_);
+        finished = finished_;
+        total = total_;
+    }
+    if (!batch.empty())
+        emit answers(batch);
+    emit queryProgress(static_cast<int>(finished), static_cast<int>(total));
+}
+
+void FindRunner::EndQuery()
+{
+    worker_->Wait();
+    const QString error = QString::fromStdString(worker_->Error());
+    const bool stopped = worker_->StopRequested();
+    TakePending();
+    worker_.reset();
+    emit queryFinished(error, stopped);
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,658 @@
+#include "ui/find/FindWindow.h"
+
+#include "common/Errors.h"
+#include "find/Blacklist.h"
+#include "find/FindCache.h"
+#include "find/FindFilter.h"
+#include "find/FoundToList.h"
+#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
+#include "ui/QtText.h"
+#include "ui/find/FindRunner.h"
+#include "ui/find/FoundModel.h"
+#include "ui/find/KeyDialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace quornel::ui {
+
+namespace {
+
+constexpr int kMostPerAddress = 1000;
+constexpr int kMostPing = 5000;
+
+// The masters' "HOST:PORT" texts as typed: blanks, commas or lines between them.
+std::vector<std::string> MastersIn(const QString& text)
+{
+    std::vector<std::string> masters;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts))
+        masters.push_back(FromQt(part));
+    return masters;
+}
+
+} // namespace
+
+FindWindow::FindWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipboard, Guard guard, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs), clipboard_(clipboard), guard_(std::move(guard))
+{
+    setObjectName(QStringLiteral("FindWindow"));
+    setWindowTitle(tr("find servers"));
+    model_ = new FoundModel(this);
+    filter_ = new FoundFilter(this);
+    filter_->setSourceModel(model_);
+    runner_ = new FindRunner(http_, this);
+    CreateControls();
+
+    connect(runner_, &FindRunner::sourceProgress, this, [this](qulonglong soFar) {
+        progress_->setFormat(mastersRadio_->isChecked() ? tr("%1 servers listed").arg(soFar)
+                                                        : tr("%1 received").arg(QLocale().formattedDataSize(static_cast<qint64>(soFar))));
+    });
+    // What the workers hand over is taken under the guard: nothing it raises
+    // reaches the event loop.
+    connect(runner_, &FindRunner::serversFound, this,
+            [this](const std::vector<find::FoundServer>& batch) { guard_([&] { TakeServers(batch); }); });
+    connect(runner_, &FindRunner::sourceFinished, this,
+            [this](const find::FindResult& result) { guard_([&] { SourceFinished(result); }); });
+    connect(runner_, &FindRunner::sourceFailed, this, [this](const QString& message) { guard_([&] { SourceFailed(message); }); });
+    connect(runner_, &FindRunner::answers, this, [this](const std::vector<FoundModel::Answer>& batch) {
+        guard_([&] {
+            model_->TakeAnswers(batch);
+            ShowCounts();
+        });
+    });
+    connect(runner_, &FindRunner::queryProgress, this, [this](int finished, int total) {
+        progress_->setRange(0, std::max(total, 1));
+        progress_->setValue(finished);
+        progress_->setFormat(tr("asking the servers: %1 of %2").arg(finished).arg(total));
+    });
+    connect(runner_, &FindRunner::queryFinished, this,
+            [this](const QString& error, bool stopped) { guard_([&] { QueryFinished(error, stopped); }); });
+    UpdateButtons();
+}
+
+FindWindow::~FindWindow()
+{
+    delete runner_; // its threads end before the fetcher and the model they feed go
+    runner_ = nullptr;
+}
+
+void FindWindow::CreateControls()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    // The source.
+    auto* sourceRow = new QHBoxLayout;
+    webApiRadio_ = new QRadioButton(tr("Steam Web API"), this);
+    webApiRadio_->setObjectName(QStringLiteral("webApiRadio"));
+    webApiRadio_->setChecked(true);
+    mastersRadio_ = new QRadioButton(tr("master servers:"), this);
+    mastersRadio_->setObjectName(QStringLiteral("mastersRadio"));
+    mastersEdit_ = new QLineEdit(this);
+    mastersEdit_->setObjectName(QStringLiteral("mastersEdit"));
+    mastersEdit_->setPlaceholderText(tr("HOST:PORT, HOST:PORT ..."));
+    changeKeyButton_ = new QPushButton(tr("change key..."), this);
+    changeKeyButton_->setObjectName(QStringLiteral("changeKeyButton"));
+    sourceRow->addWidget(webApiRadio_);
+    sourceRow->addWidget(changeKeyButton_);
+    sourceRow->addSpacing(12);
+    sourceRow->addWidget(mastersRadio_);
+    sourceRow->addWidget(mastersEdit_, 1);
+    layout->addLayout(sourceRow);
+
+    // The filter.
+    auto* grid = new QGridLayout;
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    mapEdit_ = new QLineEdit(this);
+    mapEdit_->setObjectName(QStringLiteral("mapEdit"));
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit_->setPlaceholderText(tr("* matches anything"));
+    regionCombo_ = new QComboBox(this);
+    regionCombo_->setObjectName(QStringLiteral("regionCombo"));
+    const std::pair<find::Region, QString> regions[] = {
+        {find::Region::All, tr("all")},
+        {find::Region::UsEast, tr("US east")},
+        {find::Region::UsWest, tr("US west")},
+        {find::Region::SouthAmerica, tr("South America")},
+        {find::Region::Europe, tr("Europe")},
+        {find::Region::Asia, tr("Asia")},
+        {find::Region::Australia, tr("Australia")},
+        {find::Region::MiddleEast, tr("Middle East")},
+        {find::Region::Africa, tr("Africa")},
+    };
+    for (const auto& [region, caption] : regions)
+        regionCombo_->addItem(caption, QString::fromLatin1(find::RegionName(region)));
+    rawFilterEdit_ = new QLineEdit(this);
+    rawFilterEdit_->setObjectName(QStringLiteral("rawFilterEdit"));
+    rawFilterEdit_->setPlaceholderText(tr("Valve's syntax, such as \\nor\\1\\map\\de_aztec"));
+    notEmptyCheck_ = new QCheckBox(tr("not empty"), this);
+    notEmptyCheck_->setObjectName(QStringLiteral("notEmptyCheck"));
+    notFullCheck_ = new QCheckBox(tr("not full"), this);
+    notFullCheck_->setObjectName(QStringLiteral("notFullCheck"));
+    noPasswordCheck_ = new QCheckBox(tr("no password"), this);
+    noPasswordCheck_->setObjectName(QStringLiteral("noPasswordCheck"));
+    maxPingSpin_ = new QSpinBox(this);
+    maxPingSpin_->setObjectName(QStringLiteral("maxPingSpin"));
+    maxPingSpin_->setRange(0, kMostPing);
+    maxPingSpin_->setSingleStep(10);
+    maxPingSpin_->setSpecialValueText(tr("any"));
+    maxPingSpin_->setSuffix(tr(" ms"));
+    maxPerIpSpin_ = new QSpinBox(this);
+    maxPerIpSpin_->setObjectName(QStringLiteral("maxPerIpSpin"));
+    maxPerIpSpin_->setRange(0, kMostPerAddress);
+    maxPerIpSpin_->setSpecialValueText(tr("no cap"));
+    maxPerIpSpin_->setValue(FindSettings::kDefaultMaxPerAddress);
+    showSuspectCheck_ = new QCheckBox(tr("show suspect servers"), this);
+    showSuspectCheck_->setObjectName(QStringLiteral("showSuspectCheck"));
+
+    grid->addWidget(label(tr("&map:"), mapEdit_), 0, 0);
+    grid->addWidget(mapEdit_, 0, 1);
+    grid->addWidget(label(tr("n&ame:"), nameEdit_), 0, 2);
+    grid->addWidget(nameEdit_, 0, 3);
+    grid->addWidget(label(tr("&region:"), regionCombo_), 0, 4);
+    grid->addWidget(regionCombo_, 0, 5);
+    auto* checks = new QHBoxLayout;
+    checks->addWidget(notEmptyCheck_);
+    checks->addWidget(notFullCheck_);
+    checks->addWidget(noPasswordCheck_);
+    checks->addStretch(1);
+    grid->addLayout(checks, 1, 0, 1, 4);
+    grid->addWidget(label(tr("max &ping:"), maxPingSpin_), 1, 4);
+    grid->addWidget(maxPingSpin_, 1, 5);
+    grid->addWidget(label(tr("ra&w filter:"), rawFilterEdit_), 2, 0);
+    grid->addWidget(rawFilterEdit_, 2, 1, 1, 3);
+    grid->addWidget(label(tr("per &IP at most:"), maxPerIpSpin_), 2, 4);
+    grid->addWidget(maxPerIpSpin_, 2, 5);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    layout->addLayout(grid);
+
+    // The commands.
+    auto* buttons = new QHBoxLayout;
+    findButton_ = new QPushButton(tr("&find"), this);
+    findButton_->setObjectName(QStringLiteral("findButton"));
+    findButton_->setDefault(true);
+    stopButton_ = new QPushButton(tr("&stop"), this);
+    stopButton_->setObjectName(QStringLiteral("stopButton"));
+    addButton_ = new QPushButton(tr("add to &favourites"), this);
+    addButton_->setObjectName(QStringLiteral("addButton"));
+    importBlacklistButton_ = new QPushButton(tr("import &blacklist..."), this);
+    importBlacklistButton_->setObjectName(QStringLiteral("importBlacklistButton"));
+    buttons->addWidget(findButton_);
+    buttons->addWidget(stopButton_);
+    buttons->addWidget(addButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(showSuspectCheck_);
+    buttons->addWidget(importBlacklistButton_);
+    layout->addLayout(buttons);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("findProgress"));
+    progress_->setTextVisible(true);
+    progress_->hide();
+    layout->addWidget(progress_);
+
+    auto* messageRow = new QHBoxLayout;
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setTextFormat(Qt::PlainText);
+    messageLabel_->hide();
+    lastListButton_ = new QPushButton(this);
+    lastListButton_->setObjectName(QStringLiteral("lastListButton"));
+    lastListButton_->hide();
+    messageRow->addWidget(messageLabel_, 1);
+    messageRow->addWidget(lastListButton_);
+    layout->addLayout(messageRow);
+
+    resultsView_ = new QTreeView(this);
+    resultsView_->setObjectName(QStringLiteral("resultsView"));
+    resultsView_->setModel(filter_);
+    resultsView_->setRootIsDecorated(false);
+    resultsView_->setUniformRowHeights(true);
+    resultsView_->setAllColumnsShowFocus(true);
+    resultsView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    resultsView_->setSortingEnabled(true);
+    resultsView_->sortByColumn(-1, Qt::AscendingOrder); // the source's order until a header is clicked
+    resultsView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    resultsView_->header()->setStretchLastSection(true);
+    resultsView_->setColumnWidth(FoundModel::ColumnAddress, 150);
+    resultsView_->setColumnWidth(FoundModel::ColumnName, 240);
+    resultsView_->setColumnWidth(FoundModel::ColumnMap, 100);
+    for (int column : {FoundModel::ColumnPlayers, FoundModel::ColumnBots, FoundModel::ColumnPing})
+        resultsView_->setColumnWidth(column, 64);
+    layout->addWidget(resultsView_, 1);
+
+    countsLabel_ = new QLabel(this);
+    countsLabel_->setObjectName(QStringLiteral("countsLabel"));
+    countsLabel_->setWordWrap(true);
+    layout->addWidget(countsLabel_);
+
+    resultsMenu_ = new QMenu(resultsView_);
+    resultsMenu_->setObjectName(QStringLiteral("resultsMenu"));
+    addAction_ = resultsMenu_->addAction(tr("add to favourites"));
+    addAction_->setObjectName(QStringLiteral("addToFavoritesAction"));
+    blacklistAction_ = resultsMenu_->addAction(tr("blacklist this server"));
+    blacklistAction_->setObjectName(QStringLiteral("blacklistAction"));
+    copyAction_ = resultsMenu_->addAction(tr("copy address"));
+    copyAction_->setObjectName(QStringLiteral("copyAddressAction"));
+    resultsMenu_->addSeparator();
+    QAction* importItem = resultsMenu_->addAction(tr("import blacklist..."));
+
+    connect(resultsView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const bool any = !SelectedRows().empty();
+        for (QAction* item : {addAction_, blacklistAction_, copyAction_})
+            item->setEnabled(any);
+        resultsMenu_->popup(resultsView_->viewport()->mapToGlobal(pos));
+    });
+    connect(findButton_, &QPushButton::clicked, this, &FindWindow::Find);
+    connect(stopButton_, &QPushButton::clicked, this, &FindWindow::Stop);
+    connect(addButton_, &QPushButton::clicked, this, &FindWindow::AddSelectedToFavorites);
+    connect(addAction_, &QAction::triggered, this, &FindWindow::AddSelectedToFavorites);
+    connect(blacklistAction_, &QAction::triggered, this, &FindWindow::BlacklistSelected);
+    connect(copyAction_, &QAction::triggered, this, &FindWindow::CopySelectedAddresses);
+    connect(importBlacklistButton_, &QPushButton::clicked, this, &FindWindow::ImportBlacklist);
+    connect(importItem, &QAction::triggered, this, &FindWindow::ImportBlacklist);
+    connect(changeKeyButton_, &QPushButton::clicked, this, [this] { ChangeKey(); });
+    connect(lastListButton_, &QPushButton::clicked, this, &FindWindow::ShowLastList);
+    connect(mastersRadio_, &QRadioButton::toggled, this, &FindWindow::UpdateButtons);
+    connect(resultsView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FindWindow::UpdateButtons);
+    connect(maxPingSpin_, &QSpinBox::valueChanged, this, [this](int ms) {
+        model_->SetMaxPing(ms);
+        filter_->Refilter();
+        ShowCounts();
+    });
+    connect(showSuspectCheck_, &QCheckBox::toggled, this, [this](bool shown) {
+        model_->SetShowSuspect(shown);
+        filter_->Refilter();
+        ShowCounts();
+    });
+    resize(820, 560);
+}
+
+void FindWindow::SetSettings(const FindSettings& settings, std::function<void(const FindSettings&)> save)
+{
+    (settings.useMasters ? mastersRadio_ : webApiRadio_)->setChecked(true);
+    mastersEdit_->setText(ToQt(settings.masters));
+    maxPerIpSpin_->setValue(settings.maxPerAddress);
+    saveSettings_ = std::move(save);
+}
+
+FindSettings FindWindow::CurrentSettings() const
+{
+    FindSettings settings;
+    settings.useMasters = mastersRadio_->isChecked();
+    settings.masters = FromQt(mastersEdit_->text().trimmed());
+    settings.maxPerAddress = maxPerIpSpin_->value();
+    return settings;
+}
+
+bool FindWindow::Running() const
+{
+    return runner_ && runner_->Running();
+}
+
+void FindWindow::UpdateButtons()
+{
+    const bool running = Running();
+    findButton_->setEnabled(!running);
+    stopButton_->setEnabled(running);
+    addButton_->setEnabled(!SelectedRows().empty());
+    mastersEdit_->setEnabled(mastersRadio_->isChecked());
+    changeKeyButton_->setEnabled(!mastersRadio_->isChecked());
+}
+
+find::FindRequest FindWindow::Request() const
+{
+    find::FindRequest request;
+    if (mastersRadio_->isChecked()) {
+        request.masters = MastersIn(mastersEdit_->text());
+        if (request.masters.empty())
+            throw QuornelError(FromQt(tr("Give the master servers to ask as HOST:PORT")));
+    }
+    request.apiBase = apiBase_;
+    request.filter.map = FromQt(mapEdit_->text().trimmed());
+    request.filter.nameMatch = FromQt(nameEdit_->text().trimmed());
+    request.filter.notEmpty = notEmptyCheck_->isChecked();
+    request.filter.notFull = notFullCheck_->isChecked();
+    request.filter.noPassword = noPasswordCheck_->isChecked();
+    request.filter.raw = FromQt(rawFilterEdit_->text().trimmed());
+    find::FilterText(request.filter); // refuses what the sources would misread, before anything is asked
+    request.region = find::RegionNamed(FromQt(regionCombo_->currentData().toString())).value_or(find::Region::All);
+    request.maxPerAddress = static_cast<size_t>(maxPerIpSpin_->value());
+    request.cacheFile = places_.cacheFile;
+    if (!places_.blacklistFile.empty()) {
+        std::string text;
+        if (const int error = ReadWholeFile(places_.blacklistFile, text); error != 0 && error != ENOENT)
+            throw QuornelError("Can't read the blacklist " + places_.blacklistFile + ": " + SystemErrorText(error));
+        // A line that is no entry is left out here; the import refuses such files.
+        request.blacklist = find::Blacklist::Read(text);
+    }
+    return request;
+}
+
+std::optional<std::string> FindWindow::StoredKey()
+{
+    if (sessionKey_)
+        return sessionKey_;
+    if (!keys_) {
+        systemKeys_ = find::SystemKeyStore();
+        keys_ = systemKeys_.get();
+    }
+    try {
+        std::optional<std::string> key = keys_->Read();
+        if (key && !key->empty())
+            return key;
+    } catch (const find::KeyringUnavailable&) {
+        // The dialog asks, and the key is then kept for this run.
+    }
+    return std::nullopt;
+}
+
+void FindWindow::ChangeKey(std::function<void()> then)
+{
+    if (auto* open = findChild<KeyDialog*>(QStringLiteral("keyDialog")); open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* dialog = new KeyDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, then = std::move(then)] {
+        const std::string key = FromQt(dialog->Key());
+        guard_([&] {
+            if (!keys_) {
+                systemKeys_ = find::SystemKeyStore();
+                keys_ = systemKeys_.get();
+            }
+            sessionKey_ = key;
+            try {
+                keys_->Write(key);
+                keyNote_.clear();
+            } catch (const find::KeyringUnavailable& e) {
+                keyNote_ = tr("No keyring answered (%1): the key is kept for this run only.").arg(QString::fromStdString(e.what()));
+            }
+            ShowMessage(keyNote_);
+            if (then)
+                then();
+        });
+    });
+    dialog->open();
+}
+
+void FindWindow::Find()
+{
+    guard_([this] {
+        if (Running())
+            return;
+        find::FindRequest request = Request();
+        if (saveSettings_)
+            saveSettings_(CurrentSettings());
+        if (request.masters.empty()) {
+            const std::optional<std::string> key = StoredKey();
+            if (!key) {
+                ChangeKey([this] { Find(); });
+                return;
+            }
+            request.key = *key;
+        }
+        Start(std::move(request));
+    });
+}
+
+void FindWindow::Start(find::FindRequest request)
+{
+    model_->Clear();
+    leftOut_ = {};
+    haveCounts_ = false;
+    stopped_ = false;
+    ShowMessage(request.masters.empty() ? keyNote_ : QString());
+    lastListButton_->hide();
+    countsLabel_->clear();
+    progress_->setRange(0, 0);
+    progress_->setFormat(tr("asking the source"));
+    progress_->show();
+    runner_->Find(std::move(request));
+    UpdateButtons();
+}
+
+void FindWindow::Stop()
+{
+    stopped_ = true;
+    runner_->Stop();
+}
+
+void FindWindow::TakeServers(const std::vector<find::FoundServer>& batch)
+{
+    model_->Append(batch);
+    ShowCounts();
+}
+
+void FindWindow::SourceFinished(const find::FindResult& result)
+{
+    leftOut_ = result.leftOut;
+    haveCounts_ = true;
+    QStringList notes;
+    for (const std::string& error : result.errors)
+        notes << QString::fromStdString(error);
+    if (!result.cacheError.empty())
+        notes << tr("The list found is not kept for later: %1").arg(QString::fromStdString(result.cacheError));
+    if (!keyNote_.isEmpty() && !mastersRadio_->isChecked())
+        notes.prepend(keyNote_);
+    ShowMessage(notes.join(QLatin1Char('\n')));
+    if (!result.errors.empty() && model_->size() == 0)
+        OfferLastList();
+    ShowCounts();
+    if (stopped_) {
+        progress_->hide();
+        UpdateButtons();
+        return;
+    }
+    QueryFound();
+}
+
+void FindWindow::QueryFound()
+{
+    std::vector<std::string> addresses;
+    addresses.reserve(model_->size());
+    for (int row = 0; row < static_cast<int>(model_->size()); ++row)
+        addresses.push_back(model_->Address(row));
+    if (addresses.empty()) {
+        progress_->hide();
+        UpdateButtons();
+        return;
+    }
+    status::QueryOptions options = queryOptions_;
+    options.players = true; // a player list tells fakes apart
+    progress_->setRange(0, static_cast<int>(addresses.size()));
+    progress_->setValue(0);
+    progress_->setFormat(tr("asking the servers: 0 of %1").arg(addresses.size()));
+    progress_->show();
+    runner_->Query(addresses, options);
+    UpdateButtons();
+}
+
+void FindWindow::SourceFailed(const QString& message)
+{
+    progress_->hide();
+    UpdateButtons();
+    if (message.isEmpty()) {
+        ShowMessage(tr("Stopped."));
+        return;
+    }
+    QString text = tr("The source failed: %1").arg(message);
+    if (message.contains(QStringLiteral("HTTP 403")))
+        text += tr(" (check the key: \"change key...\")");
+    ShowMessage(text);
+    OfferLastList();
+}
+
+void FindWindow::OfferLastList()
+{
+    if (places_.cacheFile.empty() || !find::ReadLastFound(places_.cacheFile))
+        return;
+    const QDateTime when = QFileInfo(QString::fromStdString(places_.cacheFile)).lastModified();
+    lastListButton_->setText(tr("show the last list found (%1)").arg(QLocale().toString(when, QLocale::ShortFormat)));
+    lastListButton_->show();
+}
+
+void FindWindow::ShowLastList()
+{
+    guard_([this] {
+        if (Running())
+            return;
+        std::optional<std::vector<find::FoundServer>> servers = find::ReadLastFound(places_.cacheFile);
+        if (!servers)
+            throw QuornelError(FromQt(tr("The last list found can no longer be read")));
+        model_->Clear();
+        leftOut_ = {};
+        haveCounts_ = false;
+        lastListButton_->hide();
+        for (size_t begin = 0; begin < servers->size(); begin += FindRunner::kBatch) {
+            const size_t end = std::min(begin + FindRunner::kBatch, servers->size());
+            model_->Append(std::span<const find::FoundServer>(servers->data() + begin, end - begin));
+        }
+        ShowCounts();
+        QueryFound();
+    });
+}
+
+void FindWindow::QueryFinished(const QString& error, bool stopped)
+{
+    progress_->hide();
+    UpdateButtons();
+    ShowCounts();
+    if (stopped)
+        ShowMessage(tr("Stopped."));
+    if (!error.isEmpty())
+        throw QuornelError(FromQt(error));
+}
+
+void FindWindow::ShowCounts()
+{
+    QString text = tr("%n servers found", nullptr, static_cast<int>(model_->size()));
+    text += tr(", %n shown", nullptr, filter_->rowCount());
+    if (haveCounts_) {
+        text += tr("; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address")
+                    .arg(leftOut_.linkLocal)
+                    .arg(leftOut_.blacklisted)
+                    .arg(leftOut_.overCap)
+                    .arg(maxPerIpSpin_->value());
+    }
+    text += showSuspectCheck_->isChecked() ? tr("; %n suspect", nullptr, static_cast<int>(model_->SuspectCount()))
+                                           : tr("; %n suspect (hidden)", nullptr, static_cast<int>(model_->SuspectCount()));
+    countsLabel_->setText(text);
+}
+
+void FindWindow::ShowMessage(const QString& text)
+{
+    messageLabel_->setText(text);
+    messageLabel_->setVisible(!text.isEmpty());
+}
+
+std::vector<int> FindWindow::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : resultsView_->selectionModel()->selectedRows())
+        rows.push_back(filter_->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    return rows;
+}
+
+void FindWindow::AddSelectedToFavorites()
+{
+    guard_([this] {
+        std::vector<int> rows = SelectedRows();
+        if (rows.empty())
+            return;
+        std::reverse(rows.begin(), rows.end()); // the order of the results
+        std::vector<find::FoundServer> servers;
+        servers.reserve(rows.size());
+        for (int row : rows)
+            servers.push_back(model_->Server(row));
+        const size_t added = find::AddFoundServers(session_, servers);
+        emit listChanged(tr("found servers: %1 added to the list, %2 already there").arg(added).arg(servers.size() - added));
+    });
+}
+
+void FindWindow::BlacklistSelected()
+{
+    guard_([this] {
+        if (places_.blacklistFile.empty())
+            throw QuornelError(FromQt(tr("There is no blacklist file beside the settings")));
+        for (int row : SelectedRows()) {
+            find::AddToBlacklistFile(places_.blacklistFile, model_->Address(row));
+            model_->RemoveRow(row);
+        }
+        ShowCounts();
+    });
+}
+
+void FindWindow::CopySelectedAddresses()
+{
+    guard_([this] {
+        std::vector<int> rows = SelectedRows();
+        std::reverse(rows.begin(), rows.end());
+        std::string text;
+        for (int row : rows)
+            text += (text.empty() ? "" : "\n") + model_->Address(row);
+        if (!text.empty())
+            clipboard_.SetText(text);
+    });
+}
+
+void FindWindow::ImportBlacklist()
+{
+    guard_([this] {
+        if (places_.blacklistFile.empty())
+            throw QuornelError(FromQt(tr("There is no blacklist file beside the settings")));
+        FileDialogRequest request;
+        request.title = FromQt(tr("import blacklist"));
+        request.filterIndex = 3;
+        const std::optional<std::string> file = dialogs_.OpenFileName(request);
+        if (!file)
+            return;
+        std::string text;
+        if (const int error = ReadWholeFile(*file, text); error != 0)
+            throw QuornelError("Can't read " + *file + ": " + SystemErrorText(error));
+        std::vector<find::BlacklistProblem> problems;
+        find::Blacklist::Read(text, &problems);
+        if (!problems.empty())
+            throw QuornelError(Format("%s, line %zu: '%s' is no address, address:port or address/bits", file->c_str(), problems[0].line,
+                                      problems[0].text.c_str()));
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (!text.empty())
+            find::AddToBlacklistFile(places_.blacklistFile, text);
+        ShowMessage(tr("The blacklist %1 has been added to the blacklist.").arg(QString::fromStdString(*file)));
+    });
+}
+
+} // namespace quornel::ui

@@ -1,0 +1,64 @@
+#include "ui/find/KeyDialog.h"
+
+#include "find/WebApiSource.h"
+#include "ui/QtText.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace quornel::ui {
+
+KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("keyDialog"));
+    setWindowTitle(tr("Steam Web API key"));
+    auto* layout = new QVBoxLayout(this);
+    auto* where = new QLabel(tr("Finding servers through the Steam Web API needs your own key. Steam gives one to every "
+                                "Steam account at <a href=\"%1\">%1</a>.")
+                                 .arg(QString::fromLatin1(kKeyPage)),
+                             this);
+    where->setObjectName(QStringLiteral("keyPageLabel"));
+    where->setTextFormat(Qt::RichText);
+    where->setOpenExternalLinks(true);
+    where->setWordWrap(true);
+    layout->addWidget(where);
+    auto* why = new QLabel(tr("Steam's terms forbid sharing a key, so Quornel brings none. The key is kept in the "
+                              "system's keyring and never shown or written to a file."),
+                           this);
+    why->setWordWrap(true);
+    layout->addWidget(why);
+    keyEdit_ = new QLineEdit(this);
+    keyEdit_->setObjectName(QStringLiteral("keyEdit"));
+    keyEdit_->setEchoMode(QLineEdit::Password);
+    keyEdit_->setPlaceholderText(tr("32 letters and digits"));
+    layout->addWidget(keyEdit_);
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("keyProblemLabel"));
+    problem_->hide();
+    layout->addWidget(problem_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &KeyDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &KeyDialog::reject);
+    layout->addWidget(buttons);
+    resize(420, sizeHint().height());
+}
+
+QString KeyDialog::Key() const
+{
+    return keyEdit_->text().trimmed();
+}
+
+void KeyDialog::accept()
+{
+    if (!find::LooksLikeWebApiKey(FromQt(Key()))) {
+        // The key itself is never repeated, not even here.
+        problem_->setText(tr("That is not a Steam Web API key: it has 32 letters and digits."));
+        problem_->show();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace quornel::ui

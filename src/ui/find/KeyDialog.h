@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace quornel::ui {
+
+// Asks for the user's own Steam Web API key: a hidden field, where Steam
+// gives one, and why Quornel brings none. Accepts only what can be a key.
+class KeyDialog final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kKeyPage = "https://steamcommunity.com/dev/apikey";
+
+    explicit KeyDialog(QWidget* parent = nullptr);
+    // The key typed, blanks at either end gone; once accepted.
+    QString Key() const;
+
+    void accept() override;
+
+private:
+    QLineEdit* keyEdit_ = nullptr;
+    QLabel* problem_ = nullptr;
+};
+
+} // namespace quornel::ui

@@ -1,0 +1,357 @@
+// The find servers window against a Web API of the tests' own and game
+// servers on loopback.
+#include "find/FakeSources.h"
+#include "find/FindCache.h"
+#include "find/KeyStore.h"
+#include "settings/FindSettings.h"
+#include "settings/SettingsFile.h"
+#include "status/FakeA2sServers.h"
+#include "ui/find/FindRunner.h"
+#include "ui/find/FindWindow.h"
+#include "ui/find/FoundModel.h"
+#include "ui/find/KeyDialog.h"
+#include "support/TempFolder.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace quornel::ui {
+namespace {
+
+using quornel::testing::FakeA2sServers;
+using quornel::testing::FakeHttpServer;
+using quornel::testing::FakeServerSpec;
+
+constexpr const char* kKey = "0123456789ABCDEF0123456789ABCDEF";
+
+FakeServerSpec Answering(const char* name, uint8_t players, uint8_t maxPlayers)
+{
+    FakeServerSpec server;
+    server.info.name = name;
+    server.info.players = players;
+    server.info.maxPlayers = maxPlayers;
+    server.info.bots = 0;
+    return server;
+}
+
+// A keyring that does not answer.
+class NoKeyring final : public find::KeyStore {
+public:
+    std::optional<std::string> Read() override { throw find::KeyringUnavailable("no Secret Service runs"); }
+    void Write(const std::string&) override { throw find::KeyringUnavailable("no Secret Service runs"); }
+    void Erase() override {}
+};
+
+std::string Entry(const std::string& address, const std::string& name)
+{
+    return R"({"addr":")" + address + R"(","name":")" + name + R"(","map":"de_dust2","players":1,"max_players":20})";
+}
+
+class FindWindowTest : public testing::WindowFixture {
+protected:
+    void SetUp() override
+    {
+        // An honest server, one that claims more players than slots, and a
+        // second port of the honest one's address (past a cap of 1).
+        servers = std::make_unique<FakeA2sServers>(
+            std::vector<FakeServerSpec>{Answering("Honest \"one\"", 2, 20), Answering("Crowded", 40, 32), Answering("Zeta", 1, 10)});
+        api = std::make_unique<FakeHttpServer>([this](const std::string& target) { return Answer(target); });
+        answer = R"({"response":{"servers":[)" + Entry(servers->Address(0), "Honest \\\"one\\\"") + "," +
+                 Entry(servers->Address(1), "Crowded") + "," + Entry("169.254.1.2:27015", "relay") + "," +
+                 Entry("127.0.0.9:27015", "listed") + "," + Entry(servers->Address(2), "Zeta") + "," +
+                 Entry(Host(2) + ":1", "Zeta's twin") + "]}}";
+        testing::WriteBytes(folder / "blacklist.txt", "127.0.0.9\n");
+        ASSERT_TRUE(ShowWindow());
+        QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+        window = form->findChild<FindWindow*>(QStringLiteral("FindWindow"));
+        ASSERT_NE(window, nullptr);
+        window->UseKeyStore(keys);
+        window->SetApiBase(api->Url());
+        window->SetPlaces({(folder / "blacklist.txt").string(), (folder / "found.json").string()});
+        status::QueryOptions options;
+        options.timeoutMs = 300;
+        options.tries = 1;
+        window->SetQueryOptions(options);
+        results = testing::Child<QTreeView>(*window, "resultsView");
+    }
+    void TearDown() override
+    {
+        release = true;
+        WindowFixture::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::string Answer(const std::string&)
+    {
+        for (int i = 0; hold && !release && i < 500; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (failing)
+            return FakeHttpServer::Reply(500, "");
+        return FakeHttpServer::Reply(200, answer);
+    }
+    std::string Host(size_t server) const { return servers->Address(server).substr(0, servers->Address(server).find(':')); }
+
+    template <typename T = QWidget>
+    T* W(const char* name)
+    {
+        return testing::Child<T>(*window, name);
+    }
+    void RunFind()
+    {
+        QTest::mouseClick(W<QPushButton>("findButton"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running(); }, 10000));
+    }
+    QString Cell(int row, int column) const { return results->model()->index(row, column).data().toString(); }
+    std::vector<QString> Column(int column) const
+    {
+        std::vector<QString> cells;
+        for (int row = 0; row < results->model()->rowCount(); ++row)
+            cells.push_back(Cell(row, column));
+        return cells;
+    }
+    void SelectAll()
+    {
+        results->setFocus();
+        results->selectAll();
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("quornel-find-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                    std::to_string(reinterpret_cast<uintptr_t>(this)));
+    // What the API's handler reads, before the API, so that it outlives it.
+    std::string answer;
+    std::atomic<bool> hold{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> failing{false};
+    std::unique_ptr<FakeA2sServers> servers;
+    std::unique_ptr<FakeHttpServer> api;
+    find::MemoryKeyStore keys;
+    FindWindow* window = nullptr;
+    QTreeView* results = nullptr;
+
+private:
+    bool made = std::filesystem::create_directories(folder);
+};
+
+TEST_F(FindWindowTest, FindsWithTheFilterLeavesOutFakesAndHidesSuspects)
+{
+    keys.Write(kKey);
+    W<QLineEdit>("mapEdit")->setText(QStringLiteral("de_dust2"));
+    W<QCheckBox>("notEmptyCheck")->setChecked(true);
+    W<QLineEdit>("rawFilterEdit")->setText(QStringLiteral("\\nor\\1\\map\\de_aztec"));
+    W<QSpinBox>("maxPerIpSpin")->setValue(1);
+    RunFind();
+
+    const auto targets = api->Targets();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_NE(targets[0].find("%5Cmap%5Cde_dust2%5Cempty%5C1%5Cnor%5C1%5Cmap%5Cde_aztec"), std::string::npos) << targets[0];
+    // The honest server and one of Zeta's address; the crowded one is hidden.
+    const QString counts = W<QLabel>("countsLabel")->text();
+    EXPECT_TRUE(counts.contains(QStringLiteral("1 link-local, 1 blacklisted, 1 past 1 per IP address"))) << counts.toStdString();
+    EXPECT_TRUE(counts.contains(QStringLiteral("1 suspect (hidden)"))) << counts.toStdString();
+    EXPECT_EQ(results->model()->rowCount(), 2);
+
+    W<QCheckBox>("showSuspectCheck")->setChecked(true);
+    ASSERT_EQ(results->model()->rowCount(), 3);
+    // Sorted by any column, again reversed.
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Crowded", "Honest \"one\"", "Zeta"}));
+    EXPECT_EQ(Cell(0, FoundModel::ColumnSuspect), QStringLiteral("more players than slots, players claimed but none listed"));
+    EXPECT_EQ(Cell(0, FoundModel::ColumnPlayers), QStringLiteral("40/32"));
+    results->sortByColumn(FoundModel::ColumnPlayers, Qt::DescendingOrder);
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Crowded", "Honest \"one\"", "Zeta"}));
+    results->sortByColumn(FoundModel::ColumnPlayers, Qt::AscendingOrder);
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Zeta", "Honest \"one\"", "Crowded"}));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(Cell(row, FoundModel::ColumnPing).isEmpty());
+
+    // One window: Ctrl+F again raises it.
+    QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(form->findChildren<FindWindow*>().size(), 1);
+}
+
+TEST_F(FindWindowTest, AddsToFavouritesWithoutRepeatsAndBlacklists)
+{
+    keys.Write(kKey);
+    RunFind();
+    ASSERT_EQ(results->model()->rowCount(), 3); // none past 4 per IP address; the crowded one hidden
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{servers->Address(2), "mine"}});
+    SelectAll();
+    QTest::mouseClick(W<QPushButton>("addButton"), Qt::LeftButton);
+    EXPECT_EQ(form->Session().List().size(), 3u);
+    std::vector<std::string> names;
+    for (size_t i = 0; i < form->Session().List().size(); ++i)
+        names.emplace_back(form->Session().List().Name(i));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Honest 'one'"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "mine"), names.end());
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("hintLabel"))->text(), QStringLiteral("found servers: 2 added to the list, 1 already there"));
+    W<QPushButton>("addButton")->click();
+    EXPECT_EQ(form->Session().List().size(), 3u);
+
+    // A ping ceiling hides the servers that did not answer (the twin's port is silent).
+    W<QSpinBox>("maxPingSpin")->setValue(1000);
+    EXPECT_EQ(results->model()->rowCount(), 2);
+    W<QSpinBox>("maxPingSpin")->setValue(0);
+    ASSERT_EQ(results->model()->rowCount(), 3);
+
+    // Blacklisting a server: into the file, out of the results.
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    results->selectionModel()->select(results->model()->index(2, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    testing::Child<QAction>(*window, "blacklistAction")->trigger();
+    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n" + Host(2) + ":1\n");
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Honest \"one\"", "Zeta"}));
+
+    results->selectionModel()->select(results->model()->index(0, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    testing::Child<QAction>(*window, "copyAddressAction")->trigger();
+    EXPECT_EQ(clipboard.text, servers->Address(0));
+}
+
+TEST_F(FindWindowTest, AsksForTheKeyAndKeepsIt)
+{
+    QTest::mouseClick(W<QPushButton>("findButton"), Qt::LeftButton);
+    auto* dialog = window->findChild<KeyDialog*>(QStringLiteral("keyDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("keyPageLabel"))->text().contains(QLatin1String(KeyDialog::kKeyPage)));
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("keyEdit"));
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    edit->setText(QStringLiteral("not a key!"));
+    dialog->accept();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(api->Targets().empty());
+    edit->setText(QString::fromLatin1(kKey));
+    dialog->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running() && !api->Targets().empty(); }, 10000));
+    EXPECT_EQ(keys.Read(), kKey);
+    EXPECT_NE(api->Targets()[0].find(kKey), std::string::npos);
+    EXPECT_FALSE(W<QLabel>("messageLabel")->text().contains(QLatin1String(kKey)));
+}
+
+TEST_F(FindWindowTest, WithoutAKeyringTheKeyLastsThisRun)
+{
+    NoKeyring none;
+    window->UseKeyStore(none);
+    QTest::mouseClick(W<QPushButton>("findButton"), Qt::LeftButton);
+    auto* dialog = window->findChild<KeyDialog*>(QStringLiteral("keyDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>(QStringLiteral("keyEdit"))->setText(QString::fromLatin1(kKey));
+    dialog->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running() && !api->Targets().empty(); }, 10000));
+    EXPECT_TRUE(W<QLabel>("messageLabel")->text().contains(QStringLiteral("kept for this run only")));
+    // The next find asks no more.
+    RunFind();
+    EXPECT_EQ(api->Targets().size(), 2u);
+    EXPECT_EQ(window->findChild<KeyDialog*>(QStringLiteral("keyDialog")), nullptr);
+}
+
+TEST_F(FindWindowTest, AFailedSourceOffersTheLastListFound)
+{
+    keys.Write(kKey);
+    find::FoundServer kept;
+    kept.endpoint = std::get<status::Endpoint>(status::ReadTarget(servers->Address(0)));
+    kept.name = "kept";
+    kept.detailed = true;
+    find::WriteLastFound((folder / "found.json").string(), {kept});
+    failing = true;
+    RunFind();
+    EXPECT_TRUE(W<QLabel>("messageLabel")->text().contains(QStringLiteral("HTTP 500"))) << W<QLabel>("messageLabel")->text().toStdString();
+    auto* last = W<QPushButton>("lastListButton");
+    ASSERT_TRUE(last->isVisible());
+    last->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running(); }, 10000));
+    ASSERT_EQ(results->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, FoundModel::ColumnAddress).toStdString(), servers->Address(0));
+    EXPECT_EQ(Cell(0, FoundModel::ColumnName), QStringLiteral("Honest \"one\"")); // its answer's name
+}
+
+TEST_F(FindWindowTest, StopEndsAFindThatWaits)
+{
+    keys.Write(kKey);
+    hold = true;
+    QTest::mouseClick(W<QPushButton>("findButton"), Qt::LeftButton);
+    EXPECT_TRUE(window->Running());
+    EXPECT_TRUE(W<QPushButton>("stopButton")->isEnabled());
+    EXPECT_TRUE(W<QProgressBar>("findProgress")->isVisible());
+    QTest::mouseClick(W<QPushButton>("stopButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running(); }, 4000));
+    EXPECT_EQ(W<QLabel>("messageLabel")->text(), QStringLiteral("Stopped."));
+    EXPECT_TRUE(W<QPushButton>("findButton")->isEnabled());
+    EXPECT_EQ(results->model()->rowCount(), 0);
+}
+
+TEST_F(FindWindowTest, AsksMastersAndKeepsThemInTheSettings)
+{
+    testing::FakeMasterSpec list;
+    list.servers = {std::get<status::Endpoint>(status::ReadTarget(servers->Address(0))),
+                    std::get<status::Endpoint>(status::ReadTarget(servers->Address(2)))};
+    testing::FakeMaster master(list);
+    W<QRadioButton>("mastersRadio")->setChecked(true);
+    W<QLineEdit>("mastersEdit")->setText(QString::fromStdString(master.Address()));
+    RunFind();
+    EXPECT_TRUE(api->Targets().empty());
+    ASSERT_EQ(master.Requests().size(), 1u);
+    EXPECT_NE(master.Requests()[0].find("\\appid\\10\\gamedir\\cstrike"), std::string::npos);
+    ASSERT_EQ(results->model()->rowCount(), 2);
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    // A master names addresses only: the names are the servers' own answers.
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Honest \"one\"", "Zeta"}));
+
+    SettingsFile file(form->SettingsFileName());
+    EXPECT_EQ(ReadFindSettings(file), (FindSettings{true, master.Address(), FindSettings::kDefaultMaxPerAddress}));
+}
+
+TEST_F(FindWindowTest, ImportsABlacklistThatReadsWhole)
+{
+    testing::WriteBytes(folder / "theirs.txt", "# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
+    testing::WriteBytes(folder / "broken.txt", "10.0.0.1\nnot an address\n");
+    dialogs.openFiles = {(folder / "broken.txt").string(), (folder / "theirs.txt").string()};
+    QTest::mouseClick(W<QPushButton>("importBlacklistButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("line 2: 'not an address'"), std::string::npos) << dialogs.messageBoxes[0].text;
+    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n");
+    QTest::mouseClick(W<QPushButton>("importBlacklistButton"), Qt::LeftButton);
+    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
+}
+
+// Twenty thousand rows arrive as batches, each one insertion, and sort.
+TEST(FoundModelTest, TakesBigListsInBatches)
+{
+    FoundModel model;
+    FoundFilter filter;
+    filter.setSourceModel(&model);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    std::vector<find::FoundServer> servers(20'000);
+    for (size_t i = 0; i < servers.size(); ++i) {
+        servers[i].endpoint = {0x0A000000u + static_cast<uint32_t>(i), 27015};
+        servers[i].name = "server " + std::to_string(i);
+    }
+    for (size_t begin = 0; begin < servers.size(); begin += FindRunner::kBatch)
+        model.Append(std::span<const find::FoundServer>(servers.data() + begin, FindRunner::kBatch));
+    EXPECT_EQ(inserted.size(), static_cast<qsizetype>(servers.size() / FindRunner::kBatch));
+    EXPECT_EQ(filter.rowCount(), 20'000);
+    filter.sort(FoundModel::ColumnAddress, Qt::DescendingOrder);
+    EXPECT_EQ(filter.index(0, FoundModel::ColumnAddress).data().toString(), QStringLiteral("10.0.78.31:27015"));
+    EXPECT_EQ(filter.index(19'999, FoundModel::ColumnAddress).data().toString(), QStringLiteral("10.0.0.0:27015"));
+}
+
+} // namespace
+} // namespace quornel::ui
