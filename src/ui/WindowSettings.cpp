@@ -3,6 +3,7 @@
 #include "favorites/SteamFiles.h"
 #include "settings/DirectorySettings.h"
 #include "ui/DirectoryMenuController.h"
+#include "ui/Language.h"
 #include "ui/PredefinedPathsWindow.h"
 #include "ui/QtText.h"
 
@@ -89,6 +90,19 @@ void WindowSettings::SaveWatches(const WatchSettings& watches)
         return;
     // Kept in memory too, so that the write at close keeps them.
     WriteWatches(*file_, watches);
+    file_->UpdateFile();
+}
+
+QString WindowSettings::Language() const
+{
+    return file_ ? StoredLanguage(*file_) : QString::fromLatin1(kSystemLanguage);
+}
+
+void WindowSettings::SaveLanguage(const QString& choice)
+{
+    if (!file_)
+        return;
+    StoreLanguage(*file_, choice);
     file_->UpdateFile();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Guard.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -47,6 +48,12 @@ public:
     // Stores them at once, the file's other sections as they are; raises
     // SettingsWriteError when the file cannot be written.
     void SaveWatches(const WatchSettings& watches);
+
+    // The language chosen in the window's menu: kSystemLanguage or a code.
+    QString Language() const;
+    // Stores it at once, the file's other sections as they are; raises
+    // SettingsWriteError when the file cannot be written.
+    void SaveLanguage(const QString& choice);
 
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();
