@@ -48,6 +48,31 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
+use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
+exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy addresses to clipboard (only selected lines will be coppied)<byte value="xd"/>
+to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
+press Ctrl+A to select all lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy addresses to clipboard (only selected lines will be coppied)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste addresses from clipboard<byte value="xd"/>
+format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paste addresses from clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>add server address</source>
         <translation type="unfinished"></translation>
     </message>
@@ -128,6 +153,13 @@
     </message>
 </context>
 <context>
+    <name>PasteErrorLogWindow</name>
+    <message>
+        <source>pasting error log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
@@ -151,6 +183,10 @@
     </message>
     <message>
         <source>select CS:S install directory :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predefined Paths</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -560,6 +596,13 @@ Joining a server needs Steam installed</source>
 <context>
     <name>WindowCommands</name>
     <message>
+        <source>Quornel v1.6<byte value="xd"/>
+coded by  ][ Moltrix ][<byte value="xd"/>
+<byte value="xd"/>
+favourite servers list editor for CS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the language of the window, from the next start</source>
         <translation type="unfinished"></translation>
     </message>
@@ -574,56 +617,7 @@ Joining a server needs Steam installed</source>
     </message>
 </context>
 <context>
-    <name>quornel::ui::MainWindow</name>
-    <message>
-        <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
-use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
-exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>copy addresses to clipboard (only selected lines will be coppied)<byte value="xd"/>
-to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
-press Ctrl+A to select all lines</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>copy addresses to clipboard (only selected lines will be coppied)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>paste addresses from clipboard<byte value="xd"/>
-format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>paste addresses from clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quornel::ui::PasteErrorLogWindow</name>
-    <message>
-        <source>pasting error log</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quornel::ui::PredefinedPathsWindow</name>
-    <message>
-        <source>Predefined Paths</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>quornel::ui::WindowCommands</name>
-    <message>
-        <source>Quornel v1.6<byte value="xd"/>
-coded by  ][ Moltrix ][<byte value="xd"/>
-<byte value="xd"/>
-favourite servers list editor for CS</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Stay on Top</source>
         <translation type="unfinished"></translation>

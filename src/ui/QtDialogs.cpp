@@ -3,6 +3,7 @@
 #include "ui/Platform.h"
 #include "ui/QtText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
