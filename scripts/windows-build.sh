@@ -52,6 +52,18 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
 cp "$build/quornel.exe" "$build/quornel-cli.exe" "$stage/"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Qt's own texts (Yes, No, the file dialogs) in the window's languages; the
+# program looks for them in translations\ beside it.
+qt_translations=()
+for lang in ru uk pt_BR pl tr de es zh_CN; do
+  [ -f "$prefix/translations/qtbase_$lang.qm" ] && qt_translations+=("$prefix/translations/qtbase_$lang.qm")
+done
+if [ ${#qt_translations[@]} -gt 0 ]; then
+  mkdir -p "$stage/translations"
+  cp "${qt_translations[@]}" "$stage/translations/"
+else
+  echo "windows-build: no qtbase_*.qm in $prefix/translations: Qt's own dialogs stay in English" >&2
+fi
 
 # Every DLL that the programs and plugins import, found among the libraries
 # and the compiler's runtime; what is not found there is Windows' own.
