@@ -193,6 +193,13 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
 </context>
 <context>
+    <name>QtClipboard</name>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>%1
