@@ -577,7 +577,10 @@ void MainWindow::ShowDefaultError(const std::string& message)
 void MainWindow::ShowListState()
 {
     const ListState state = session_.State();
-    countLabel_->setText(CountText(session_.List().size()));
+    // While an add waits for its lookups the count stays as it was when the
+    // wait began (the session's own count then does not move either).
+    if (!state.busy)
+        countLabel_->setText(CountText(session_.List().size()));
     for (SpeedButton* button : {addButton_, pasteButton_, loadButton_})
         button->setEnabled(!state.busy);
     for (SpeedButton* button : {removeButton_, clearButton_, exportButton_, copyButton_})
