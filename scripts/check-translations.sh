@@ -5,16 +5,27 @@
 # language of COMPLETE_LANGUAGES with an unfinished or empty translation, or
 # a translation whose placeholders (%1, %2, %n) differ from its source's.
 #   scripts/check-translations.sh [LANG...]   (default: the complete ones below)
+#   scripts/check-translations.sh --update    brings the .ts files in step with
+#       the code (new texts unfinished, dropped ones gone), as the check reads them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 COMPLETE_LANGUAGES=(ru)
-[ $# -gt 0 ] && COMPLETE_LANGUAGES=("$@")
+update=false
+if [ "${1:-}" = --update ]; then
+  update=true
+elif [ $# -gt 0 ]; then
+  COMPLETE_LANGUAGES=("$@")
+fi
 
 lupdate=$(command -v lupdate6 || true)
 [ -n "$lupdate" ] || lupdate="$(qtpaths6 --query QT_HOST_LIBEXECS 2>/dev/null)/lupdate"
 [ -x "$lupdate" ] || lupdate="$(qtpaths6 --query QT_HOST_BINS 2>/dev/null)/lupdate"
 [ -x "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || { echo "FAIL: lupdate not found (Debian: qt6-l10n-tools)" >&2; exit 1; }
+
+if $update; then
+  exec "$lupdate" -no-obsolete -locations none src/ui -ts translations/quornel_*.ts
+fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -79,6 +79,7 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>sub server address</source>
+        <extracomment>The remove button&apos;s hint: removes the selected rows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -222,6 +223,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>refresh</source>
+        <extracomment>A button: ask the server again.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -242,6 +244,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Headers of the players tab: a player&apos;s name, frags, and time on the server.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -254,6 +257,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Key</source>
+        <extracomment>Headers of the rules tab: a server setting&apos;s name (a cvar) and its value.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -458,6 +462,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>watched</source>
+        <extracomment>The hint of a watched server&apos;s eye mark.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -524,6 +529,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>join game</source>
+        <extracomment>Connect to the server in the game.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

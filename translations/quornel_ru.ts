@@ -85,6 +85,7 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>sub server address</source>
+        <extracomment>The remove button&apos;s hint: removes the selected rows.</extracomment>
         <translation>удалить адрес сервера</translation>
     </message>
     <message>
@@ -231,6 +232,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>refresh</source>
+        <extracomment>A button: ask the server again.</extracomment>
         <translation>обновить</translation>
     </message>
     <message>
@@ -251,6 +253,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Name</source>
+        <extracomment>Headers of the players tab: a player&apos;s name, frags, and time on the server.</extracomment>
         <translation>Ник</translation>
     </message>
     <message>
@@ -263,6 +266,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Key</source>
+        <extracomment>Headers of the rules tab: a server setting&apos;s name (a cvar) and its value.</extracomment>
         <translation>Параметр</translation>
     </message>
     <message>
@@ -468,6 +472,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>watched</source>
+        <extracomment>The hint of a watched server&apos;s eye mark.</extracomment>
         <translation>отслеживается</translation>
     </message>
     <message>
@@ -534,6 +539,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>join game</source>
+        <extracomment>Connect to the server in the game.</extracomment>
         <translation>подключиться</translation>
     </message>
     <message>

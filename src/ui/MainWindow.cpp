@@ -182,6 +182,7 @@ void MainWindow::CreateControls()
     };
     using Kind = SpeedButton::Kind;
     addButton_ = button("addButton", Kind::Plain, Picture::Add, QT_TR_NOOP("add server address"), nullptr, true);
+    //: The remove button's hint: removes the selected rows.
     removeButton_ = button("removeButton", Kind::Repeat, Picture::Remove, QT_TR_NOOP("sub server address"), nullptr, false);
     clearButton_ = button("clearButton", Kind::Plain, Picture::Clear, QT_TR_NOOP("clear server address list"), nullptr, false);
     copyButton_ = button("copyButton", Kind::Plain, Picture::Copy, kCopyTip, kCopyStatus, false);

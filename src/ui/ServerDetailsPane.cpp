@@ -78,6 +78,7 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("detailsState"));
     state_->setTextFormat(Qt::PlainText);
+    //: A button: ask the server again.
     refreshButton_ = new QPushButton(tr("refresh"), this);
     refreshButton_->setObjectName(QStringLiteral("detailsRefresh"));
     refreshButton_->setStatusTip(tr("ask the server again (the pane also asks every few seconds while it is open)"));
@@ -93,6 +94,7 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     tabs_->setObjectName(QStringLiteral("detailsTabs"));
     fields_ = Table({tr("Field"), tr("Value")}, false, tabs_);
     fields_->setObjectName(QStringLiteral("detailsFields"));
+    //: Headers of the players tab: a player's name, frags, and time on the server.
     players_ = Table({tr("Name"), tr("Score"), tr("Time")}, true, tabs_);
     players_->setObjectName(QStringLiteral("detailsPlayers"));
     // The names take the room; score and time are narrow numbers.
@@ -100,6 +102,7 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     players_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     players_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     players_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    //: Headers of the rules tab: a server setting's name (a cvar) and its value.
     rules_ = Table({tr("Key"), tr("Value")}, true, tabs_);
     rules_->setObjectName(QStringLiteral("detailsRules"));
     rules_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -106,7 +106,10 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         if (index.column() == ColumnPing && marks) {
             if (!watched_ || !watched_(list_.Address(row)))
                 return QVariant();
-            return role == Qt::DecorationRole ? QVariant(watchMark_) : QVariant(tr("watched"));
+            if (role == Qt::DecorationRole)
+                return QVariant(watchMark_);
+            //: The hint of a watched server's eye mark.
+            return tr("watched");
         }
         if (!wanted)
             return QVariant();

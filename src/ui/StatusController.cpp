@@ -42,6 +42,7 @@ void StatusController::CreateActions()
     takeNamesAction_ = new QAction(tr("take names from the servers"), this);
     takeNamesAction_->setObjectName(QStringLiteral("takeNamesAction"));
 
+    //: Connect to the server in the game.
     joinAction_ = new QAction(tr("join game"), this);
     joinAction_->setObjectName(QStringLiteral("joinAction"));
     joinAction_->setStatusTip(tr("start the game on this server (also a double-click or Enter on a row)"));
