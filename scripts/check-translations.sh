@@ -24,13 +24,13 @@ lupdate=$(command -v lupdate6 || true)
 [ -x "$lupdate" ] || { echo "FAIL: lupdate not found (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
 if $update; then
-  exec "$lupdate" -no-obsolete -locations none src/ui -ts translations/quornel_*.ts
+  exec "$lupdate" -no-obsolete -locations none -I src src/ui -ts translations/quornel_*.ts
 fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp translations/quornel_*.ts "$tmp/"
-"$lupdate" -silent -no-obsolete -locations none src/ui -ts "$tmp"/quornel_*.ts >/dev/null 2>&1
+"$lupdate" -silent -no-obsolete -locations none -I src src/ui -ts "$tmp"/quornel_*.ts >/dev/null 2>&1
 
 python3 - "$tmp" "${COMPLETE_LANGUAGES[*]}" <<'PY'
 import glob, os, re, sys

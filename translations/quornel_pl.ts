@@ -2,14 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
-    <name>DirectoryMenuController</name>
+    <name>QtClipboard</name>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
+        <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>LastListController</name>
+    <name>quornel::ui::LastListController</name>
     <message>
         <source>1 server</source>
         <translation type="unfinished"></translation>
@@ -48,7 +69,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>quornel::ui::MainWindow</name>
     <message>
         <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
 use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
@@ -158,14 +179,14 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
 </context>
 <context>
-    <name>PasteErrorLogWindow</name>
+    <name>quornel::ui::PasteErrorLogWindow</name>
     <message>
         <source>pasting error log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>PredefinedPathsWindow</name>
+    <name>quornel::ui::PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
         <translation type="unfinished"></translation>
@@ -196,28 +217,7 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
 </context>
 <context>
-    <name>QtClipboard</name>
-    <message>
-        <source>Cannot open clipboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QtDialogs</name>
-    <message>
-        <source>%1
-Directory not found.
-Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
-        <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ServerDetailsPane</name>
+    <name>quornel::ui::ServerDetailsPane</name>
     <message>
         <source>not sent</source>
         <extracomment>A detail the server&apos;s answer did not carry.</extracomment>
@@ -394,7 +394,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
-    <name>ServerListModel</name>
+    <name>quornel::ui::ServerListModel</name>
     <message>
         <source> (+1 bot)</source>
         <translation type="unfinished"></translation>
@@ -509,7 +509,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
-    <name>StatusController</name>
+    <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
         <translation type="unfinished"></translation>
@@ -579,7 +579,7 @@ Joining a server needs Steam installed</source>
     </message>
 </context>
 <context>
-    <name>WatchController</name>
+    <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
         <translation type="unfinished"></translation>
@@ -623,7 +623,7 @@ Joining a server needs Steam installed</source>
     </message>
 </context>
 <context>
-    <name>WindowCommands</name>
+    <name>quornel::ui::WindowCommands</name>
     <message>
         <source>Quornel v1.6<byte value="xd"/>
 coded by  ][ Moltrix ][<byte value="xd"/>
@@ -644,9 +644,6 @@ favourite servers list editor for CS</source>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>quornel::ui::WindowCommands</name>
     <message>
         <source>Stay on Top</source>
         <translation type="unfinished"></translation>

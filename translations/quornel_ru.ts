@@ -2,14 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>DirectoryMenuController</name>
+    <name>QtClipboard</name>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Не удалось открыть буфер обмена</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Папка не найдена.
+Проверьте, правильно ли указано имя папки.</translation>
+    </message>
+    <message>
+        <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
+        <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
+        <translation>Списки серверов CS (*.vdf);;Архивы zip (*.zip);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Избранное Steam (аккаунт %1)</translation>
     </message>
 </context>
 <context>
-    <name>LastListController</name>
+    <name>quornel::ui::LastListController</name>
     <message>
         <source>1 server</source>
         <translation>1 сервер</translation>
@@ -48,7 +71,7 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>quornel::ui::MainWindow</name>
     <message>
         <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
 use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
@@ -163,14 +186,14 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
 </context>
 <context>
-    <name>PasteErrorLogWindow</name>
+    <name>quornel::ui::PasteErrorLogWindow</name>
     <message>
         <source>pasting error log</source>
         <translation>журнал ошибок вставки</translation>
     </message>
 </context>
 <context>
-    <name>PredefinedPathsWindow</name>
+    <name>quornel::ui::PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
         <translation>Папка CS          :</translation>
@@ -201,30 +224,7 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
 </context>
 <context>
-    <name>QtClipboard</name>
-    <message>
-        <source>Cannot open clipboard</source>
-        <translation>Не удалось открыть буфер обмена</translation>
-    </message>
-</context>
-<context>
-    <name>QtDialogs</name>
-    <message>
-        <source>%1
-Directory not found.
-Please verify the correct directory name was given.</source>
-        <translation>%1
-Папка не найдена.
-Проверьте, правильно ли указано имя папки.</translation>
-    </message>
-    <message>
-        <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
-        <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
-        <translation>Списки серверов CS (*.vdf);;Архивы zip (*.zip);;Все файлы (*)</translation>
-    </message>
-</context>
-<context>
-    <name>ServerDetailsPane</name>
+    <name>quornel::ui::ServerDetailsPane</name>
     <message>
         <source>not sent</source>
         <extracomment>A detail the server&apos;s answer did not carry.</extracomment>
@@ -401,7 +401,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
-    <name>ServerListModel</name>
+    <name>quornel::ui::ServerListModel</name>
     <message>
         <source> (+1 bot)</source>
         <translation> (+1 бот)</translation>
@@ -516,7 +516,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
-    <name>StatusController</name>
+    <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
         <translation>опросить серверы</translation>
@@ -588,7 +588,7 @@ Joining a server needs Steam installed</source>
     </message>
 </context>
 <context>
-    <name>WatchController</name>
+    <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
         <translation>следить за сервером</translation>
@@ -632,7 +632,7 @@ Joining a server needs Steam installed</source>
     </message>
 </context>
 <context>
-    <name>WindowCommands</name>
+    <name>quornel::ui::WindowCommands</name>
     <message>
         <source>Quornel v1.6<byte value="xd"/>
 coded by  ][ Moltrix ][<byte value="xd"/>
@@ -656,9 +656,6 @@ favourite servers list editor for CS</source>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
-</context>
-<context>
-    <name>quornel::ui::WindowCommands</name>
     <message>
         <source>Stay on Top</source>
         <translation>Поверх всех окон</translation>

@@ -8,7 +8,6 @@
 #include <QTranslator>
 
 #include <array>
-#include <cstring>
 
 namespace quornel::ui {
 
@@ -63,21 +62,6 @@ QString Translation(const QString& tag)
     }
 }
 
-// lupdate does not read "namespace quornel::ui {" in a source file and names
-// the texts there by the bare class name, where tr() asks for
-// "quornel::ui::MainWindow"; texts in a class's declaration keep the full name.
-class ProgramTranslator final : public QTranslator {
-public:
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
-    {
-        static constexpr char kNamespace[] = "quornel::ui::";
-        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
-        if (text.isEmpty() && context && std::strncmp(context, kNamespace, sizeof kNamespace - 1) == 0)
-            text = QTranslator::translate(context + sizeof kNamespace - 1, sourceText, disambiguation, n);
-        return text;
-    }
-};
-
 // Qt's own translations: its translations folder on Linux; on Windows the
 // folder beside the program that the zip and the installer bring.
 QString QtTranslationsFolder()
@@ -130,7 +114,7 @@ Translations::Translations(const QString& language)
         translators_.push_back(std::move(translator));
         return true;
     };
-    loaded_ = install(std::make_unique<ProgramTranslator>(), QStringLiteral("quornel_") + language, QStringLiteral(":/i18n"));
+    loaded_ = install(std::make_unique<QTranslator>(), QStringLiteral("quornel_") + language, QStringLiteral(":/i18n"));
     install(std::make_unique<QTranslator>(), QStringLiteral("qtbase_") + language, QtTranslationsFolder());
 }
 

@@ -64,24 +64,24 @@ constexpr int kCountPanelWidth = 80;
 constexpr int kHintHidePause = 10000;
 
 // Translated where shown, in the window's context.
-const char* const kEntryHint = QT_TRANSLATE_NOOP("MainWindow",
+const char* const kEntryHint = QT_TRANSLATE_NOOP("quornel::ui::MainWindow",
     "you can enter server address with port and server name. if you do so,\r\n"
     "use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)\r\n"
     "exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server");
-const char* const kCopyTip = QT_TRANSLATE_NOOP("MainWindow",
+const char* const kCopyTip = QT_TRANSLATE_NOOP("quornel::ui::MainWindow",
     "copy addresses to clipboard (only selected lines will be coppied)\r\n"
     "to multi-select, click lines while pressing Ctrl or Shift\r\n"
     "press Ctrl+A to select all lines");
 const char* const kCopyStatus =
-    QT_TRANSLATE_NOOP("MainWindow", "copy addresses to clipboard (only selected lines will be coppied)");
-const char* const kPasteTip = QT_TRANSLATE_NOOP("MainWindow",
+    QT_TRANSLATE_NOOP("quornel::ui::MainWindow", "copy addresses to clipboard (only selected lines will be coppied)");
+const char* const kPasteTip = QT_TRANSLATE_NOOP("quornel::ui::MainWindow",
     "paste addresses from clipboard\r\n"
     "format can be (but not necessary) \"ipaddress:port ; server name\"");
-const char* const kPasteStatus = QT_TRANSLATE_NOOP("MainWindow", "paste addresses from clipboard");
+const char* const kPasteStatus = QT_TRANSLATE_NOOP("quornel::ui::MainWindow", "paste addresses from clipboard");
 
 QString Translated(const char* text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("quornel::ui::MainWindow", text);
 }
 
 // The texts keep the design's CR LF line breaks: the tooltip breaks its

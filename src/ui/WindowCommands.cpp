@@ -14,7 +14,7 @@ namespace quornel::ui {
 namespace {
 
 // The program's name and its author stay as they are in every language.
-const char* const kContactInfo = QT_TRANSLATE_NOOP("WindowCommands",
+const char* const kContactInfo = QT_TRANSLATE_NOOP("quornel::ui::WindowCommands",
     "Quornel v1.6\r\n"
     "coded by  ][ Moltrix ][\r\n"
     "\r\n"
