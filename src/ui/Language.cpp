@@ -107,15 +107,16 @@ Translations::Translations(const QString& language)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || language == QLatin1String("en") || !Known(language))
         return;
-    const auto install = [this, app](std::unique_ptr<QTranslator> translator, const QString& name, const QString& folder) {
+    const auto install = [this, app](const QString& name, const QString& folder) {
+        auto translator = std::make_unique<QTranslator>();
         if (!translator->load(name, folder))
             return false;
         app->installTranslator(translator.get());
         translators_.push_back(std::move(translator));
         return true;
     };
-    loaded_ = install(std::make_unique<QTranslator>(), QStringLiteral("quornel_") + language, QStringLiteral(":/i18n"));
-    install(std::make_unique<QTranslator>(), QStringLiteral("qtbase_") + language, QtTranslationsFolder());
+    loaded_ = install(QStringLiteral("quornel_") + language, QStringLiteral(":/i18n"));
+    install(QStringLiteral("qtbase_") + language, QtTranslationsFolder());
 }
 
 Translations::~Translations()
