@@ -15,7 +15,7 @@ else
     libasio-dev nlohmann-json3-dev libbz2-dev libcurl4-openssl-dev libsecret-1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    unzip zip xvfb xauth time
+    unzip zip xvfb xauth time python3
   )
 fi
 packages+=("$@")
