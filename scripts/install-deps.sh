@@ -10,12 +10,12 @@ if [ "${1:-}" = --only ]; then
 else
   packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libzip-dev libarchive-dev libsimpleini-dev libicu-dev
     libasio-dev nlohmann-json3-dev libbz2-dev libcurl4-openssl-dev libsecret-1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    unzip zip xvfb xauth time
+    unzip zip xvfb xauth time python3
   )
 fi
 packages+=("$@")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test (window tests offscreen), builds
+# UndefinedBehaviorSanitizer, runs every test (window tests offscreen), checks
+# that the translations are in step with the window's texts, builds
 # and tests everything outside the window once more without Qt, checks that
 # the README's run command builds and starts the program, then runs each fuzz
 # target over its seed corpus and for a few seconds more.
@@ -21,6 +22,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-test && ctest --output-on-failure -j2)
+# Every text of the window in the translations, the finished languages whole.
+scripts/check-translations.sh
 
 # Everything outside src/ui builds and passes its tests without Qt: nothing
 # there may reach for it. Benchmarks are left out; they add nothing here.

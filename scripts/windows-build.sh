@@ -23,7 +23,7 @@ for a in "$@"; do
   esac
 done
 
-packages=(nsis zip binutils-mingw-w64-x86-64)
+packages=(nsis zip binutils-mingw-w64-x86-64 qt6-translations-l10n)
 "$root/scripts/install-deps.sh" --only "${packages[@]}"
 
 # The libraries; the script's last line is the prefix.
@@ -52,6 +52,22 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
 cp "$build/quornel.exe" "$build/quornel-cli.exe" "$stage/"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Qt's own texts (Yes, No, the file dialogs) in the window's languages; the
+# program looks for them in translations\ beside it. The prefix holds qtbase
+# alone, without its translations: Debian's, of the same Qt version, serve
+# (a .qm file is the same on every system).
+qt_translations=()
+for lang in ru uk pt_BR pl tr de es zh_CN; do
+  for dir in "$prefix/translations" /usr/share/qt6/translations; do
+    if [ -f "$dir/qtbase_$lang.qm" ]; then qt_translations+=("$dir/qtbase_$lang.qm"); break; fi
+  done
+done
+if [ ${#qt_translations[@]} -gt 0 ]; then
+  mkdir -p "$stage/translations"
+  cp "${qt_translations[@]}" "$stage/translations/"
+else
+  echo "windows-build: no qtbase_*.qm found: Qt's own dialogs stay in English" >&2
+fi
 
 # Every DLL that the programs and plugins import, found among the libraries
 # and the compiler's runtime; what is not found there is Windows' own.

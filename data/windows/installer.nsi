@@ -73,7 +73,99 @@ Page custom UsersPage UsersPageLeave
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The language pages of NSIS itself, English first; the setup asks which one.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Turkish"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "SimpChinese"
+
+; The setup's own texts in each language.
+LangString UsersTitle ${LANG_ENGLISH} "Choose Users"
+LangString UsersSubtitle ${LANG_ENGLISH} "Choose for whom to install Quornel."
+LangString UsersLabel ${LANG_ENGLISH} "$(UsersLabel)"
+LangString UsersOnlyMe ${LANG_ENGLISH} "$(UsersOnlyMe)"
+LangString UsersAnyone ${LANG_ENGLISH} "$(UsersAnyone)"
+LangString InstallingElevated ${LANG_ENGLISH} "Installing for everyone, with administrator rights ..."
+LangString NotInstalledRefused ${LANG_ENGLISH} "Not installed: installing for everyone needs administrator rights."
+LangString InstalledInto ${LANG_ENGLISH} "Installed into $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_ENGLISH} "Quornel is installed for everyone: removing it needs administrator rights."
+LangString UsersTitle ${LANG_RUSSIAN} "Выбор пользователей"
+LangString UsersSubtitle ${LANG_RUSSIAN} "Для кого установить Quornel."
+LangString UsersLabel ${LANG_RUSSIAN} "Установить Quornel для:"
+LangString UsersOnlyMe ${LANG_RUSSIAN} "&Только меня (права администратора не нужны)"
+LangString UsersAnyone ${LANG_RUSSIAN} "&Всех пользователей компьютера (нужны права администратора)"
+LangString InstallingElevated ${LANG_RUSSIAN} "Установка для всех, с правами администратора ..."
+LangString NotInstalledRefused ${LANG_RUSSIAN} "Не установлено: для установки для всех нужны права администратора."
+LangString InstalledInto ${LANG_RUSSIAN} "Установлено в $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_RUSSIAN} "Quornel установлен для всех: для удаления нужны права администратора."
+LangString UsersTitle ${LANG_UKRAINIAN} "Choose Users" ; TODO translate
+LangString UsersSubtitle ${LANG_UKRAINIAN} "Choose for whom to install Quornel." ; TODO translate
+LangString UsersLabel ${LANG_UKRAINIAN} "Install Quornel for:" ; TODO translate
+LangString UsersOnlyMe ${LANG_UKRAINIAN} "&Only me (no administrator rights needed)" ; TODO translate
+LangString UsersAnyone ${LANG_UKRAINIAN} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
+LangString InstallingElevated ${LANG_UKRAINIAN} "Installing for everyone, with administrator rights ..." ; TODO translate
+LangString NotInstalledRefused ${LANG_UKRAINIAN} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString InstalledInto ${LANG_UKRAINIAN} "Installed into $INSTDIR" ; TODO translate
+LangString UninstallNeedsAdmin ${LANG_UKRAINIAN} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
+LangString UsersTitle ${LANG_PORTUGUESEBR} "Choose Users" ; TODO translate
+LangString UsersSubtitle ${LANG_PORTUGUESEBR} "Choose for whom to install Quornel." ; TODO translate
+LangString UsersLabel ${LANG_PORTUGUESEBR} "Install Quornel for:" ; TODO translate
+LangString UsersOnlyMe ${LANG_PORTUGUESEBR} "&Only me (no administrator rights needed)" ; TODO translate
+LangString UsersAnyone ${LANG_PORTUGUESEBR} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
+LangString InstallingElevated ${LANG_PORTUGUESEBR} "Installing for everyone, with administrator rights ..." ; TODO translate
+LangString NotInstalledRefused ${LANG_PORTUGUESEBR} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString InstalledInto ${LANG_PORTUGUESEBR} "Installed into $INSTDIR" ; TODO translate
+LangString UninstallNeedsAdmin ${LANG_PORTUGUESEBR} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
+LangString UsersTitle ${LANG_POLISH} "Choose Users" ; TODO translate
+LangString UsersSubtitle ${LANG_POLISH} "Choose for whom to install Quornel." ; TODO translate
+LangString UsersLabel ${LANG_POLISH} "Install Quornel for:" ; TODO translate
+LangString UsersOnlyMe ${LANG_POLISH} "&Only me (no administrator rights needed)" ; TODO translate
+LangString UsersAnyone ${LANG_POLISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
+LangString InstallingElevated ${LANG_POLISH} "Installing for everyone, with administrator rights ..." ; TODO translate
+LangString NotInstalledRefused ${LANG_POLISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString InstalledInto ${LANG_POLISH} "Installed into $INSTDIR" ; TODO translate
+LangString UninstallNeedsAdmin ${LANG_POLISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
+LangString UsersTitle ${LANG_TURKISH} "Choose Users" ; TODO translate
+LangString UsersSubtitle ${LANG_TURKISH} "Choose for whom to install Quornel." ; TODO translate
+LangString UsersLabel ${LANG_TURKISH} "Install Quornel for:" ; TODO translate
+LangString UsersOnlyMe ${LANG_TURKISH} "&Only me (no administrator rights needed)" ; TODO translate
+LangString UsersAnyone ${LANG_TURKISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
+LangString InstallingElevated ${LANG_TURKISH} "Installing for everyone, with administrator rights ..." ; TODO translate
+LangString NotInstalledRefused ${LANG_TURKISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString InstalledInto ${LANG_TURKISH} "Installed into $INSTDIR" ; TODO translate
+LangString UninstallNeedsAdmin ${LANG_TURKISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
+LangString UsersTitle ${LANG_GERMAN} "Choose Users" ; TODO translate
+LangString UsersSubtitle ${LANG_GERMAN} "Choose for whom to install Quornel." ; TODO translate
+LangString UsersLabel ${LANG_GERMAN} "Install Quornel for:" ; TODO translate
+LangString UsersOnlyMe ${LANG_GERMAN} "&Only me (no administrator rights needed)" ; TODO translate
+LangString UsersAnyone ${LANG_GERMAN} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
+LangString InstallingElevated ${LANG_GERMAN} "Installing for everyone, with administrator rights ..." ; TODO translate
+LangString NotInstalledRefused ${LANG_GERMAN} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString InstalledInto ${LANG_GERMAN} "Installed into $INSTDIR" ; TODO translate
+LangString UninstallNeedsAdmin ${LANG_GERMAN} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
+LangString UsersTitle ${LANG_SPANISH} "Choose Users" ; TODO translate
+LangString UsersSubtitle ${LANG_SPANISH} "Choose for whom to install Quornel." ; TODO translate
+LangString UsersLabel ${LANG_SPANISH} "Install Quornel for:" ; TODO translate
+LangString UsersOnlyMe ${LANG_SPANISH} "&Only me (no administrator rights needed)" ; TODO translate
+LangString UsersAnyone ${LANG_SPANISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
+LangString InstallingElevated ${LANG_SPANISH} "Installing for everyone, with administrator rights ..." ; TODO translate
+LangString NotInstalledRefused ${LANG_SPANISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString InstalledInto ${LANG_SPANISH} "Installed into $INSTDIR" ; TODO translate
+LangString UninstallNeedsAdmin ${LANG_SPANISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
+LangString UsersTitle ${LANG_SIMPCHINESE} "Choose Users" ; TODO translate
+LangString UsersSubtitle ${LANG_SIMPCHINESE} "Choose for whom to install Quornel." ; TODO translate
+LangString UsersLabel ${LANG_SIMPCHINESE} "Install Quornel for:" ; TODO translate
+LangString UsersOnlyMe ${LANG_SIMPCHINESE} "&Only me (no administrator rights needed)" ; TODO translate
+LangString UsersAnyone ${LANG_SIMPCHINESE} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
+LangString InstallingElevated ${LANG_SIMPCHINESE} "Installing for everyone, with administrator rights ..." ; TODO translate
+LangString NotInstalledRefused ${LANG_SIMPCHINESE} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString InstalledInto ${LANG_SIMPCHINESE} "Installed into $INSTDIR" ; TODO translate
+LangString UninstallNeedsAdmin ${LANG_SIMPCHINESE} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 
 ; Runs this setup or uninstaller again with administrator rights (Windows
 ; asks for them) and the parameters in $0, and waits for it to end. $0 becomes
@@ -126,6 +218,8 @@ FunctionEnd
 
 Function .onInit
   SetRegView 64
+  ; Asks for the setup's language (not when silent), the system's preselected.
+  !insertmacro MUI_LANGDLL_DISPLAY
   UserInfo::GetAccountType
   Pop $Rights
   StrCpy $DirGiven 0
@@ -172,7 +266,7 @@ FunctionEnd
 Function UsersPage
   Push 0
   Call ShowShield
-  !insertmacro MUI_HEADER_TEXT "Choose Users" "Choose for whom to install Quornel."
+  !insertmacro MUI_HEADER_TEXT "$(UsersTitle)" "$(UsersSubtitle)"
   nsDialogs::Create 1018
   Pop $0
   ${If} $0 == error
@@ -245,15 +339,15 @@ FunctionEnd
 Section "Quornel"
   ${If} $AllUsers == 1
   ${AndIf} $Rights != "Admin"
-    DetailPrint "Installing for everyone, with administrator rights ..."
+    DetailPrint "$(InstallingElevated)"
     StrCpy $0 "/S /allusers /D=$INSTDIR"
     Call RunElevated
     ${If} $0 == "refused"
-      Abort "Not installed: installing for everyone needs administrator rights."
+      Abort "$(NotInstalledRefused)"
     ${ElseIf} $0 != 0
       Abort "Not installed: the installation with administrator rights failed (exit code $0)."
     ${EndIf}
-    DetailPrint "Installed into $INSTDIR"
+    DetailPrint "$(InstalledInto)"
     Return
   ${EndIf}
 
@@ -284,6 +378,7 @@ Section "Quornel"
 SectionEnd
 
 Function un.onInit
+  !insertmacro MUI_UNGETLANGUAGE
   SetRegView 64
   ; Everyone's install when the machine's entry names this folder.
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -299,7 +394,7 @@ Function un.onInit
       ${EndIf}
       Call un.RunElevated
       ${If} $0 == "refused"
-        MessageBox MB_OK|MB_ICONSTOP "Quornel is installed for everyone: removing it needs administrator rights." /SD IDOK
+        MessageBox MB_OK|MB_ICONSTOP "$(UninstallNeedsAdmin)" /SD IDOK
         SetErrorLevel 2
       ${Else}
         SetErrorLevel $0
@@ -324,6 +419,7 @@ Section "Uninstall"
   RMDir /r "$INSTDIR\platforms"
   RMDir /r "$INSTDIR\styles"
   RMDir /r "$INSTDIR\licenses"
+  RMDir /r "$INSTDIR\translations"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"

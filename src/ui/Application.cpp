@@ -1,6 +1,8 @@
 #include "ui/Application.h"
 
 #include "favorites/LastList.h"
+#include "settings/SettingsFile.h"
+#include "ui/Language.h"
 #include "ui/QtClipboard.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtHostLookup.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -79,10 +82,16 @@ int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>
     QApplication::setDesktopFileName(QStringLiteral("io.github.quornel.Quornel"));
     QApplication::setWindowIcon(ProgramIcon());
 
+    // The language is read once, before any window exists; a change in the
+    // window's menu applies from the next start.
+    const SettingsLocation settings = ProgramSettingsLocation();
+    const Translations translations(
+        PickLanguage(StoredLanguage(SettingsFile(settings.file)), QLocale::system().uiLanguages()));
+
     QtDialogs dialogs;
     QtHostLookup lookup;
     QtClipboard clipboard;
-    MainWindow form(dialogs, lookup, clipboard, ProgramSettingsLocation());
+    MainWindow form(dialogs, lookup, clipboard, settings);
     dialogs.SetParent(&form);
     if (beforeShow)
         beforeShow(form);

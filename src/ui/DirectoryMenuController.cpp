@@ -176,7 +176,7 @@ void DirectoryMenuController::SyncSteamItems()
         return;
     steamItems_.append(menu_->addSeparator());
     for (const SteamAccountFile& account : accounts) {
-        QAction* item = menu_->addAction(QStringLiteral("Steam favourites (account %1)").arg(ToQt(account.account)));
+        QAction* item = menu_->addAction(tr("Steam favourites (account %1)").arg(ToQt(account.account)));
         item->setObjectName(QStringLiteral("SteamItem%1").arg(ToQt(account.account)));
         item->setStatusTip(ToQt(account.favoritesPath));
         // A file that is not there yet can be written, not read.

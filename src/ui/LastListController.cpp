@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 
 namespace quornel::ui {
 
@@ -17,7 +18,10 @@ namespace {
 
 QString Servers(size_t count)
 {
-    return count == 1 ? QStringLiteral("1 server") : QStringLiteral("%1 servers").arg(count);
+    // English says "1 server" without a translation loaded, as it always has.
+    if (count == 1)
+        return LastListController::tr("1 server");
+    return LastListController::tr("%n servers", "", static_cast<int>(std::min<size_t>(count, INT_MAX)));
 }
 
 } // namespace
@@ -26,10 +30,10 @@ LastListController::LastListController(EditSession& session, const QAbstractItem
                                        const std::string& fileName, Guard guard, StatusText showStatus, QObject* parent)
     : QObject(parent), session_(session), list_(list), listHint_(list.statusTip()), guard_(std::move(guard)),
       showStatus_(std::move(showStatus)),
-      bringBack_(new QAction(QStringLiteral("bring back the last list"), this)), timer_(new QTimer(this))
+      bringBack_(new QAction(tr("bring back the last list"), this)), timer_(new QTimer(this))
 {
     bringBack_->setObjectName(QStringLiteral("bringBackAction"));
-    bringBack_->setStatusTip(QStringLiteral("brings back the list that the window held when it last closed"));
+    bringBack_->setStatusTip(tr("brings back the list that the window held when it last closed"));
     bringBack_->setVisible(false);
     connect(bringBack_, &QAction::triggered, this, &LastListController::BringBack);
     timer_->setSingleShot(true);
@@ -57,7 +61,7 @@ QString LastListController::StartHint() const
     if (!keptAtStart_)
         return {};
     // Short enough for the status bar of the narrowest window.
-    return QStringLiteral("last list kept (%1): right-click the list").arg(Servers(*keptAtStart_));
+    return tr("last list kept (%1): right-click the list").arg(Servers(*keptAtStart_));
 }
 
 void LastListController::UpdateAction()
@@ -67,7 +71,7 @@ void LastListController::UpdateAction()
     bringBack_->setEnabled(offered && !session_.Busy());
     // The status bar's line at the start is gone once the pointer passes
     // over a control: the empty list's own hint tells it again.
-    const QString hint = offered ? QStringLiteral("right click: bring back the last list (%1)").arg(Servers(*kept_)) : listHint_;
+    const QString hint = offered ? tr("right click: bring back the last list (%1)").arg(Servers(*kept_)) : listHint_;
     if (list_.statusTip() != hint)
         list_.setStatusTip(hint);
 }
@@ -80,7 +84,7 @@ void LastListController::BringBack()
         const size_t added = BringBackLastList(session_, keeper_->Path());
         keeper_->MatchesKept();
         timer_->stop();
-        showStatus_(QStringLiteral("brought back %1 of the last list").arg(Servers(added)));
+        showStatus_(tr("brought back %1 of the last list").arg(Servers(added)));
     });
     UpdateAction();
 }
@@ -122,7 +126,7 @@ void LastListController::SaveIfDue()
             kept_ = session_.List().size();
     } catch (const std::exception& error) {
         // Said once in the status bar, not in a box every few seconds; tried again later.
-        showStatus_(QStringLiteral("the list is not kept: %1").arg(QString::fromLocal8Bit(error.what())));
+        showStatus_(tr("the list is not kept: %1").arg(QString::fromLocal8Bit(error.what())));
     }
     Schedule();
 }

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -45,6 +46,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <initializer_list>
 #include <optional>
@@ -65,30 +67,38 @@ constexpr int kCountPanelWidth = 80;
 // A tooltip stays up this long, however long its text.
 constexpr int kHintHidePause = 10000;
 
-const char* const kEntryHint =
+// Translated where shown, in the window's context.
+const char* const kEntryHint = QT_TRANSLATE_NOOP("quornel::ui::MainWindow",
     "you can enter server address with port and server name. if you do so,\r\n"
     "use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)\r\n"
-    "exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server";
-const char* const kCopyTip =
+    "exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server");
+const char* const kCopyTip = QT_TRANSLATE_NOOP("quornel::ui::MainWindow",
     "copy addresses to clipboard (only selected lines will be coppied)\r\n"
     "to multi-select, click lines while pressing Ctrl or Shift\r\n"
-    "press Ctrl+A to select all lines";
-const char* const kCopyStatus = "copy addresses to clipboard (only selected lines will be coppied)";
-const char* const kPasteTip =
+    "press Ctrl+A to select all lines");
+const char* const kCopyStatus =
+    QT_TRANSLATE_NOOP("quornel::ui::MainWindow", "copy addresses to clipboard (only selected lines will be coppied)");
+const char* const kPasteTip = QT_TRANSLATE_NOOP("quornel::ui::MainWindow",
     "paste addresses from clipboard\r\n"
-    "format can be (but not necessary) \"ipaddress:port ; server name\"";
-const char* const kPasteStatus = "paste addresses from clipboard";
+    "format can be (but not necessary) \"ipaddress:port ; server name\"");
+const char* const kPasteStatus = QT_TRANSLATE_NOOP("quornel::ui::MainWindow", "paste addresses from clipboard");
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("quornel::ui::MainWindow", text);
+}
 
 // The texts keep the design's CR LF line breaks: the tooltip breaks its
-// lines there, and the status bar's one line has spaces in their place.
+// lines there, and the status bar's one line has spaces in their place. A
+// translation may break its lines with a bare LF.
 QString ToolTipText(const char* text)
 {
-    return QString::fromLatin1(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return Translated(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
 QString StatusTipText(const QString& text)
 {
-    return QString(text).replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // The tooltip (none when tip is null) and the status bar's text while the pointer is over the widget.
@@ -98,7 +108,7 @@ void GiveHints(QWidget* widget, const char* tip, const char* status)
         widget->setToolTip(ToolTipText(tip));
         widget->setToolTipDuration(kHintHidePause);
     }
-    widget->setStatusTip(StatusTipText(QString::fromLatin1(status)));
+    widget->setStatusTip(StatusTipText(Translated(status)));
 }
 
 } // namespace
@@ -122,6 +132,8 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     settings_ = new WindowSettings(*this, *directories_, dialogs_, OperationGuard(), settings);
     connect(installDirsButton_, &QToolButton::clicked, settings_, &WindowSettings::ShowPredefinedPaths);
     windowCommands_->AttachToSystemMenu();
+    windowCommands_->ShowLanguageChoice(settings_->Language());
+    connect(windowCommands_, &WindowCommands::languageChosen, this, &MainWindow::ChooseLanguage);
     CreateWatchCommands();
 
     // Start-up order: the main window, then the error log window; the
@@ -205,21 +217,22 @@ void MainWindow::CreateControls()
         b->setEnabled(enabled);
         GiveHints(b, tip, status ? status : tip);
         b->setAccessibleName(b->statusTip());
-        b->setAccessibleDescription(QString::fromLatin1(tip));
+        b->setAccessibleDescription(ToolTipText(tip));
         return b;
     };
     using Kind = SpeedButton::Kind;
-    addButton_ = button("addButton", Kind::Plain, Picture::Add, "add server address", nullptr, true);
-    removeButton_ = button("removeButton", Kind::Repeat, Picture::Remove, "sub server address", nullptr, false);
-    clearButton_ = button("clearButton", Kind::Plain, Picture::Clear, "clear server address list", nullptr, false);
+    addButton_ = button("addButton", Kind::Plain, Picture::Add, QT_TR_NOOP("add server address"), nullptr, true);
+    //: The remove button's hint: removes the selected rows.
+    removeButton_ = button("removeButton", Kind::Repeat, Picture::Remove, QT_TR_NOOP("sub server address"), nullptr, false);
+    clearButton_ = button("clearButton", Kind::Plain, Picture::Clear, QT_TR_NOOP("clear server address list"), nullptr, false);
     copyButton_ = button("copyButton", Kind::Plain, Picture::Copy, kCopyTip, kCopyStatus, false);
     pasteButton_ = button("pasteButton", Kind::Plain, Picture::Paste, kPasteTip, kPasteStatus, true);
-    loadButton_ = button("loadButton", Kind::DropDown, Picture::Load, "load server addresses from \"ServerBrowser.vdf\" file", nullptr, true);
-    exportButton_ = button("exportButton", Kind::DropDown, Picture::Save, "export server addresses as \"ServerBrowser.vdf\" file", nullptr, false);
-    backupButton_ = button("backupButton", Kind::DropDown, Picture::Backup, "backup \"ServerBrowser.vdf\" file (zip)", nullptr, true);
-    restoreButton_ = button("restoreButton", Kind::DropDown, Picture::Restore, "restore \"ServerBrowser.vdf\" (unzip)", nullptr, true);
-    errorLogButton_ = button("errorLogButton", Kind::Plain, Picture::ErrorLog, "show pasting error log", nullptr, true);
-    installDirsButton_ = button("installDirsButton", Kind::Plain, Picture::InstallDirs, "predefined paths", nullptr, true);
+    loadButton_ = button("loadButton", Kind::DropDown, Picture::Load, QT_TR_NOOP("load server addresses from \"ServerBrowser.vdf\" file"), nullptr, true);
+    exportButton_ = button("exportButton", Kind::DropDown, Picture::Save, QT_TR_NOOP("export server addresses as \"ServerBrowser.vdf\" file"), nullptr, false);
+    backupButton_ = button("backupButton", Kind::DropDown, Picture::Backup, QT_TR_NOOP("backup \"ServerBrowser.vdf\" file (zip)"), nullptr, true);
+    restoreButton_ = button("restoreButton", Kind::DropDown, Picture::Restore, QT_TR_NOOP("restore \"ServerBrowser.vdf\" (unzip)"), nullptr, true);
+    errorLogButton_ = button("errorLogButton", Kind::Plain, Picture::ErrorLog, QT_TR_NOOP("show pasting error log"), nullptr, true);
+    installDirsButton_ = button("installDirsButton", Kind::Plain, Picture::InstallDirs, QT_TR_NOOP("predefined paths"), nullptr, true);
 
     connect(addButton_, &QToolButton::clicked, this, &MainWindow::AddTypedLine);
     connect(removeButton_, &QToolButton::clicked, this, &MainWindow::RemoveSelected);
@@ -235,7 +248,7 @@ void MainWindow::CreateControls()
     model_ = new ServerListModel(session_.List(), session_.Sort(), this);
     serverListView_ = new ServerListView(session_.List(), model_, this);
     serverListView_->setObjectName(QStringLiteral("serverListView"));
-    GiveHints(serverListView_, nullptr, "right click for popup menu");
+    GiveHints(serverListView_, nullptr, QT_TR_NOOP("right click for popup menu"));
     connect(serverListView_, &ServerListView::deletePressed, this, &MainWindow::RemoveSelected);
     connect(serverListView_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
     connect(serverListView_, &QWidget::customContextMenuRequested, this,
@@ -244,7 +257,7 @@ void MainWindow::CreateControls()
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
     statusBar_->setSizeGripEnabled(true);
-    countLabel_ = new QLabel(QStringLiteral(" addr # : 0"), statusBar_);
+    countLabel_ = new QLabel(CountText(0), statusBar_);
     countLabel_->setObjectName(QStringLiteral("countLabel"));
     countLabel_->setMinimumWidth(kCountPanelWidth);
     hintLabel_ = new QLabel(statusBar_);
@@ -276,7 +289,7 @@ void MainWindow::CreateMenus()
     listMenu_ = new QMenu(serverListView_);
     listMenu_->setObjectName(QStringLiteral("listMenu"));
     const auto item = [this](const char* name, const char* caption) {
-        QAction* action = listMenu_->addAction(QString::fromLatin1(caption));
+        QAction* action = listMenu_->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
@@ -286,12 +299,12 @@ void MainWindow::CreateMenus()
         action->setData(static_cast<int>(form));
         return action;
     };
-    copyWholeAction_ = copyItem("copyWholeAction", "1- copy all selected (2,3)", CopyForm::WholeRows);
-    copyAddressesAction_ = copyItem("copyAddressesAction", "2- copy selected server ip(s)", CopyForm::Addresses);
-    copyNamesAction_ = copyItem("copyNamesAction", "3- copy selected server name(s)", CopyForm::Names);
+    copyWholeAction_ = copyItem("copyWholeAction", QT_TR_NOOP("1- copy all selected (2,3)"), CopyForm::WholeRows);
+    copyAddressesAction_ = copyItem("copyAddressesAction", QT_TR_NOOP("2- copy selected server ip(s)"), CopyForm::Addresses);
+    copyNamesAction_ = copyItem("copyNamesAction", QT_TR_NOOP("3- copy selected server name(s)"), CopyForm::Names);
     listMenuSeparator_ = listMenu_->addSeparator();
     listMenuSeparator_->setObjectName(QStringLiteral("listMenuSeparator"));
-    renameAction_ = item("renameAction", "change server name(s)");
+    renameAction_ = item("renameAction", QT_TR_NOOP("change server name(s)"));
     connect(listMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
     connect(renameAction_, &QAction::triggered, this, &MainWindow::RenameSelected);
     WatchMenuHints(listMenu_);
@@ -440,11 +453,11 @@ void MainWindow::CreateStatusCommands()
             Qt::QueuedConnection);
     });
 
-    detailsAction_ = new QAction(QStringLiteral("server details"), this);
+    detailsAction_ = new QAction(tr("server details"), this);
     detailsAction_->setObjectName(QStringLiteral("detailsAction"));
     detailsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     detailsAction_->setCheckable(true);
-    detailsAction_->setStatusTip(QStringLiteral("show the selected server's answer, players and rules (Ctrl+I)"));
+    detailsAction_->setStatusTip(tr("show the selected server's answer, players and rules (Ctrl+I)"));
     addAction(detailsAction_);
     listMenu_->addAction(detailsAction_);
     connect(detailsAction_, &QAction::toggled, this, &MainWindow::ShowDetails);
@@ -606,7 +619,7 @@ void MainWindow::RunGuarded(const std::function<void()>& operation)
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {
-        failure = "unknown error";
+        failure = FromQt(tr("unknown error"));
     }
     if (failure)
         ShowDefaultError(*failure);
@@ -628,7 +641,10 @@ void MainWindow::ShowDefaultError(const std::string& message)
 void MainWindow::ShowListState()
 {
     const ListState state = session_.State();
-    countLabel_->setText(ToQt(state.countText));
+    // While an add waits for its lookups the count stays as it was when the
+    // wait began (the session's own count then does not move either).
+    if (!state.busy)
+        countLabel_->setText(CountText(session_.List().size()));
     for (SpeedButton* button : {addButton_, pasteButton_, loadButton_})
         button->setEnabled(!state.busy);
     for (SpeedButton* button : {removeButton_, clearButton_, exportButton_, copyButton_})
@@ -803,6 +819,16 @@ std::optional<size_t> MainWindow::MenuRow() const
     return list.FirstSelected();
 }
 
+void MainWindow::ChooseLanguage(const QString& choice)
+{
+    RunGuarded([&] {
+        settings_->SaveLanguage(choice);
+        windowCommands_->ShowLanguageChoice(choice);
+        dialogs_.ShowMessageBox(FromQt(tr("The language changes when Quornel starts again.")), kTitle,
+                                mb::Ok | mb::IconInformation);
+    });
+}
+
 void MainWindow::RunWindowCommand(WindowCommand command)
 {
     windowCommands_->Run(command);
@@ -831,8 +857,14 @@ void MainWindow::ShowHint(const QString& hint)
 {
     // The panel has one line.
     QString line = hint;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     hintLabel_->setText(line);
+}
+
+QString MainWindow::CountText(size_t rows)
+{
+    //: The status bar's count of the list's rows; keep it short.
+    return tr(" addr # : %n", "", static_cast<int>(std::min<size_t>(rows, INT_MAX)));
 }
 
 } // namespace quornel::ui

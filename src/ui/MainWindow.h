@@ -155,6 +155,10 @@ private:
     // The status bar's hint panel shows a menu's highlighted item's status tip.
     void WatchMenuHints(QMenu* menu);
     void ShowHint(const QString& hint);
+    // The language menu's choice: stored for the next start.
+    void ChooseLanguage(const QString& choice);
+    // The count panel's text for so many rows.
+    static QString CountText(size_t rows);
     void ShowDefaultError(const std::string& message);
     void BusyChanged(bool busy) override;
     void SetBusyCursor(bool busy);

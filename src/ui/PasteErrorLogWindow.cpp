@@ -14,7 +14,7 @@ namespace quornel::ui {
 PasteErrorLogWindow::PasteErrorLogWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("PasteErrorLogWindow"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
 
     logEdit_ = new QPlainTextEdit(this);
     logEdit_->setObjectName(QStringLiteral("logEdit"));

@@ -13,7 +13,7 @@ namespace quornel::ui {
 class PasteErrorLogWindow final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "pasting error log";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("quornel::ui::PasteErrorLogWindow", "pasting error log");
     static constexpr int kOuterWidth = 300;
     static constexpr int kOuterHeight = 193;
 

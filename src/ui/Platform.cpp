@@ -24,6 +24,7 @@ std::wstring Wide(const QString& text)
 
 constexpr UINT_PTR kStayOnTopId = static_cast<UINT_PTR>(WindowCommand::StayOnTop);
 constexpr UINT_PTR kContactInfoId = static_cast<UINT_PTR>(WindowCommand::ContactInfo);
+constexpr UINT_PTR kLanguageId = static_cast<UINT_PTR>(WindowCommand::Language);
 
 // The window's handle, or none on a platform other than Windows' own (the
 // offscreen one of the tests): there a window id is no HWND.
@@ -41,7 +42,8 @@ void MessageBeep(unsigned type)
     ::MessageBeep(type);
 }
 
-bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption)
+bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption,
+                              const QString& languageCaption)
 {
     const HWND handle = WindowHandle(window);
     HMENU menu = handle ? ::GetSystemMenu(handle, FALSE) : nullptr;
@@ -49,11 +51,13 @@ bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, 
         return false;
     const std::wstring stayOnTop = Wide(stayOnTopCaption);
     const std::wstring contactInfo = Wide(contactInfoCaption);
+    const std::wstring language = Wide(languageCaption);
     // Windows draws every separator it is given, two in a row as well as one
     // after the last item: one sets the commands apart from the system's own.
     ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenuW(menu, MF_STRING, kStayOnTopId, stayOnTop.c_str());
     ::AppendMenuW(menu, MF_STRING, kContactInfoId, contactInfo.c_str());
+    ::AppendMenuW(menu, MF_STRING, kLanguageId, language.c_str());
     return true;
 }
 
@@ -66,7 +70,7 @@ WindowCommand SystemMenuCommand(const QByteArray& eventType, const void* message
         return WindowCommand::None;
     // The whole value counts: the low four bits are not masked off.
     const WPARAM command = msg->wParam;
-    if (command == kStayOnTopId || command == kContactInfoId)
+    if (command == kStayOnTopId || command == kContactInfoId || command == kLanguageId)
         return static_cast<WindowCommand>(command);
     return WindowCommand::None;
 }
@@ -108,7 +112,7 @@ void MessageBeep(unsigned)
     QApplication::beep();
 }
 
-bool AppendSystemMenuCommands(QWidget*, const QString&, const QString&)
+bool AppendSystemMenuCommands(QWidget*, const QString&, const QString&, const QString&)
 {
     return false;
 }

@@ -8,14 +8,15 @@ class QWidget;
 namespace quornel::ui {
 
 // The window commands, by their identifiers in the system menu.
-enum class WindowCommand : int { None = 0, StayOnTop = 1043, ContactInfo = 1045 };
+enum class WindowCommand : int { None = 0, StayOnTop = 1043, ContactInfo = 1045, Language = 1047 };
 
 // The system's message beep of the given type (0x30 exclamation, 0x10 stop).
 void MessageBeep(unsigned type);
 
-// Appends a separator and the two window commands to the window's system
-// menu. Returns false where there is no system menu to extend.
-bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption);
+// Appends a separator and the window commands to the window's system menu.
+// Returns false where there is no system menu to extend.
+bool AppendSystemMenuCommands(QWidget* window, const QString& stayOnTopCaption, const QString& contactInfoCaption,
+                              const QString& languageCaption);
 
 // The window command carried by a native message of the window: one of the
 // commands when it is a system command of exactly that value, otherwise None. Meant for the

@@ -26,7 +26,7 @@ PredefinedPathsWindow::PredefinedPathsWindow(InstallDirList& installDirs, Dialog
     : QDialog(owner), installDirs_(installDirs), paths_(dialogs)
 {
     setObjectName(QStringLiteral("PathsWindow"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(tr(kCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
@@ -34,26 +34,26 @@ PredefinedPathsWindow::PredefinedPathsWindow(InstallDirList& installDirs, Dialog
     // The label texts were drawn for an 11-pixel font: a wider font widens
     // the labels' column and the window, never cutting a label off.
     const auto label = [this](const char* name, const char* text, int designWidth) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
+        auto* l = new QLabel(tr(text), this);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
         l->setMinimumWidth(designWidth);
         return l;
     };
-    csLabel_ = label("csLabel", "CS Install Dir       :", 84);
-    czLabel_ = label("czLabel", "CS:CZ Install Dir :", 83);
-    sourceLabel_ = label("sourceLabel", "CS:S Install Dir   :", 82);
+    csLabel_ = label("csLabel", QT_TR_NOOP("CS Install Dir       :"), 84);
+    czLabel_ = label("czLabel", QT_TR_NOOP("CS:CZ Install Dir :"), 83);
+    sourceLabel_ = label("sourceLabel", QT_TR_NOOP("CS:S Install Dir   :"), 82);
 
     const auto box = [this, &dialogs](const char* name, const char* prompt) {
         auto* b = new FolderEdit(dialogs, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->SetDialogTitle(QString::fromLatin1(prompt));
+        b->SetDialogTitle(tr(prompt));
         b->setFixedWidth(kBoxWidth);
         return b;
     };
-    csFolderEdit_ = box("csFolderEdit", "select CS install directory :");
-    czFolderEdit_ = box("czFolderEdit", "select CS:CZ install directory :");
-    sourceFolderEdit_ = box("sourceFolderEdit", "select CS:S install directory :");
+    csFolderEdit_ = box("csFolderEdit", QT_TR_NOOP("select CS install directory :"));
+    czFolderEdit_ = box("czFolderEdit", QT_TR_NOOP("select CS:CZ install directory :"));
+    sourceFolderEdit_ = box("sourceFolderEdit", QT_TR_NOOP("select CS:S install directory :"));
     sourceFolderEdit_->setEnabled(false);
     sourceFolderEdit_->setBackgroundRole(QPalette::Button);
     boxes_ = {csFolderEdit_, czFolderEdit_, sourceFolderEdit_};

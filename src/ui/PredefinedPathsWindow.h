@@ -21,7 +21,7 @@ class FolderEdit;
 class PredefinedPathsWindow final : public QDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Predefined Paths";
+    static constexpr const char* kCaption = QT_TRANSLATE_NOOP("quornel::ui::PredefinedPathsWindow", "Predefined Paths");
 
     PredefinedPathsWindow(InstallDirList& installDirs, Dialogs& dialogs, QWidget* owner = nullptr);
     ~PredefinedPathsWindow() override;

@@ -15,7 +15,7 @@ QClipboard& SystemClipboard()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
-        throw QuornelError("Cannot open clipboard");
+        throw QuornelError(FromQt(QCoreApplication::translate("QtClipboard", "Cannot open clipboard")));
     return *clipboard;
 }
 

@@ -3,6 +3,7 @@
 #include "ui/Platform.h"
 #include "ui/QtText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,9 +62,14 @@ DialogAnswer AnswerOf(QAbstractButton* clicked, QMessageBox& box, bool hasCancel
     }
 }
 
+QString FileFilter()
+{
+    return QCoreApplication::translate("QtDialogs", QtDialogs::kFileFilter);
+}
+
 QString FilterAt(int index)
 {
-    const QStringList filters = QString::fromLatin1(QtDialogs::kFileFilter).split(QStringLiteral(";;"));
+    const QStringList filters = FileFilter().split(QStringLiteral(";;"));
     return filters.value(index - 1, filters.first());
 }
 
@@ -80,7 +86,7 @@ public:
             const QFileInfo info(files.first());
             if (!info.isDir() && !info.absoluteDir().exists()) {
                 QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                                     QCoreApplication::translate("QtDialogs", "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
                                          .arg(QDir::toNativeSeparators(info.absolutePath())));
                 return;
             }
@@ -91,7 +97,7 @@ public:
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save, bool native)
 {
-    FileDialog dialog(parent, ToQt(request.title), ToQt(request.initialDir), QString::fromLatin1(QtDialogs::kFileFilter));
+    FileDialog dialog(parent, ToQt(request.title), ToQt(request.initialDir), FileFilter());
     dialog.setOption(QFileDialog::DontUseNativeDialog, !native);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

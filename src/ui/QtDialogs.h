@@ -10,7 +10,9 @@ namespace quornel::ui {
 // Message boxes, beeps, input and file dialogs with Qt, parented to the main window.
 class QtDialogs final : public Dialogs {
 public:
-    static constexpr const char* kFileFilter = "CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)";
+    //: The file dialogs' filters, separated by ";;"; keep their order and the patterns in parentheses.
+    static constexpr const char* kFileFilter =
+        QT_TRANSLATE_NOOP("QtDialogs", "CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)");
 
     void SetParent(QWidget* parent) { parent_ = parent; }
     // Qt's own file dialogs, whatever the platform offers; for tests that drive them.

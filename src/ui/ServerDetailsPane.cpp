@@ -63,7 +63,8 @@ QTreeWidget* Table(QStringList headers, bool sortable, QWidget* parent)
 
 QString Optional(bool present, const QString& text)
 {
-    return present ? text : QStringLiteral("not sent");
+    //: A detail the server's answer did not carry.
+    return present ? text : ServerDetailsPane::tr("not sent");
 }
 
 } // namespace
@@ -77,34 +78,40 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("detailsState"));
     state_->setTextFormat(Qt::PlainText);
-    refreshButton_ = new QPushButton(QStringLiteral("refresh"), this);
+    //: A button: ask the server again.
+    refreshButton_ = new QPushButton(tr("refresh"), this);
     refreshButton_->setObjectName(QStringLiteral("detailsRefresh"));
-    refreshButton_->setStatusTip(QStringLiteral("ask the server again (the pane also asks every few seconds while it is open)"));
+    refreshButton_->setStatusTip(tr("ask the server again (the pane also asks every few seconds while it is open)"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("detailsClose"));
     close->setText(QStringLiteral("x"));
     close->setAutoRaise(true);
-    close->setStatusTip(QStringLiteral("hide the server details (Ctrl+I)"));
+    close->setStatusTip(tr("hide the server details (Ctrl+I)"));
     connect(refreshButton_, &QPushButton::clicked, this, &ServerDetailsPane::Refresh);
     connect(close, &QToolButton::clicked, this, &ServerDetailsPane::closeRequested);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("detailsTabs"));
-    fields_ = Table({QStringLiteral("Field"), QStringLiteral("Value")}, false, tabs_);
+    fields_ = Table({tr("Field"), tr("Value")}, false, tabs_);
     fields_->setObjectName(QStringLiteral("detailsFields"));
-    players_ = Table({QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Time")}, true, tabs_);
+    //: Headers of the players tab: a player's name, frags, and time on the server.
+    players_ = Table({tr("Name"), tr("Score"), tr("Time")}, true, tabs_);
     players_->setObjectName(QStringLiteral("detailsPlayers"));
     // The names take the room; score and time are narrow numbers.
     players_->header()->setStretchLastSection(false);
     players_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     players_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     players_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    rules_ = Table({QStringLiteral("Key"), QStringLiteral("Value")}, true, tabs_);
+    //: Headers of the rules tab: a server setting's name (a cvar) and its value.
+    rules_ = Table({tr("Key"), tr("Value")}, true, tabs_);
     rules_->setObjectName(QStringLiteral("detailsRules"));
     rules_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    tabs_->addTab(fields_, QStringLiteral("server"));
-    tabs_->addTab(players_, QStringLiteral("players"));
-    tabs_->addTab(rules_, QStringLiteral("rules"));
+    //: A tab of the details pane: what the server says of itself.
+    tabs_->addTab(fields_, tr("server"));
+    //: A tab of the details pane: the list of players on the server.
+    tabs_->addTab(players_, tr("players"));
+    //: A tab of the details pane: the server's settings (cvars).
+    tabs_->addTab(rules_, tr("rules"));
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -123,7 +130,7 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     timer_ = new QTimer(this);
     timer_->setInterval(kRefreshMs);
     connect(timer_, &QTimer::timeout, this, &ServerDetailsPane::Refresh);
-    ClearDetails(QStringLiteral("select a server in the list"));
+    ClearDetails(tr("select a server in the list"));
 }
 
 void ServerDetailsPane::SetRefreshInterval(int ms)
@@ -152,7 +159,7 @@ void ServerDetailsPane::ShowServer(const std::string& address)
         return;
     address_ = address;
     title_->setText(address_.empty() ? QString() : ToQt(address_) + QLatin1Char(':'));
-    ClearDetails(address_.empty() ? QStringLiteral("select a server in the list") : QString());
+    ClearDetails(address_.empty() ? tr("select a server in the list") : QString());
     if (query_->Running())
         query_->Stop(); // its answer is for the server shown before; Finish asks the new one
     else
@@ -173,7 +180,7 @@ void ServerDetailsPane::Start()
     options.rules = true;
     query_->Start({address_}, options);
     asking_ = address_;
-    state_->setText(QStringLiteral("asking the server ..."));
+    state_->setText(tr("asking the server ..."));
     refreshButton_->setEnabled(false);
     timer_->stop(); // the next round counts from this one's end
 }
@@ -203,8 +210,8 @@ void ServerDetailsPane::ClearDetails(const QString& state)
     fields_->clear();
     players_->clear();
     rules_->clear();
-    tabs_->setTabText(1, QStringLiteral("players"));
-    tabs_->setTabText(2, QStringLiteral("rules"));
+    tabs_->setTabText(1, tr("players"));
+    tabs_->setTabText(2, tr("rules"));
 }
 
 void ServerDetailsPane::ShowOutcome(const status::Outcome& outcome)
@@ -212,35 +219,39 @@ void ServerDetailsPane::ShowOutcome(const status::Outcome& outcome)
     const status::ServerStatus status = status::StatusFromOutcome(outcome);
     if (status.state != status::ServerState::Answered) {
         ClearDetails(status.state == status::ServerState::NoAnswer
-                         ? QStringLiteral("no answer")
-                         : QStringLiteral("not queried: ") + QString::fromUtf8(status::ReasonText(status.reason)));
+                         ? tr("no answer")
+                         : tr("not queried: %1").arg(NotQueriedText(status.reason)));
         return;
     }
-    state_->setText(status.PingKnown() ? QStringLiteral("answered, ping %1 ms").arg(status.pingMs)
-                                       : QStringLiteral("answered, ping ?"));
+    state_->setText(status.PingKnown() ? tr("answered, ping %1 ms").arg(status.pingMs) : tr("answered, ping ?"));
 
     // The rows keep their place, so that a refresh does not jump.
     fields_->clear();
-    const auto field = [this](const char* name, const QString& value) {
-        fields_->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(name), value}));
+    const auto field = [this](const QString& name, const QString& value) {
+        fields_->addTopLevelItem(new QTreeWidgetItem(QStringList{name, value}));
     };
     if (!status.detailsRead) {
-        field("name", QStringLiteral("? (the answer could not be read)"));
+        //: A field of the server's answer: the server's name.
+        field(tr("name"), tr("? (the answer could not be read)"));
     } else {
         const status::ServerInfo& info = outcome.info;
         const QString folder = info.folder.empty() ? QString() : QStringLiteral(" (%1)").arg(ToQt(info.folder));
-        field("name", ToQt(info.name));
-        field("map", ToQt(info.map));
-        field("game", ToQt(info.game) + folder);
-        field("players", PlayersText(status));
-        field("password", info.password ? QStringLiteral("yes") : QStringLiteral("no"));
-        field("VAC", info.vac ? QStringLiteral("secured") : QStringLiteral("not secured"));
-        field("game port", Optional(info.gamePort.has_value(), QString::number(info.gamePort.value_or(0))));
-        field("SteamID", Optional(info.steamId.has_value(), QString::number(info.steamId.value_or(0))));
-        field("tags", info.keywords.empty() ? QStringLiteral("none") : ToQt(info.keywords));
-        field("SourceTV", info.tvPort ? QStringLiteral("%1 on port %2").arg(ToQt(info.tvName)).arg(*info.tvPort)
-                                      : QStringLiteral("none"));
-        field("game id", Optional(info.gameId.has_value(), QString::number(info.gameId.value_or(0))));
+        field(tr("name"), ToQt(info.name));
+        field(tr("map"), ToQt(info.map));
+        field(tr("game"), ToQt(info.game) + folder);
+        //: A field of the server's answer: players on the server out of its slots.
+        field(tr("players"), PlayersText(status));
+        //: A field of the server's answer: whether joining asks for a password.
+        field(tr("password"), info.password ? tr("yes") : tr("no"));
+        //: A field of the server's answer: Valve Anti-Cheat.
+        field(tr("VAC"), info.vac ? tr("secured") : tr("not secured"));
+        field(tr("game port"), Optional(info.gamePort.has_value(), QString::number(info.gamePort.value_or(0))));
+        field(tr("SteamID"), Optional(info.steamId.has_value(), QString::number(info.steamId.value_or(0))));
+        //: A field of the server's answer: its keywords (sv_tags).
+        field(tr("tags"), info.keywords.empty() ? tr("none") : ToQt(info.keywords));
+        //: %1 is the SourceTV's name, %2 its port.
+        field(tr("SourceTV"), info.tvPort ? tr("%1 on port %2").arg(ToQt(info.tvName)).arg(*info.tvPort) : tr("none"));
+        field(tr("game id"), Optional(info.gameId.has_value(), QString::number(info.gameId.value_or(0))));
     }
     fields_->resizeColumnToContents(0);
 
@@ -257,8 +268,7 @@ void ServerDetailsPane::ShowOutcome(const status::Outcome& outcome)
         }
     }
     players_->setSortingEnabled(true);
-    tabs_->setTabText(1, outcome.players ? QStringLiteral("players (%1)").arg(outcome.players->size())
-                                         : QStringLiteral("players (no answer)"));
+    tabs_->setTabText(1, outcome.players ? tr("players (%1)").arg(outcome.players->size()) : tr("players (no answer)"));
 
     rules_->setSortingEnabled(false);
     rules_->clear();
@@ -267,8 +277,7 @@ void ServerDetailsPane::ShowOutcome(const status::Outcome& outcome)
             rules_->addTopLevelItem(new SortableItem({ToQt(r.key), ToQt(r.value)}));
     }
     rules_->setSortingEnabled(true);
-    tabs_->setTabText(2, outcome.rules ? QStringLiteral("rules (%1)").arg(outcome.rules->size())
-                                       : QStringLiteral("rules (no answer)"));
+    tabs_->setTabText(2, outcome.rules ? tr("rules (%1)").arg(outcome.rules->size()) : tr("rules (no answer)"));
 }
 
 } // namespace quornel::ui

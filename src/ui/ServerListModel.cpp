@@ -16,12 +16,53 @@ QString PlayersText(const status::ServerStatus& status)
     if (!status.detailsRead)
         return QStringLiteral("?/?");
     const int bots = status.Bots();
-    QString text = QStringLiteral("%1/%2").arg(status.HumanPlayers()).arg(status.maxPlayers);
+    return QStringLiteral("%1/%2").arg(status.HumanPlayers()).arg(status.maxPlayers) + BotsText(bots);
+}
+
+QString BotsText(int bots)
+{
+    // English says "1 bot" without a translation loaded, as it always has.
     if (bots == 1)
-        text += QStringLiteral(" (+1 bot)");
-    else if (bots > 1)
-        text += QStringLiteral(" (+%1 bots)").arg(bots);
-    return text;
+        return ServerListModel::tr(" (+1 bot)");
+    if (bots > 1)
+        return ServerListModel::tr(" (+%n bots)", "", bots);
+    return QString();
+}
+
+QString NotQueriedText(status::NotQueried reason)
+{
+    using status::NotQueried;
+    switch (reason) {
+    case NotQueried::NotAnAddress:
+        return ServerListModel::tr("not an address");
+    case NotQueried::Unresolved:
+        return ServerListModel::tr("host name does not resolve");
+    case NotQueried::UnspecifiedAddress:
+        return ServerListModel::tr("address 0.0.0.0");
+    case NotQueried::BroadcastAddress:
+        return ServerListModel::tr("broadcast address");
+    case NotQueried::MulticastAddress:
+        return ServerListModel::tr("multicast address");
+    case NotQueried::PortZero:
+        return ServerListModel::tr("port 0");
+    case NotQueried::Ipv6:
+        return ServerListModel::tr("IPv6 is not supported");
+    case NotQueried::LookupTimedOut:
+        return ServerListModel::tr("host lookup timed out");
+    case NotQueried::NetworkUnreachable:
+        return ServerListModel::tr("network is unreachable");
+    case NotQueried::HostUnreachable:
+        return ServerListModel::tr("no route to host");
+    case NotQueried::NetworkDown:
+        return ServerListModel::tr("network is down");
+    case NotQueried::SendNotPermitted:
+        return ServerListModel::tr("sending not permitted");
+    case NotQueried::NoBufferSpace:
+        return ServerListModel::tr("no buffer space to send");
+    case NotQueried::SendFailed:
+        return ServerListModel::tr("sending failed");
+    }
+    return QString::fromUtf8(status::ReasonText(reason));
 }
 
 ServerListModel::ServerListModel(ServerList& list, const SortState& sort, QObject* parent)
@@ -65,7 +106,10 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         if (index.column() == ColumnPing && marks) {
             if (!watched_ || !watched_(list_.Address(row)))
                 return QVariant();
-            return role == Qt::DecorationRole ? QVariant(watchMark_) : QVariant(QStringLiteral("watched"));
+            if (role == Qt::DecorationRole)
+                return QVariant(watchMark_);
+            //: The hint of a watched server's eye mark.
+            return tr("watched");
         }
         if (!wanted)
             return QVariant();
@@ -80,12 +124,13 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DecorationRole)
             return !answered ? QVariant() : locked ? QVariant(padlock_) : QVariant(noPadlock_);
         if (role == Qt::ToolTipRole)
-            return locked ? QVariant(QStringLiteral("the server asks for a password")) : QVariant();
+            return locked ? QVariant(tr("the server asks for a password")) : QVariant();
         switch (index.column()) {
         case ColumnPing:
             if (answered)
                 return status->PingKnown() ? QString::number(status->pingMs) : QStringLiteral("?");
-            return status->state == status::ServerState::NoAnswer ? QStringLiteral("no answer") : QStringLiteral("not queried");
+            //: The ping column of a server that was asked and stayed silent.
+            return status->state == status::ServerState::NoAnswer ? tr("no answer") : tr("not queried");
         case ColumnPlayers:
             return answered ? PlayersText(*status) : QString();
         case ColumnMap:
@@ -117,17 +162,19 @@ QVariant ServerListModel::headerData(int section, Qt::Orientation orientation, i
     if (role == Qt::DisplayRole) {
         switch (section) {
         case ColumnLine:
-            return QStringLiteral("line");
+            //: A column header: the row's line number in the list.
+            return tr("line");
         case ColumnAddress:
-            return QStringLiteral("Server Address");
+            return tr("Server Address");
         case ColumnName:
-            return QStringLiteral("Server Name");
+            return tr("Server Name");
         case ColumnPing:
-            return QStringLiteral("Ping");
+            return tr("Ping");
         case ColumnPlayers:
-            return QStringLiteral("Players");
+            //: A column header: players on the server out of its slots.
+            return tr("Players");
         case ColumnMap:
-            return QStringLiteral("Map");
+            return tr("Map");
         default:
             return QVariant();
         }

@@ -2,6 +2,7 @@
 
 #include "list/Ordering.h"
 #include "list/ServerList.h"
+#include "status/StatusEndpoint.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -27,6 +28,10 @@ enum StatusColumn : int { ColumnPing = 3, ColumnPlayers = 4, ColumnMap = 5 };
 // The human players of the most, with the bots apart: "7/32 (+2 bots)";
 // "?/?" when the answer could not be read.
 QString PlayersText(const status::ServerStatus& status);
+// " (+2 bots)" as PlayersText appends it; empty without bots.
+QString BotsText(int bots);
+// Why a server was not asked, in the window's language.
+QString NotQueriedText(status::NotQueried reason);
 
 // The core list as a table of three columns. The model follows the list's
 // reports with row signals, so that views keep their place: appended rows

@@ -119,10 +119,10 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
     connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
         QHeaderView* head = header();
         // Room for "no answer" beside a watched server's mark.
-        head->resizeSection(ColumnPing, std::max(70, fontMetrics().horizontalAdvance(QStringLiteral("no answer")) + 2 * fontMetrics().height() + 12));
+        head->resizeSection(ColumnPing, std::max(70, fontMetrics().horizontalAdvance(ServerListModel::tr("no answer")) + 2 * fontMetrics().height() + 12));
         // Room for a full server's count with its bots and the padlock.
         const QFontMetrics metrics = fontMetrics();
-        head->resizeSection(ColumnPlayers, metrics.horizontalAdvance(QStringLiteral("32/32 (+32 bots)")) + metrics.height() + 12);
+        head->resizeSection(ColumnPlayers, metrics.horizontalAdvance(QStringLiteral("32/32") + BotsText(32)) + metrics.height() + 12);
         head->resizeSection(ColumnMap, 100);
         WidenToHeaderTexts();
         FitMapColumn();

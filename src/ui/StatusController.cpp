@@ -4,6 +4,7 @@
 #include "list/EditSession.h"
 #include "list/ServerList.h"
 #include "status/StatusList.h"
+#include "ui/QtText.h"
 #include "ui/ServerListModel.h"
 
 #include <QAction>
@@ -27,23 +28,24 @@ StatusController::~StatusController()
 
 void StatusController::CreateActions()
 {
-    queryAction_ = new QAction(QStringLiteral("query servers"), this);
+    queryAction_ = new QAction(tr("query servers"), this);
     queryAction_->setObjectName(QStringLiteral("queryAction"));
     queryAction_->setShortcut(QKeySequence(Qt::Key_F5));
-    querySelectedAction_ = new QAction(QStringLiteral("query selected servers"), this);
+    querySelectedAction_ = new QAction(tr("query selected servers"), this);
     querySelectedAction_->setObjectName(QStringLiteral("querySelectedAction"));
     querySelectedAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    stopAction_ = new QAction(QStringLiteral("stop the query"), this);
+    stopAction_ = new QAction(tr("stop the query"), this);
     stopAction_->setObjectName(QStringLiteral("stopAction"));
     stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
-    selectSilentAction_ = new QAction(QStringLiteral("select servers that did not answer"), this);
+    selectSilentAction_ = new QAction(tr("select servers that did not answer"), this);
     selectSilentAction_->setObjectName(QStringLiteral("selectSilentAction"));
-    takeNamesAction_ = new QAction(QStringLiteral("take names from the servers"), this);
+    takeNamesAction_ = new QAction(tr("take names from the servers"), this);
     takeNamesAction_->setObjectName(QStringLiteral("takeNamesAction"));
 
-    joinAction_ = new QAction(QStringLiteral("join game"), this);
+    //: Connect to the server in the game.
+    joinAction_ = new QAction(tr("join game"), this);
     joinAction_->setObjectName(QStringLiteral("joinAction"));
-    joinAction_->setStatusTip(QStringLiteral("start the game on this server (also a double-click or Enter on a row)"));
+    joinAction_->setStatusTip(tr("start the game on this server (also a double-click or Enter on a row)"));
 
     connect(queryAction_, &QAction::triggered, this, &StatusController::Query);
     connect(querySelectedAction_, &QAction::triggered, this, &StatusController::QuerySelected);
@@ -57,7 +59,7 @@ void StatusController::SelectSilent()
 {
     guard_([this] {
         const status::SilentSelection selection = status::SelectSilentRows(session_.List(), results_);
-        QString hint = QStringLiteral("servers that did not answer: %1 selected").arg(selection.selected);
+        QString hint = tr("servers that did not answer: %n selected", "", static_cast<int>(selection.selected));
         if (const std::string kept = selection.DescribeNotAsked(); !kept.empty())
             hint += QStringLiteral("; ") + QString::fromStdString(kept);
         emit hintChanged(hint);
@@ -124,7 +126,7 @@ void StatusController::Start(const status::QueryOptions& options, bool selectedO
     });
     UpdateQueryAction();
     emit started(total);
-    emit hintChanged(QStringLiteral("querying 0 of %1 servers").arg(total));
+    emit hintChanged(tr("querying 0 of %n servers", "", total));
 }
 
 void StatusController::Stop()
@@ -142,8 +144,9 @@ void StatusController::JoinRow(size_t row)
         const std::string address(list.Address(row));
         const std::string url = status::ConnectUrl(address, results_.Find(address));
         if (!urlOpener_->Open(QString::fromStdString(url)))
-            throw QuornelError("The game could not be started: no program on this computer opens " + url +
-                               "\n\nJoining a server needs Steam installed");
+            throw QuornelError(FromQt(tr("The game could not be started: no program on this computer opens %1\n\n"
+                                         "Joining a server needs Steam installed")
+                                          .arg(QString::fromStdString(url))));
     });
 }
 
@@ -194,7 +197,7 @@ void StatusController::TakePending()
         emit resultsChanged();
     emit progress(static_cast<int>(finished), static_cast<int>(total));
     if (Running())
-        emit hintChanged(QStringLiteral("querying %1 of %2 servers").arg(finished).arg(total));
+        emit hintChanged(tr("querying %1 of %n servers", "", static_cast<int>(total)).arg(finished));
 }
 
 void StatusController::Keep(const std::string& address, const status::ServerStatus& status)
@@ -231,14 +234,14 @@ void StatusController::Finish()
         return;
     }
     if (asked_.empty()) {
-        emit hintChanged(QStringLiteral("%1 of %2 servers answered").arg(answered_).arg(results_.size()));
+        emit hintChanged(tr("%1 of %n servers answered", "", static_cast<int>(results_.size())).arg(answered_));
         return;
     }
     const size_t answered = std::count_if(asked_.begin(), asked_.end(), [this](const std::string& address) {
         const std::optional<status::ServerStatus> status = results_.Find(address);
         return status && status->state == status::ServerState::Answered;
     });
-    emit hintChanged(QStringLiteral("%1 of %2 servers answered").arg(answered).arg(asked_.size()));
+    emit hintChanged(tr("%1 of %n servers answered", "", static_cast<int>(asked_.size())).arg(answered));
     asked_.clear();
 }
 

@@ -16,7 +16,10 @@ namespace quornel::ui {
 
 namespace {
 
-constexpr const char* kCaption = "watch this server";
+QString Caption()
+{
+    return WatchController::tr("watch this server");
+}
 
 status::WatchRule RuleOf(const StoredWatch& watch)
 {
@@ -28,11 +31,11 @@ status::WatchRule RuleOf(const StoredWatch& watch)
 WatchController::WatchController(EditSession& session, StatusController& status, Dialogs& dialogs, Guard guard, QObject* parent)
     : QObject(parent), session_(session), status_(status), dialogs_(dialogs), guard_(std::move(guard))
 {
-    watchAction_ = new QAction(QString::fromLatin1(kCaption), this);
+    watchAction_ = new QAction(Caption(), this);
     watchAction_->setObjectName(QStringLiteral("watchAction"));
     watchAction_->setCheckable(true);
     watchAction_->setStatusTip(
-        QStringLiteral("ask this server again every half minute and tell me when it gets players, comes back, or a friend joins"));
+        tr("ask this server again every half minute and tell me when it gets players, comes back, or a friend joins"));
     query_ = new BackgroundQuery(this);
     connect(query_, &BackgroundQuery::finished, this, &WatchController::RoundFinished);
     timer_ = new QTimer(this);
@@ -84,14 +87,15 @@ void WatchController::ToggleRow(size_t row)
             return;
         }
         const std::optional<std::string> count = dialogs_.InputText(
-            kCaption, "also tell me when it has at least this many players (empty: only when it gets players):", "", 3);
+            FromQt(Caption()), FromQt(tr("also tell me when it has at least this many players (empty: only when it gets players):")), "",
+            3);
         if (!count)
             return;
         StoredWatch watch;
         watch.address = address;
         watch.playersAtLeast = status::ParseWatchCount(*count);
         const std::optional<std::string> names =
-            dialogs_.InputText(kCaption, "and when one of these players joins (names, separated by commas):", "", 255);
+            dialogs_.InputText(FromQt(Caption()), FromQt(tr("and when one of these players joins (names, separated by commas):")), "", 255);
         if (!names)
             return;
         watch.playerNames = status::ParseWatchNames(*names);
@@ -157,19 +161,20 @@ void WatchController::Tell(const std::string& address, const status::ServerStatu
     QString text;
     switch (change.event) {
     case status::WatchEvent::GotPlayers:
-        text = QStringLiteral("%1 has players: %2").arg(server, detail);
+        text = tr("%1 has players: %2").arg(server, detail);
         break;
     case status::WatchEvent::ReachedPlayers:
-        text = QStringLiteral("%1 has reached %2 players").arg(server, detail);
+        text = tr("%1 has reached %n players", "", detail.toInt()).arg(server);
         break;
     case status::WatchEvent::CameBack:
-        text = QStringLiteral("%1 answers again").arg(server);
+        text = tr("%1 answers again").arg(server);
         break;
     case status::WatchEvent::PlayerJoined:
-        text = QStringLiteral("%1 is playing on %2").arg(detail, server);
+        text = //: %1 is a player's name, %2 the server.
+        tr("%1 is playing on %2").arg(detail, server);
         break;
     }
-    notifier_->Notify(QStringLiteral("Quornel: a watched server"), text);
+    notifier_->Notify(tr("Quornel: a watched server"), text);
 }
 
 } // namespace quornel::ui

@@ -1,6 +1,11 @@
 #include "ui/WindowCommands.h"
 
+#include "ui/Language.h"
+#include "ui/QtText.h"
+
 #include <QAction>
+#include <QActionGroup>
+#include <QCursor>
 #include <QMenu>
 #include <QWidget>
 
@@ -8,11 +13,12 @@ namespace quornel::ui {
 
 namespace {
 
-const char* const kContactInfo =
+// The program's name and its author stay as they are in every language.
+const char* const kContactInfo = QT_TRANSLATE_NOOP("quornel::ui::WindowCommands",
     "Quornel v1.6\r\n"
     "coded by  ][ Moltrix ][\r\n"
     "\r\n"
-    "favourite servers list editor for CS";
+    "favourite servers list editor for CS");
 
 } // namespace
 
@@ -30,13 +36,44 @@ WindowCommands::WindowCommands(QWidget& window, Dialogs& dialogs, Guard guard)
         item->setVisible(false); // shown only where there is no system menu
         connect(item, &QAction::triggered, this, [this, command] { Run(command); });
     }
+
+    // A submenu of the background menu; the system menu's item opens it on its own.
+    languageMenu_ = new QMenu(languageCaption_, menu_);
+    languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
+    languageMenu_->menuAction()->setObjectName(QStringLiteral("LanguageItem"));
+    languageMenu_->menuAction()->setStatusTip(tr("the language of the window, from the next start"));
+    languageMenu_->menuAction()->setVisible(false);
+    menu_->addMenu(languageMenu_);
+    auto* group = new QActionGroup(languageMenu_);
+    const auto choice = [this, group](const QString& code, const QString& caption) {
+        QAction* item = languageMenu_->addAction(caption);
+        item->setObjectName(QStringLiteral("Language_") + code);
+        item->setData(code);
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
+    };
+    //: The language menu's first item: follow the system's language.
+    choice(QString::fromLatin1(kSystemLanguage), tr("system"));
+    languageMenu_->addSeparator();
+    for (const Language& language : Languages())
+        choice(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+}
+
+void WindowCommands::ShowLanguageChoice(const QString& choice)
+{
+    for (QAction* item : languageMenu_->actions()) {
+        if (item->isCheckable())
+            item->setChecked(item->data().toString() == choice);
+    }
 }
 
 void WindowCommands::AttachToSystemMenu()
 {
-    if (!AppendSystemMenuCommands(&window_, stayOnTopCaption_, contactInfoCaption_)) {
+    if (!AppendSystemMenuCommands(&window_, stayOnTopCaption_, contactInfoCaption_, languageCaption_ + QStringLiteral(" ..."))) {
         stayOnTopItem_->setVisible(true);
         contactInfoItem_->setVisible(true);
+        languageMenu_->menuAction()->setVisible(true);
     }
 }
 
@@ -51,7 +88,11 @@ void WindowCommands::Run(WindowCommand command)
             SetStayOnTop(&window_, stayOnTop_);
             break;
         case WindowCommand::ContactInfo:
-            dialogs_.ShowMessageBox(kContactInfo, "Information", mb::Ok | mb::IconInformation);
+            //: The caption of the contact info's message box.
+            dialogs_.ShowMessageBox(FromQt(tr(kContactInfo)), FromQt(tr("Information")), mb::Ok | mb::IconInformation);
+            break;
+        case WindowCommand::Language:
+            languageMenu_->popup(QCursor::pos());
             break;
         default:
             break;

@@ -35,16 +35,27 @@ public:
     // Opens the background menu at a point of the screen.
     void PopupBackgroundMenu(const QPoint& globalPos);
 
+    // Checks the language choice as stored: kSystemLanguage or a code.
+    void ShowLanguageChoice(const QString& choice);
+
+signals:
+    // A language was chosen in the language menu; it applies from the next start.
+    void languageChosen(const QString& choice);
+
 private:
     QWidget& window_;
     Dialogs& dialogs_;
     Guard guard_;
     bool stayOnTop_ = false;
-    const QString stayOnTopCaption_ = QStringLiteral("Stay on Top");
-    const QString contactInfoCaption_ = QStringLiteral("contact info ...");
+    const QString stayOnTopCaption_ = tr("Stay on Top");
+    const QString contactInfoCaption_ = tr("contact info ...");
+    //: The menu item that opens the list of languages.
+    const QString languageCaption_ = tr("language");
     QMenu* menu_ = nullptr;
     QAction* stayOnTopItem_ = nullptr;
     QAction* contactInfoItem_ = nullptr;
+    QMenu* languageMenu_ = nullptr; // "system" and every language, each in its own words
+
 };
 
 } // namespace quornel::ui

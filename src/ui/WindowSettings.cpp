@@ -3,6 +3,7 @@
 #include "favorites/SteamFiles.h"
 #include "settings/DirectorySettings.h"
 #include "ui/DirectoryMenuController.h"
+#include "ui/Language.h"
 #include "ui/PredefinedPathsWindow.h"
 #include "ui/QtText.h"
 
@@ -102,6 +103,19 @@ void WindowSettings::SaveFind(const FindSettings& find)
     if (!file_ || ReadFindSettings(*file_) == find)
         return;
     WriteFindSettings(*file_, find);
+    file_->UpdateFile();
+}
+
+QString WindowSettings::Language() const
+{
+    return file_ ? StoredLanguage(*file_) : QString::fromLatin1(kSystemLanguage);
+}
+
+void WindowSettings::SaveLanguage(const QString& choice)
+{
+    if (!file_)
+        return;
+    StoreLanguage(*file_, choice);
     file_->UpdateFile();
 }
 

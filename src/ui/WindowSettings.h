@@ -9,6 +9,7 @@
 #include "ui/Guard.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -51,6 +52,12 @@ public:
     // The find servers window's source and cap, as stored; saved the same way.
     FindSettings Find() const;
     void SaveFind(const FindSettings& find);
+
+    // The language chosen in the window's menu: kSystemLanguage or a code.
+    QString Language() const;
+    // Stores it at once, the file's other sections as they are; raises
+    // SettingsWriteError when the file cannot be written.
+    void SaveLanguage(const QString& choice);
 
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();

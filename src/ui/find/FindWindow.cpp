@@ -63,7 +63,7 @@ FindWindow::FindWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipbo
     model_ = new FoundModel(this);
     filter_ = new FoundFilter(this);
     filter_->setSourceModel(model_);
-    runner_ = new FindRunner(http_, this);
+    runner_ = new FindRunner(*http_, this);
     CreateControls();
 
     connect(runner_, &FindRunner::sourceProgress, this, [this](qulonglong soFar) {

@@ -2,7 +2,7 @@
 
 #include "clipboard/Clipboard.h"
 #include "common/Dialogs.h"
-#include "find/CurlFetcher.h"
+#include "find/HttpFetch.h"
 #include "find/Finder.h"
 #include "find/KeyStore.h"
 #include "list/EditSession.h"
@@ -111,7 +111,8 @@ private:
     QString keyNote_;
     std::string apiBase_ = find::kSteamWebApi;
     status::QueryOptions queryOptions_;
-    find::CurlFetcher http_;
+    // libcurl, loaded with the window (on Linux from the find module).
+    std::unique_ptr<find::HttpFetcher> http_ = find::SystemHttpFetcher();
     find::LeftOut leftOut_;
     bool haveCounts_ = false;
     bool stopped_ = false;

@@ -1,0 +1,104 @@
+#include "WindowTestSupport.h"
+
+#include "settings/SettingsFile.h"
+#include "ui/Language.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+
+namespace quornel::testing {
+namespace {
+
+TEST(LanguageChoice, StoredChoiceThenSystemLanguagesThenEnglish)
+{
+    const struct {
+        const char* stored;
+        QStringList system;
+        const char* expected;
+    } cases[] = {
+        {"system", {"ru-RU"}, "ru"},
+        {"de", {"ru-RU"}, "de"},              // the menu's choice wins
+        {"en", {"ru-RU"}, "en"},
+        {"fr", {"uk-UA"}, "uk"},              // an unknown stored value is the system's
+        {"system", {"pt-BR"}, "pt_BR"},
+        {"system", {"pt"}, "pt_BR"},          // Portuguese without its region reads Brazil's
+        {"system", {"pt-PT"}, "pt_BR"},
+        {"system", {"zh-Hans-CN"}, "zh_CN"},
+        {"system", {"zh-CN"}, "zh_CN"},
+        {"system", {"zh-Hant-TW", "en-US"}, "en"}, // traditional characters are not given simplified ones
+        {"system", {"fr-FR", "pl-PL", "de-DE"}, "pl"}, // the first language that has a translation
+        {"system", {"en-GB", "ru-RU"}, "en"}, // English wanted before Russian
+        {"system", {"fr-FR", "ja-JP"}, "en"},
+        {"system", {}, "en"},
+        {"system", {"C"}, "en"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::PickLanguage(QString::fromLatin1(c.stored), c.system), QString::fromLatin1(c.expected))
+            << c.stored << " " << c.system.join(QLatin1Char(',')).toStdString();
+    }
+}
+
+TEST(LanguageChoice, StoredInTheSettingsFileOwnSection)
+{
+    QTemporaryDir dir;
+    const std::string fileName = ui::FromQt(dir.filePath(QStringLiteral("Quornel.ini")));
+    {
+        SettingsFile file(fileName);
+        EXPECT_EQ(ui::StoredLanguage(file), QStringLiteral("system")); // nothing stored yet
+        file.WriteString("Watches", "Every", "30");
+        ui::StoreLanguage(file, QStringLiteral("zh_CN"));
+        file.UpdateFile();
+    }
+    SettingsFile file(fileName);
+    EXPECT_EQ(ui::StoredLanguage(file), QStringLiteral("zh_CN"));
+    EXPECT_EQ(file.ReadString("Watches", "Every"), "30");
+    file.WriteString("Language", "Language", "klingon");
+    EXPECT_EQ(ui::StoredLanguage(file), QStringLiteral("system"));
+}
+
+class RussianWindowTest : public WindowFixture {};
+
+TEST_F(RussianWindowTest, ShowsItsTextsAndQtsOwnInRussian)
+{
+    {
+        const ui::Translations russian(QStringLiteral("ru"));
+        ASSERT_TRUE(russian.Loaded());
+        ASSERT_TRUE(ShowWindow());
+        FillList(*form, std::vector<std::pair<std::string, std::string>>{{"1.2.3.4:27015", "a"}, {"5.6.7.8:27015", "b"}});
+        EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" 2 адреса"));
+        FillList(*form, std::vector<std::pair<std::string, std::string>>(3, {"9.9.9.9:27015", "c"}));
+        EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" 5 адресов"));
+        EXPECT_EQ(Button("addButton")->statusTip(), QStringLiteral("добавить адрес сервера"));
+        EXPECT_EQ(Button("copyButton")->toolTip().section(QLatin1Char('\n'), 2),
+                  QStringLiteral("Ctrl+A выделяет все строки"));
+        EXPECT_EQ(Find<QAction>("queryAction")->text(), QStringLiteral("опросить серверы"));
+        EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Адрес сервера"));
+        EXPECT_EQ(Find<QAction>("LanguageItem")->text(), QStringLiteral("язык"));
+        // Qt's own buttons speak the same language.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
+    }
+    // Gone with the translations: English as it always was.
+    ASSERT_TRUE(ShowWindow());
+    EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" addr # : 0"));
+    EXPECT_EQ(Find<QAction>("queryAction")->text(), QStringLiteral("query servers"));
+}
+
+TEST_F(RussianWindowTest, LanguageMenuStoresTheChoiceForTheNextStart)
+{
+    ASSERT_TRUE(ShowWindow());
+    EXPECT_TRUE(Find<QAction>("Language_system")->isChecked());
+    Find<QAction>("Language_ru")->trigger();
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "The language changes when Quornel starts again.");
+    EXPECT_EQ(ui::StoredLanguage(SettingsFile(SettingsIn(settingsDir).file)), QStringLiteral("ru"));
+    // The window keeps its language until then; the menu shows the choice.
+    EXPECT_EQ(Find<QAction>("queryAction")->text(), QStringLiteral("query servers"));
+    ASSERT_TRUE(ShowWindow());
+    EXPECT_TRUE(Find<QAction>("Language_ru")->isChecked());
+    EXPECT_FALSE(Find<QAction>("Language_system")->isChecked());
+}
+
+} // namespace
+} // namespace quornel::testing

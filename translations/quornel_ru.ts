@@ -1,0 +1,673 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QtClipboard</name>
+    <message>
+        <source>Cannot open clipboard</source>
+        <translation>Не удалось открыть буфер обмена</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Папка не найдена.
+Проверьте, правильно ли указано имя папки.</translation>
+    </message>
+    <message>
+        <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
+        <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
+        <translation>Списки серверов CS (*.vdf);;Архивы zip (*.zip);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::DirectoryMenuController</name>
+    <message>
+        <source>Steam favourites (account %1)</source>
+        <translation>Избранное Steam (аккаунт %1)</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::LastListController</name>
+    <message>
+        <source>1 server</source>
+        <translation>1 сервер</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n servers</source>
+        <translation>
+            <numerusform>%n сервер</numerusform>
+            <numerusform>%n сервера</numerusform>
+            <numerusform>%n серверов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bring back the last list</source>
+        <translation>вернуть прошлый список</translation>
+    </message>
+    <message>
+        <source>brings back the list that the window held when it last closed</source>
+        <translation>возвращает список, который был в окне при последнем закрытии</translation>
+    </message>
+    <message>
+        <source>last list kept (%1): right-click the list</source>
+        <translation>прошлый список сохранён (%1): правый щелчок по списку</translation>
+    </message>
+    <message>
+        <source>right click: bring back the last list (%1)</source>
+        <translation>правый щелчок: вернуть прошлый список (%1)</translation>
+    </message>
+    <message>
+        <source>brought back %1 of the last list</source>
+        <translation>возвращено из прошлого списка: %1</translation>
+    </message>
+    <message>
+        <source>the list is not kept: %1</source>
+        <translation>список не сохранён: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::MainWindow</name>
+    <message>
+        <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
+use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
+exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server</source>
+        <translation>можно ввести адрес сервера с портом и имя сервера. в этом случае
+ставьте (:) после адреса и (,) или (;) перед именем сервера (пробелы не важны)
+пример: 192.168.0.1:27017 ; ][Moltrix][ CS Server</translation>
+    </message>
+    <message>
+        <source>copy addresses to clipboard (only selected lines will be coppied)<byte value="xd"/>
+to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
+press Ctrl+A to select all lines</source>
+        <translation>копировать адреса в буфер обмена (только выделенные строки)
+чтобы выделить несколько строк, щёлкайте по ним с Ctrl или Shift
+Ctrl+A выделяет все строки</translation>
+    </message>
+    <message>
+        <source>copy addresses to clipboard (only selected lines will be coppied)</source>
+        <translation>копировать адреса в буфер обмена (только выделенные строки)</translation>
+    </message>
+    <message>
+        <source>paste addresses from clipboard<byte value="xd"/>
+format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
+        <translation>вставить адреса из буфера обмена
+формат может быть (но не обязательно) &quot;ip-адрес:порт ; имя сервера&quot;</translation>
+    </message>
+    <message>
+        <source>paste addresses from clipboard</source>
+        <translation>вставить адреса из буфера обмена</translation>
+    </message>
+    <message>
+        <source>add server address</source>
+        <translation>добавить адрес сервера</translation>
+    </message>
+    <message>
+        <source>sub server address</source>
+        <extracomment>The remove button&apos;s hint: removes the selected rows.</extracomment>
+        <translation>удалить адрес сервера</translation>
+    </message>
+    <message>
+        <source>clear server address list</source>
+        <translation>очистить список адресов</translation>
+    </message>
+    <message>
+        <source>load server addresses from &quot;ServerBrowser.vdf&quot; file</source>
+        <translation>загрузить адреса серверов из файла &quot;ServerBrowser.vdf&quot;</translation>
+    </message>
+    <message>
+        <source>export server addresses as &quot;ServerBrowser.vdf&quot; file</source>
+        <translation>экспортировать адреса серверов в файл &quot;ServerBrowser.vdf&quot;</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
+        <translation>резервная копия файла &quot;ServerBrowser.vdf&quot; (zip)</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
+        <translation>восстановить &quot;ServerBrowser.vdf&quot; (из zip)</translation>
+    </message>
+    <message>
+        <source>show pasting error log</source>
+        <translation>показать журнал ошибок вставки</translation>
+    </message>
+    <message>
+        <source>predefined paths</source>
+        <translation>пути установки</translation>
+    </message>
+    <message>
+        <source>right click for popup menu</source>
+        <translation>правый щелчок: контекстное меню</translation>
+    </message>
+    <message>
+        <source>1- copy all selected (2,3)</source>
+        <translation>1- копировать выделенное целиком (2,3)</translation>
+    </message>
+    <message>
+        <source>2- copy selected server ip(s)</source>
+        <translation>2- копировать IP выделенных серверов</translation>
+    </message>
+    <message>
+        <source>3- copy selected server name(s)</source>
+        <translation>3- копировать имена выделенных серверов</translation>
+    </message>
+    <message>
+        <source>change server name(s)</source>
+        <translation>переименовать сервер(ы)</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>сведения о сервере</translation>
+    </message>
+    <message>
+        <source>show the selected server&apos;s answer, players and rules (Ctrl+I)</source>
+        <translation>показать ответ выделенного сервера, игроков и правила (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The language changes when Quornel starts again.</source>
+        <translation>Язык сменится при следующем запуске Quornel.</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %n</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> %n адрес</numerusform>
+            <numerusform> %n адреса</numerusform>
+            <numerusform> %n адресов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::PasteErrorLogWindow</name>
+    <message>
+        <source>pasting error log</source>
+        <translation>журнал ошибок вставки</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::PredefinedPathsWindow</name>
+    <message>
+        <source>CS Install Dir       :</source>
+        <translation>Папка CS          :</translation>
+    </message>
+    <message>
+        <source>CS:CZ Install Dir :</source>
+        <translation>Папка CS:CZ :</translation>
+    </message>
+    <message>
+        <source>CS:S Install Dir   :</source>
+        <translation>Папка CS:S    :</translation>
+    </message>
+    <message>
+        <source>select CS install directory :</source>
+        <translation>выберите папку установки CS :</translation>
+    </message>
+    <message>
+        <source>select CS:CZ install directory :</source>
+        <translation>выберите папку установки CS:CZ :</translation>
+    </message>
+    <message>
+        <source>select CS:S install directory :</source>
+        <translation>выберите папку установки CS:S :</translation>
+    </message>
+    <message>
+        <source>Predefined Paths</source>
+        <translation>Пути установки</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ServerDetailsPane</name>
+    <message>
+        <source>not sent</source>
+        <extracomment>A detail the server&apos;s answer did not carry.</extracomment>
+        <translation>не передано</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <extracomment>A button: ask the server again.</extracomment>
+        <translation>обновить</translation>
+    </message>
+    <message>
+        <source>ask the server again (the pane also asks every few seconds while it is open)</source>
+        <translation>опросить сервер снова (пока панель открыта, она опрашивает его каждые несколько секунд)</translation>
+    </message>
+    <message>
+        <source>hide the server details (Ctrl+I)</source>
+        <translation>скрыть сведения о сервере (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Headers of the players tab: a player&apos;s name, frags, and time on the server.</extracomment>
+        <translation>Ник</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>Headers of the rules tab: a server setting&apos;s name (a cvar) and its value.</extracomment>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>server</source>
+        <extracomment>A tab of the details pane: what the server says of itself.</extracomment>
+        <translation>сервер</translation>
+    </message>
+    <message>
+        <source>players</source>
+        <extracomment>A tab of the details pane: the list of players on the server.
+----------
+A field of the server&apos;s answer: players on the server out of its slots.</extracomment>
+        <translation>игроки</translation>
+    </message>
+    <message>
+        <source>rules</source>
+        <extracomment>A tab of the details pane: the server&apos;s settings (cvars).</extracomment>
+        <translation>правила</translation>
+    </message>
+    <message>
+        <source>select a server in the list</source>
+        <translation>выберите сервер в списке</translation>
+    </message>
+    <message>
+        <source>asking the server ...</source>
+        <translation>опрос сервера ...</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>not queried: %1</source>
+        <translation>не опрошен: %1</translation>
+    </message>
+    <message>
+        <source>answered, ping %1 ms</source>
+        <translation>ответил, пинг %1 мс</translation>
+    </message>
+    <message>
+        <source>answered, ping ?</source>
+        <translation>ответил, пинг ?</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <extracomment>A field of the server&apos;s answer: the server&apos;s name.</extracomment>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>? (the answer could not be read)</source>
+        <translation>? (ответ не удалось прочитать)</translation>
+    </message>
+    <message>
+        <source>map</source>
+        <translation>карта</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>игра</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <extracomment>A field of the server&apos;s answer: whether joining asks for a password.</extracomment>
+        <translation>пароль</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>VAC</source>
+        <extracomment>A field of the server&apos;s answer: Valve Anti-Cheat.</extracomment>
+        <translation>VAC</translation>
+    </message>
+    <message>
+        <source>secured</source>
+        <translation>защищён</translation>
+    </message>
+    <message>
+        <source>not secured</source>
+        <translation>не защищён</translation>
+    </message>
+    <message>
+        <source>game port</source>
+        <translation>игровой порт</translation>
+    </message>
+    <message>
+        <source>SteamID</source>
+        <translation>SteamID</translation>
+    </message>
+    <message>
+        <source>tags</source>
+        <extracomment>A field of the server&apos;s answer: its keywords (sv_tags).</extracomment>
+        <translation>теги</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>SourceTV</source>
+        <extracomment>%1 is the SourceTV&apos;s name, %2 its port.</extracomment>
+        <translation>SourceTV</translation>
+    </message>
+    <message>
+        <source>%1 on port %2</source>
+        <translation>%1 на порту %2</translation>
+    </message>
+    <message>
+        <source>game id</source>
+        <translation>ID игры</translation>
+    </message>
+    <message>
+        <source>players (%1)</source>
+        <translation>игроки (%1)</translation>
+    </message>
+    <message>
+        <source>players (no answer)</source>
+        <translation>игроки (нет ответа)</translation>
+    </message>
+    <message>
+        <source>rules (%1)</source>
+        <translation>правила (%1)</translation>
+    </message>
+    <message>
+        <source>rules (no answer)</source>
+        <translation>правила (нет ответа)</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ServerListModel</name>
+    <message>
+        <source> (+1 bot)</source>
+        <translation> (+1 бот)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (+%n bots)</source>
+        <translation>
+            <numerusform> (+%n бот)</numerusform>
+            <numerusform> (+%n бота)</numerusform>
+            <numerusform> (+%n ботов)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not an address</source>
+        <translation>не адрес</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>имя хоста не найдено</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>адрес 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>широковещательный адрес</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>групповой адрес</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>порт 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 не поддерживается</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>время поиска хоста истекло</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>сеть недоступна</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>нет маршрута к хосту</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>сеть не работает</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>отправка запрещена</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>нет места в буфере отправки</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>отправка не удалась</translation>
+    </message>
+    <message>
+        <source>watched</source>
+        <extracomment>The hint of a watched server&apos;s eye mark.</extracomment>
+        <translation>отслеживается</translation>
+    </message>
+    <message>
+        <source>the server asks for a password</source>
+        <translation>сервер с паролем</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <extracomment>The ping column of a server that was asked and stayed silent.</extracomment>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>not queried</source>
+        <translation>не опрошен</translation>
+    </message>
+    <message>
+        <source>line</source>
+        <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>Адрес сервера</translation>
+    </message>
+    <message>
+        <source>Server Name</source>
+        <translation>Имя сервера</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation>Пинг</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <extracomment>A column header: players on the server out of its slots.</extracomment>
+        <translation>Игроки</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::StatusController</name>
+    <message>
+        <source>query servers</source>
+        <translation>опросить серверы</translation>
+    </message>
+    <message>
+        <source>query selected servers</source>
+        <translation>опросить выделенные серверы</translation>
+    </message>
+    <message>
+        <source>stop the query</source>
+        <translation>остановить опрос</translation>
+    </message>
+    <message>
+        <source>select servers that did not answer</source>
+        <translation>выделить не ответившие серверы</translation>
+    </message>
+    <message>
+        <source>take names from the servers</source>
+        <translation>взять имена у серверов</translation>
+    </message>
+    <message>
+        <source>join game</source>
+        <extracomment>Connect to the server in the game.</extracomment>
+        <translation>подключиться</translation>
+    </message>
+    <message>
+        <source>start the game on this server (also a double-click or Enter on a row)</source>
+        <translation>запустить игру на этом сервере (или двойной щелчок, или Enter на строке)</translation>
+    </message>
+    <message numerus="yes">
+        <source>servers that did not answer: %n selected</source>
+        <translation>
+            <numerusform>не ответили: выделен %n сервер</numerusform>
+            <numerusform>не ответили: выделено %n сервера</numerusform>
+            <numerusform>не ответили: выделено %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying 0 of %n servers</source>
+        <translation>
+            <numerusform>опрос: 0 из %n сервера</numerusform>
+            <numerusform>опрос: 0 из %n серверов</numerusform>
+            <numerusform>опрос: 0 из %n серверов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game could not be started: no program on this computer opens %1
+
+Joining a server needs Steam installed</source>
+        <translation>Не удалось запустить игру: на этом компьютере нет программы, которая открывает %1
+
+Для подключения к серверу нужен установленный Steam</translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %1 of %n servers</source>
+        <translation>
+            <numerusform>опрос: %1 из %n сервера</numerusform>
+            <numerusform>опрос: %1 из %n серверов</numerusform>
+            <numerusform>опрос: %1 из %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n servers answered</source>
+        <translation>
+            <numerusform>ответили %1 из %n сервера</numerusform>
+            <numerusform>ответили %1 из %n серверов</numerusform>
+            <numerusform>ответили %1 из %n серверов</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::WatchController</name>
+    <message>
+        <source>watch this server</source>
+        <translation>следить за сервером</translation>
+    </message>
+    <message>
+        <source>ask this server again every half minute and tell me when it gets players, comes back, or a friend joins</source>
+        <translation>опрашивать сервер каждые полминуты и сообщать, когда на нём появятся игроки, он снова заработает или зайдёт друг</translation>
+    </message>
+    <message>
+        <source>also tell me when it has at least this many players (empty: only when it gets players):</source>
+        <translation>также сообщить, когда игроков станет не меньше (пусто: только когда появятся игроки):</translation>
+    </message>
+    <message>
+        <source>and when one of these players joins (names, separated by commas):</source>
+        <translation>и когда зайдёт один из этих игроков (ники через запятую):</translation>
+    </message>
+    <message>
+        <source>%1 has players: %2</source>
+        <translation>на %1 есть игроки: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has reached %n players</source>
+        <translation>
+            <numerusform>на %1 уже %n игрок</numerusform>
+            <numerusform>на %1 уже %n игрока</numerusform>
+            <numerusform>на %1 уже %n игроков</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 answers again</source>
+        <translation>%1 снова отвечает</translation>
+    </message>
+    <message>
+        <source>%1 is playing on %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 the server.</extracomment>
+        <translation>%1 играет на %2</translation>
+    </message>
+    <message>
+        <source>Quornel: a watched server</source>
+        <translation>Quornel: отслеживаемый сервер</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::WindowCommands</name>
+    <message>
+        <source>Quornel v1.6<byte value="xd"/>
+coded by  ][ Moltrix ][<byte value="xd"/>
+<byte value="xd"/>
+favourite servers list editor for CS</source>
+        <translation>Quornel v1.6
+автор:  ][ Moltrix ][
+
+редактор списка избранных серверов CS</translation>
+    </message>
+    <message>
+        <source>the language of the window, from the next start</source>
+        <translation>язык окна, со следующего запуска</translation>
+    </message>
+    <message>
+        <source>system</source>
+        <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
+        <translation>как в системе</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Поверх всех окон</translation>
+    </message>
+    <message>
+        <source>contact info ...</source>
+        <translation>контакты ...</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The menu item that opens the list of languages.</extracomment>
+        <translation>язык</translation>
+    </message>
+</context>
+</TS>
