@@ -30,6 +30,318 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>quornel::ui::FindRunner</name>
+    <message>
+        <source>the source failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::FindWindow</name>
+    <message>
+        <source>find servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 servers listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asking the servers: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam Web API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>master servers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HOST:PORT, HOST:PORT ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change key...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* matches anything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US east</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US west</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle East</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valve&apos;s syntax, such as \nor\1\map\de_aztec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show suspect servers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;map:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>n&amp;ame:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;region:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max &amp;ping:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ra&amp;w filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per &amp;IP at most:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add to &amp;favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import &amp;blacklist...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blacklist this server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import blacklist...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the master servers to ask as HOST:PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answered (%1): the key is kept for this run only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asking the source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list found is not kept for later: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asking the servers: 0 of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The source failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (check the key: &quot;change key...&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the last list found (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last list found can no longer be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n servers found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n shown</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n suspect</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n suspect (hidden)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>found servers: %1 added to the list, %2 already there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no blacklist file beside the settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The blacklist %1 has been added to the blacklist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::FoundModel</name>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::KeyDialog</name>
+    <message>
+        <source>Steam Web API key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 letters and digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::LastListController</name>
     <message>
         <source>1 server</source>
@@ -172,6 +484,14 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>find servers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
