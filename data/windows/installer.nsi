@@ -87,11 +87,12 @@ Page custom UsersPage UsersPageLeave
 ; The setup's own texts in each language.
 LangString UsersTitle ${LANG_ENGLISH} "Choose Users"
 LangString UsersSubtitle ${LANG_ENGLISH} "Choose for whom to install Quornel."
-LangString UsersLabel ${LANG_ENGLISH} "$(UsersLabel)"
-LangString UsersOnlyMe ${LANG_ENGLISH} "$(UsersOnlyMe)"
-LangString UsersAnyone ${LANG_ENGLISH} "$(UsersAnyone)"
+LangString UsersLabel ${LANG_ENGLISH} "Install Quornel for:"
+LangString UsersOnlyMe ${LANG_ENGLISH} "&Only me (no administrator rights needed)"
+LangString UsersAnyone ${LANG_ENGLISH} "&Anyone who uses this computer (needs administrator rights)"
 LangString InstallingElevated ${LANG_ENGLISH} "Installing for everyone, with administrator rights ..."
 LangString NotInstalledRefused ${LANG_ENGLISH} "Not installed: installing for everyone needs administrator rights."
+LangString ElevatedFailed ${LANG_ENGLISH} "Not installed: the installation with administrator rights failed (exit code $0)."
 LangString InstalledInto ${LANG_ENGLISH} "Installed into $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_ENGLISH} "Quornel is installed for everyone: removing it needs administrator rights."
 LangString UsersTitle ${LANG_RUSSIAN} "Выбор пользователей"
@@ -101,6 +102,7 @@ LangString UsersOnlyMe ${LANG_RUSSIAN} "&Только меня (права ад�
 LangString UsersAnyone ${LANG_RUSSIAN} "&Всех пользователей компьютера (нужны права администратора)"
 LangString InstallingElevated ${LANG_RUSSIAN} "Установка для всех, с правами администратора ..."
 LangString NotInstalledRefused ${LANG_RUSSIAN} "Не установлено: для установки для всех нужны права администратора."
+LangString ElevatedFailed ${LANG_RUSSIAN} "Не установлено: установка с правами администратора не удалась (код выхода $0)."
 LangString InstalledInto ${LANG_RUSSIAN} "Установлено в $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_RUSSIAN} "Quornel установлен для всех: для удаления нужны права администратора."
 LangString UsersTitle ${LANG_UKRAINIAN} "Choose Users" ; TODO translate
@@ -110,6 +112,7 @@ LangString UsersOnlyMe ${LANG_UKRAINIAN} "&Only me (no administrator rights need
 LangString UsersAnyone ${LANG_UKRAINIAN} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
 LangString InstallingElevated ${LANG_UKRAINIAN} "Installing for everyone, with administrator rights ..." ; TODO translate
 LangString NotInstalledRefused ${LANG_UKRAINIAN} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString ElevatedFailed ${LANG_UKRAINIAN} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
 LangString InstalledInto ${LANG_UKRAINIAN} "Installed into $INSTDIR" ; TODO translate
 LangString UninstallNeedsAdmin ${LANG_UKRAINIAN} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 LangString UsersTitle ${LANG_PORTUGUESEBR} "Choose Users" ; TODO translate
@@ -119,6 +122,7 @@ LangString UsersOnlyMe ${LANG_PORTUGUESEBR} "&Only me (no administrator rights n
 LangString UsersAnyone ${LANG_PORTUGUESEBR} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
 LangString InstallingElevated ${LANG_PORTUGUESEBR} "Installing for everyone, with administrator rights ..." ; TODO translate
 LangString NotInstalledRefused ${LANG_PORTUGUESEBR} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString ElevatedFailed ${LANG_PORTUGUESEBR} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
 LangString InstalledInto ${LANG_PORTUGUESEBR} "Installed into $INSTDIR" ; TODO translate
 LangString UninstallNeedsAdmin ${LANG_PORTUGUESEBR} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 LangString UsersTitle ${LANG_POLISH} "Choose Users" ; TODO translate
@@ -128,6 +132,7 @@ LangString UsersOnlyMe ${LANG_POLISH} "&Only me (no administrator rights needed)
 LangString UsersAnyone ${LANG_POLISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
 LangString InstallingElevated ${LANG_POLISH} "Installing for everyone, with administrator rights ..." ; TODO translate
 LangString NotInstalledRefused ${LANG_POLISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString ElevatedFailed ${LANG_POLISH} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
 LangString InstalledInto ${LANG_POLISH} "Installed into $INSTDIR" ; TODO translate
 LangString UninstallNeedsAdmin ${LANG_POLISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 LangString UsersTitle ${LANG_TURKISH} "Choose Users" ; TODO translate
@@ -137,6 +142,7 @@ LangString UsersOnlyMe ${LANG_TURKISH} "&Only me (no administrator rights needed
 LangString UsersAnyone ${LANG_TURKISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
 LangString InstallingElevated ${LANG_TURKISH} "Installing for everyone, with administrator rights ..." ; TODO translate
 LangString NotInstalledRefused ${LANG_TURKISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString ElevatedFailed ${LANG_TURKISH} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
 LangString InstalledInto ${LANG_TURKISH} "Installed into $INSTDIR" ; TODO translate
 LangString UninstallNeedsAdmin ${LANG_TURKISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 LangString UsersTitle ${LANG_GERMAN} "Choose Users" ; TODO translate
@@ -146,6 +152,7 @@ LangString UsersOnlyMe ${LANG_GERMAN} "&Only me (no administrator rights needed)
 LangString UsersAnyone ${LANG_GERMAN} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
 LangString InstallingElevated ${LANG_GERMAN} "Installing for everyone, with administrator rights ..." ; TODO translate
 LangString NotInstalledRefused ${LANG_GERMAN} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString ElevatedFailed ${LANG_GERMAN} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
 LangString InstalledInto ${LANG_GERMAN} "Installed into $INSTDIR" ; TODO translate
 LangString UninstallNeedsAdmin ${LANG_GERMAN} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 LangString UsersTitle ${LANG_SPANISH} "Choose Users" ; TODO translate
@@ -155,6 +162,7 @@ LangString UsersOnlyMe ${LANG_SPANISH} "&Only me (no administrator rights needed
 LangString UsersAnyone ${LANG_SPANISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
 LangString InstallingElevated ${LANG_SPANISH} "Installing for everyone, with administrator rights ..." ; TODO translate
 LangString NotInstalledRefused ${LANG_SPANISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString ElevatedFailed ${LANG_SPANISH} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
 LangString InstalledInto ${LANG_SPANISH} "Installed into $INSTDIR" ; TODO translate
 LangString UninstallNeedsAdmin ${LANG_SPANISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 LangString UsersTitle ${LANG_SIMPCHINESE} "Choose Users" ; TODO translate
@@ -164,6 +172,7 @@ LangString UsersOnlyMe ${LANG_SIMPCHINESE} "&Only me (no administrator rights ne
 LangString UsersAnyone ${LANG_SIMPCHINESE} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
 LangString InstallingElevated ${LANG_SIMPCHINESE} "Installing for everyone, with administrator rights ..." ; TODO translate
 LangString NotInstalledRefused ${LANG_SIMPCHINESE} "Not installed: installing for everyone needs administrator rights." ; TODO translate
+LangString ElevatedFailed ${LANG_SIMPCHINESE} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
 LangString InstalledInto ${LANG_SIMPCHINESE} "Installed into $INSTDIR" ; TODO translate
 LangString UninstallNeedsAdmin ${LANG_SIMPCHINESE} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
 
@@ -272,11 +281,11 @@ Function UsersPage
   ${If} $0 == error
     Abort
   ${EndIf}
-  ${NSD_CreateLabel} 0 0 100% 20u "Install Quornel for:"
+  ${NSD_CreateLabel} 0 0 100% 20u "$(UsersLabel)"
   Pop $0
-  ${NSD_CreateRadioButton} 10u 24u 100% 12u "&Only me (no administrator rights needed)"
+  ${NSD_CreateRadioButton} 10u 24u 100% 12u "$(UsersOnlyMe)"
   Pop $CurrentUserButton
-  ${NSD_CreateRadioButton} 10u 42u 100% 12u "&Anyone who uses this computer (needs administrator rights)"
+  ${NSD_CreateRadioButton} 10u 42u 100% 12u "$(UsersAnyone)"
   Pop $AllUsersButton
   ${If} $AllUsers == 1
     ${NSD_Check} $AllUsersButton
@@ -345,7 +354,7 @@ Section "Quornel"
     ${If} $0 == "refused"
       Abort "$(NotInstalledRefused)"
     ${ElseIf} $0 != 0
-      Abort "Not installed: the installation with administrator rights failed (exit code $0)."
+      Abort "$(ElevatedFailed)"
     ${EndIf}
     DetailPrint "$(InstalledInto)"
     Return
