@@ -3,19 +3,14 @@
 #include "common/DottedQuad.h"
 #include "common/Errors.h"
 
-#include <asio.hpp>
-
 #include <unordered_set>
 
 namespace quornel::find {
 
 namespace {
 
-using asio::ip::udp;
-
 // The port masters of this game listen on when none is given.
 constexpr uint16_t kMasterPort = 27010;
-constexpr size_t kReceiveBuffer = 65536;
 
 } // namespace
 
@@ -41,92 +36,81 @@ status::Endpoint MasterEndpoint(std::string_view text, HostLookup& lookup)
     return endpoint;
 }
 
-struct MasterSearch::Impl {
-    void Pump();
-    void Receive();
+// The masters' sessions as the transport's loop: every page each session
+// asks for goes out on the one socket, and each datagram goes to the
+// session of the master that sent it.
+struct MasterSearch::Impl final : status::TransportLoop {
+    void Received(status::Endpoint from, status::Bytes datagram, TimePoint arrived) override;
+    bool Turn() override;
+    std::optional<TimePoint> NextTurn(TimePoint now) override;
 
     std::vector<MasterSession> sessions;
+    std::unique_ptr<status::UdpTransport> transport;
     std::function<void(size_t)> progress;
     std::atomic<bool> stopped{false};
-    asio::io_context io;
-    udp::socket socket{io};
-    asio::steady_timer timer{io};
-    udp::endpoint from;
-    std::vector<uint8_t> buffer = std::vector<uint8_t>(kReceiveBuffer);
     std::vector<std::string> outgoing;
     MasterResult result;
     std::unordered_set<uint64_t> known;
     std::vector<size_t> taken; // of each session's servers, those already in the result
 };
 
-void MasterSearch::Impl::Pump()
+void MasterSearch::Impl::Received(status::Endpoint from, status::Bytes datagram, TimePoint arrived)
 {
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        MasterSession& session = sessions[i];
+        if (!(session.Master() == from))
+            continue;
+        session.Receive(datagram, arrived);
+        const auto& servers = session.Servers();
+        for (; taken[i] < servers.size(); ++taken[i]) {
+            const status::Endpoint s = servers[taken[i]];
+            if (known.insert(uint64_t{s.address} << 16 | s.port).second) {
+                FoundServer found;
+                found.endpoint = s;
+                result.servers.push_back(std::move(found));
+            }
+        }
+        if (progress)
+            progress(result.servers.size());
+    }
+}
+
+bool MasterSearch::Impl::Turn()
+{
+    if (stopped)
+        return false;
     const TimePoint now = Clock::now();
-    std::optional<TimePoint> next;
     bool running = false;
     for (MasterSession& session : sessions) {
         session.Advance(now, outgoing);
-        const status::Endpoint to = session.Master();
-        for (const std::string& datagram : outgoing) {
-            asio::error_code error;
-            socket.send_to(asio::buffer(datagram), udp::endpoint(asio::ip::address_v4(to.address), to.port), 0, error);
-            // A refused send is retried with the page; its silence ends it.
-            (void)error;
-        }
+        // A send the system refused or had no room for is retried with the
+        // page; the master's silence then ends the session.
+        for (const std::string& datagram : outgoing)
+            transport->Send(session.Master(), datagram);
         outgoing.clear();
-        if (const std::optional<TimePoint> at = session.NextDeadline()) {
-            running = true;
-            if (!next || *at < *next)
-                next = *at;
-        }
+        running = running || session.NextDeadline();
     }
-    if (!running || stopped) {
-        io.stop();
-        return;
-    }
-    timer.expires_at(*next);
-    timer.async_wait([this](const asio::error_code& ec) {
-        if (!ec)
-            Pump();
-    });
+    return running;
 }
 
-void MasterSearch::Impl::Receive()
+std::optional<TimePoint> MasterSearch::Impl::NextTurn(TimePoint)
 {
-    socket.async_receive_from(asio::buffer(buffer), from, [this](const asio::error_code& ec, size_t size) {
-        if (ec == asio::error::operation_aborted)
-            return;
-        // Other errors (a port-unreachable report on Windows) end no session.
-        if (!ec && from.address().is_v4()) {
-            const status::Endpoint sender{from.address().to_v4().to_uint(), from.port()};
-            for (size_t i = 0; i < sessions.size(); ++i) {
-                MasterSession& session = sessions[i];
-                if (!(session.Master() == sender))
-                    continue;
-                session.Receive(status::Bytes(buffer.data(), size), Clock::now());
-                const auto& servers = session.Servers();
-                for (; taken[i] < servers.size(); ++taken[i]) {
-                    const status::Endpoint s = servers[taken[i]];
-                    if (known.insert(uint64_t{s.address} << 16 | s.port).second) {
-                        FoundServer found;
-                        found.endpoint = s;
-                        result.servers.push_back(std::move(found));
-                    }
-                }
-                if (progress)
-                    progress(result.servers.size());
-            }
-            Pump();
-        }
-        Receive();
-    });
+    std::optional<TimePoint> next;
+    for (const MasterSession& session : sessions) {
+        if (const std::optional<TimePoint> at = session.NextDeadline(); at && (!next || *at < *next))
+            next = at;
+    }
+    return next;
 }
 
-MasterSearch::MasterSearch(std::vector<status::Endpoint> masters, MasterOptions options) : impl_(std::make_unique<Impl>())
+MasterSearch::MasterSearch(std::vector<status::Endpoint> masters, MasterOptions options,
+                           std::unique_ptr<status::UdpTransport> transport)
+    : impl_(std::make_unique<Impl>())
 {
     for (const status::Endpoint& master : masters)
         impl_->sessions.emplace_back(master, options);
     impl_->taken.assign(impl_->sessions.size(), 0);
+    impl_->transport = transport ? std::move(transport) : status::MakeSystemTransport();
 }
 
 MasterSearch::~MasterSearch() = default;
@@ -135,17 +119,8 @@ MasterResult MasterSearch::Run(const std::function<void(size_t found)>& progress
 {
     Impl& m = *impl_;
     m.progress = progress;
-    asio::error_code ec;
-    m.socket.open(udp::v4(), ec);
-    if (!ec)
-        m.socket.bind(udp::endpoint(udp::v4(), 0), ec);
-    if (ec)
-        throw QuornelError("can't open a UDP socket: " + ec.message());
-    if (!m.stopped) {
-        m.Receive();
-        m.Pump();
-        m.io.run();
-    }
+    m.transport->Open();
+    m.transport->Run(m);
     for (const MasterSession& session : m.sessions) {
         if (!session.Error().empty())
             m.result.errors.push_back(session.Error());
@@ -156,7 +131,7 @@ MasterResult MasterSearch::Run(const std::function<void(size_t found)>& progress
 void MasterSearch::Stop()
 {
     impl_->stopped = true;
-    impl_->io.stop();
+    impl_->transport->Interrupt();
 }
 
 } // namespace quornel::find

@@ -3,6 +3,7 @@
 #include "address/HostLookup.h"
 #include "find/FoundServer.h"
 #include "find/MasterProtocol.h"
+#include "status/UdpTransport.h"
 
 #include <atomic>
 #include <functional>
@@ -25,17 +26,21 @@ struct MasterResult {
     std::vector<std::string> errors;
 };
 
-// Asks the masters for their lists at the same time over one UDP socket,
-// each paced on its own, until each list has ended or failed, or Stop.
+// Asks the masters for their lists at the same time over one UDP socket
+// (the status query's transport), each paced on its own, until each list has
+// ended or failed, or Stop.
 class MasterSearch final {
 public:
-    MasterSearch(std::vector<status::Endpoint> masters, MasterOptions options);
+    // The system's transport unless one is given (the tests').
+    MasterSearch(std::vector<status::Endpoint> masters, MasterOptions options,
+                 std::unique_ptr<status::UdpTransport> transport = nullptr);
     ~MasterSearch();
     MasterSearch(const MasterSearch&) = delete;
     MasterSearch& operator=(const MasterSearch&) = delete;
 
     // Runs on the calling thread; progress gets the servers known so far
-    // after each page. Raises QuornelError when no socket can be opened.
+    // after each page. Raises QuornelError when no socket can be opened or
+    // the wait fails.
     MasterResult Run(const std::function<void(size_t found)>& progress = {});
     // Ends Run promptly, keeping what has come; from any thread.
     void Stop();
