@@ -35,320 +35,320 @@ Please verify the correct directory name was given.</source>
     <name>quornel::ui::FindRunner</name>
     <message>
         <source>the source failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка источника</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindWindow</name>
     <message>
         <source>find servers</source>
-        <translation type="unfinished"></translation>
+        <translation>поиск серверов</translation>
     </message>
     <message>
         <source>%1 servers listed</source>
-        <translation type="unfinished"></translation>
+        <translation>получено серверов: %1</translation>
     </message>
     <message>
         <source>%1 received</source>
-        <translation type="unfinished"></translation>
+        <translation>получено %1</translation>
     </message>
     <message>
         <source>asking the servers: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>опрос серверов: %1 из %2</translation>
     </message>
     <message>
         <source>Steam Web API</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API</translation>
     </message>
     <message>
         <source>master servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>мастер-серверы:</translation>
     </message>
     <message>
         <source>HOST:PORT, HOST:PORT ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ХОСТ:ПОРТ, ХОСТ:ПОРТ ...</translation>
     </message>
     <message>
         <source>change key...</source>
-        <translation type="unfinished"></translation>
+        <translation>сменить ключ...</translation>
     </message>
     <message>
         <source>* matches anything</source>
-        <translation type="unfinished"></translation>
+        <translation>* — любой текст</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>все</translation>
     </message>
     <message>
         <source>US east</source>
-        <translation type="unfinished"></translation>
+        <translation>США, восток</translation>
     </message>
     <message>
         <source>US west</source>
-        <translation type="unfinished"></translation>
+        <translation>США, запад</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Южная Америка</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Европа</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Азия</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Австралия</translation>
     </message>
     <message>
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Ближний Восток</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message>
         <source>Valve&apos;s syntax, such as \nor\1\map\de_aztec</source>
-        <translation type="unfinished"></translation>
+        <translation>синтаксис Valve, например \nor\1\map\de_aztec</translation>
     </message>
     <message>
         <source>not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>не пустые</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation type="unfinished"></translation>
+        <translation>не полные</translation>
     </message>
     <message>
         <source>no password</source>
-        <translation type="unfinished"></translation>
+        <translation>без пароля</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>любой</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> мс</translation>
     </message>
     <message>
         <source>no cap</source>
-        <translation type="unfinished"></translation>
+        <translation>без лимита</translation>
     </message>
     <message>
         <source>show suspect servers</source>
-        <translation type="unfinished"></translation>
+        <translation>показывать подозрительные</translation>
     </message>
     <message>
         <source>&amp;map:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;карта:</translation>
     </message>
     <message>
         <source>n&amp;ame:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;имя:</translation>
     </message>
     <message>
         <source>&amp;region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;регион:</translation>
     </message>
     <message>
         <source>max &amp;ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>макс. &amp;пинг:</translation>
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;фильтр Valve:</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;макс. на IP:</translation>
     </message>
     <message>
         <source>&amp;find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;найти</translation>
     </message>
     <message>
         <source>&amp;stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;стоп</translation>
     </message>
     <message>
         <source>add to &amp;favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;добавить в избранное</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>импорт &amp;чёрного списка...</translation>
     </message>
     <message>
         <source>add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>добавить в избранное</translation>
     </message>
     <message>
         <source>blacklist this server</source>
-        <translation type="unfinished"></translation>
+        <translation>в чёрный список</translation>
     </message>
     <message>
         <source>copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>копировать адрес</translation>
     </message>
     <message>
         <source>import blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>импорт чёрного списка...</translation>
     </message>
     <message>
         <source>Give the master servers to ask as HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите мастер-серверы для опроса в виде ХОСТ:ПОРТ</translation>
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище ключей не ответило (%1): ключ сохранён только до выхода из программы.</translation>
     </message>
     <message>
         <source>asking the source</source>
-        <translation type="unfinished"></translation>
+        <translation>запрос к источнику</translation>
     </message>
     <message>
         <source>The list found is not kept for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты поиска не сохранены: %1</translation>
     </message>
     <message>
         <source>asking the servers: 0 of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>опрос серверов: 0 из %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено.</translation>
     </message>
     <message>
         <source>The source failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка источника: %1</translation>
     </message>
     <message>
         <source> (check the key: &quot;change key...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (проверьте ключ: &quot;сменить ключ...&quot;)</translation>
     </message>
     <message>
         <source>show the last list found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>показать прошлые результаты (%1)</translation>
     </message>
     <message>
         <source>The last list found can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать прошлые результаты поиска</translation>
     </message>
     <message numerus="yes">
         <source>%n servers found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Найден %n сервер</numerusform>
+            <numerusform>Найдено %n сервера</numerusform>
+            <numerusform>Найдено %n серверов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, показан %n</numerusform>
+            <numerusform>, показано %n</numerusform>
+            <numerusform>, показано %n</numerusform>
         </translation>
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>; отброшено: %1 link-local, %2 из чёрного списка, %3 сверх %4 на IP-адрес</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n подозрительный</numerusform>
+            <numerusform>; %n подозрительных</numerusform>
+            <numerusform>; %n подозрительных</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect (hidden)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n подозрительный (скрыт)</numerusform>
+            <numerusform>; %n подозрительных (скрыты)</numerusform>
+            <numerusform>; %n подозрительных (скрыты)</numerusform>
         </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>найденные серверы: %1 добавлено в список, %2 уже были</translation>
     </message>
     <message>
         <source>There is no blacklist file beside the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядом с настройками нет файла чёрного списка</translation>
     </message>
     <message>
         <source>import blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>импорт чёрного списка</translation>
     </message>
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 добавлен в чёрный список.</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Ник</translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished">Карта</translation>
+        <translation>Карта</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Игроки</translation>
+        <translation>Игроки</translation>
     </message>
     <message>
         <source>Bots</source>
-        <translation type="unfinished"></translation>
+        <translation>Боты</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished">Пинг</translation>
+        <translation>Пинг</translation>
     </message>
     <message>
         <source>Suspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подозрение</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished">нет ответа</translation>
+        <translation>нет ответа</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::KeyDialog</name>
     <message>
         <source>Steam Web API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ Steam Web API</translation>
     </message>
     <message>
         <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для поиска серверов через Steam Web API нужен ваш собственный ключ. Steam выдаёт его каждому аккаунту Steam на странице &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила Steam запрещают передавать ключ другим, поэтому в Quornel его нет. Ключ хранится в системном хранилище ключей и никогда не показывается и не записывается в файл.</translation>
     </message>
     <message>
         <source>32 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>32 буквы и цифры</translation>
     </message>
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не ключ Steam Web API: он состоит из 32 букв и цифр.</translation>
     </message>
 </context>
 <context>
@@ -506,11 +506,11 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>find servers...</source>
-        <translation type="unfinished"></translation>
+        <translation>найти серверы...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>найти серверы игры через Steam Web API или мастер-серверы (Ctrl+F)</translation>
     </message>
 </context>
 <context>

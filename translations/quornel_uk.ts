@@ -5,7 +5,7 @@
     <name>QtClipboard</name>
     <message>
         <source>Cannot open clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити буфер обміну</translation>
     </message>
 </context>
 <context>
@@ -14,378 +14,380 @@
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Папку не знайдено.
+Перевірте, чи правильно вказано назву папки.</translation>
     </message>
     <message>
         <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
         <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Списки серверів CS (*.vdf);;Архіви zip (*.zip);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Обране Steam (акаунт %1)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindRunner</name>
     <message>
         <source>the source failed</source>
-        <translation type="unfinished"></translation>
+        <translation>помилка джерела</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindWindow</name>
     <message>
         <source>find servers</source>
-        <translation type="unfinished"></translation>
+        <translation>пошук серверів</translation>
     </message>
     <message>
         <source>%1 servers listed</source>
-        <translation type="unfinished"></translation>
+        <translation>отримано серверів: %1</translation>
     </message>
     <message>
         <source>%1 received</source>
-        <translation type="unfinished"></translation>
+        <translation>отримано %1</translation>
     </message>
     <message>
         <source>asking the servers: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>опитування серверів: %1 з %2</translation>
     </message>
     <message>
         <source>Steam Web API</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API</translation>
     </message>
     <message>
         <source>master servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>майстер-сервери:</translation>
     </message>
     <message>
         <source>HOST:PORT, HOST:PORT ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ХОСТ:ПОРТ, ХОСТ:ПОРТ ...</translation>
     </message>
     <message>
         <source>change key...</source>
-        <translation type="unfinished"></translation>
+        <translation>змінити ключ...</translation>
     </message>
     <message>
         <source>* matches anything</source>
-        <translation type="unfinished"></translation>
+        <translation>* — будь-який текст</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>усі</translation>
     </message>
     <message>
         <source>US east</source>
-        <translation type="unfinished"></translation>
+        <translation>США, схід</translation>
     </message>
     <message>
         <source>US west</source>
-        <translation type="unfinished"></translation>
+        <translation>США, захід</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Південна Америка</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Європа</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Азія</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Австралія</translation>
     </message>
     <message>
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Близький Схід</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Африка</translation>
     </message>
     <message>
         <source>Valve&apos;s syntax, such as \nor\1\map\de_aztec</source>
-        <translation type="unfinished"></translation>
+        <translation>синтаксис Valve, наприклад \nor\1\map\de_aztec</translation>
     </message>
     <message>
         <source>not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>не порожні</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation type="unfinished"></translation>
+        <translation>не повні</translation>
     </message>
     <message>
         <source>no password</source>
-        <translation type="unfinished"></translation>
+        <translation>без пароля</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>будь-який</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> мс</translation>
     </message>
     <message>
         <source>no cap</source>
-        <translation type="unfinished"></translation>
+        <translation>без ліміту</translation>
     </message>
     <message>
         <source>show suspect servers</source>
-        <translation type="unfinished"></translation>
+        <translation>показувати підозрілі</translation>
     </message>
     <message>
         <source>&amp;map:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;мапа:</translation>
     </message>
     <message>
         <source>n&amp;ame:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;назва:</translation>
     </message>
     <message>
         <source>&amp;region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;регіон:</translation>
     </message>
     <message>
         <source>max &amp;ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>макс. &amp;пінг:</translation>
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;фільтр Valve:</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>ма&amp;кс. на IP:</translation>
     </message>
     <message>
         <source>&amp;find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;знайти</translation>
     </message>
     <message>
         <source>&amp;stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;стоп</translation>
     </message>
     <message>
         <source>add to &amp;favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;додати в обране</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>імпорт &amp;чорного списку...</translation>
     </message>
     <message>
         <source>add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>додати в обране</translation>
     </message>
     <message>
         <source>blacklist this server</source>
-        <translation type="unfinished"></translation>
+        <translation>у чорний список</translation>
     </message>
     <message>
         <source>copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>копіювати адресу</translation>
     </message>
     <message>
         <source>import blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>імпорт чорного списку...</translation>
     </message>
     <message>
         <source>Give the master servers to ask as HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкажіть майстер-сервери для опитування у вигляді ХОСТ:ПОРТ</translation>
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище ключів не відповіло (%1): ключ збережено лише до виходу з програми.</translation>
     </message>
     <message>
         <source>asking the source</source>
-        <translation type="unfinished"></translation>
+        <translation>запит до джерела</translation>
     </message>
     <message>
         <source>The list found is not kept for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результати пошуку не збережено: %1</translation>
     </message>
     <message>
         <source>asking the servers: 0 of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>опитування серверів: 0 з %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено.</translation>
     </message>
     <message>
         <source>The source failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка джерела: %1</translation>
     </message>
     <message>
         <source> (check the key: &quot;change key...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (перевірте ключ: &quot;змінити ключ...&quot;)</translation>
     </message>
     <message>
         <source>show the last list found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>показати попередні результати (%1)</translation>
     </message>
     <message>
         <source>The last list found can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати попередні результати пошуку</translation>
     </message>
     <message numerus="yes">
         <source>%n servers found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Знайдено %n сервер</numerusform>
+            <numerusform>Знайдено %n сервери</numerusform>
+            <numerusform>Знайдено %n серверів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, показано %n</numerusform>
+            <numerusform>, показано %n</numerusform>
+            <numerusform>, показано %n</numerusform>
         </translation>
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>; відкинуто: %1 link-local, %2 з чорного списку, %3 понад %4 на IP-адресу</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n підозрілий</numerusform>
+            <numerusform>; %n підозрілі</numerusform>
+            <numerusform>; %n підозрілих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect (hidden)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n підозрілий (приховано)</numerusform>
+            <numerusform>; %n підозрілі (приховано)</numerusform>
+            <numerusform>; %n підозрілих (приховано)</numerusform>
         </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>знайдені сервери: %1 додано до списку, %2 вже були</translation>
     </message>
     <message>
         <source>There is no blacklist file beside the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Поруч із налаштуваннями немає файлу чорного списку</translation>
     </message>
     <message>
         <source>import blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>імпорт чорного списку</translation>
     </message>
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 додано до чорного списку.</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Мапа</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Гравці</translation>
     </message>
     <message>
         <source>Bots</source>
-        <translation type="unfinished"></translation>
+        <translation>Боти</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Пінг</translation>
     </message>
     <message>
         <source>Suspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Підозра</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>без відповіді</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::KeyDialog</name>
     <message>
         <source>Steam Web API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ Steam Web API</translation>
     </message>
     <message>
         <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для пошуку серверів через Steam Web API потрібен ваш власний ключ. Steam видає його кожному акаунту Steam на сторінці &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила Steam забороняють передавати ключ іншим, тому в Quornel його немає. Ключ зберігається в системному сховищі ключів і ніколи не показується та не записується у файл.</translation>
     </message>
     <message>
         <source>32 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>32 літери та цифри</translation>
     </message>
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не ключ Steam Web API: він складається з 32 літер і цифр.</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::LastListController</name>
     <message>
         <source>1 server</source>
-        <translation type="unfinished"></translation>
+        <translation>1 сервер</translation>
     </message>
     <message numerus="yes">
         <source>%n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n сервер</numerusform>
+            <numerusform>%n сервери</numerusform>
+            <numerusform>%n серверів</numerusform>
         </translation>
     </message>
     <message>
         <source>bring back the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>повернути попередній список</translation>
     </message>
     <message>
         <source>brings back the list that the window held when it last closed</source>
-        <translation type="unfinished"></translation>
+        <translation>повертає список, який був у вікні під час останнього закриття</translation>
     </message>
     <message>
         <source>last list kept (%1): right-click the list</source>
-        <translation type="unfinished"></translation>
+        <translation>попередній список збережено (%1): правий клік по списку</translation>
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>правий клік: повернути попередній список (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>повернуто з попереднього списку: %1</translation>
     </message>
     <message>
         <source>the list is not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>список не збережено: %1</translation>
     </message>
 </context>
 <context>
@@ -394,154 +396,159 @@ Please verify the correct directory name was given.</source>
         <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
 use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
 exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>можна ввести адресу сервера з портом і назву сервера. у такому разі
+ставте (:) після адреси і (,) або (;) перед назвою сервера (пробіли не важливі)
+приклад: 192.168.0.1:27017 ; ][Moltrix][ CS Server</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)<byte value="xd"/>
 to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
 press Ctrl+A to select all lines</source>
-        <translation type="unfinished"></translation>
+        <translation>копіювати адреси в буфер обміну (лише виділені рядки)
+щоб виділити кілька рядків, клацайте по них із Ctrl або Shift
+Ctrl+A виділяє всі рядки</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)</source>
-        <translation type="unfinished"></translation>
+        <translation>копіювати адреси в буфер обміну (лише виділені рядки)</translation>
     </message>
     <message>
         <source>paste addresses from clipboard<byte value="xd"/>
 format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>вставити адреси з буфера обміну
+формат може бути (але не обов&apos;язково) &quot;ip-адреса:порт ; назва сервера&quot;</translation>
     </message>
     <message>
         <source>paste addresses from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>вставити адреси з буфера обміну</translation>
     </message>
     <message>
         <source>add server address</source>
-        <translation type="unfinished"></translation>
+        <translation>додати адресу сервера</translation>
     </message>
     <message>
         <source>sub server address</source>
         <extracomment>The remove button&apos;s hint: removes the selected rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>видалити адресу сервера</translation>
     </message>
     <message>
         <source>clear server address list</source>
-        <translation type="unfinished"></translation>
+        <translation>очистити список адрес</translation>
     </message>
     <message>
         <source>load server addresses from &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>завантажити адреси серверів з файлу &quot;ServerBrowser.vdf&quot;</translation>
     </message>
     <message>
         <source>export server addresses as &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>експортувати адреси серверів у файл &quot;ServerBrowser.vdf&quot;</translation>
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>резервна копія файлу &quot;ServerBrowser.vdf&quot; (zip)</translation>
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation type="unfinished"></translation>
+        <translation>відновити &quot;ServerBrowser.vdf&quot; (із zip)</translation>
     </message>
     <message>
         <source>show pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>показати журнал помилок вставлення</translation>
     </message>
     <message>
         <source>predefined paths</source>
-        <translation type="unfinished"></translation>
+        <translation>шляхи встановлення</translation>
     </message>
     <message>
         <source>right click for popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>правий клік: контекстне меню</translation>
     </message>
     <message>
         <source>1- copy all selected (2,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>1- копіювати виділене повністю (2,3)</translation>
     </message>
     <message>
         <source>2- copy selected server ip(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>2- копіювати IP виділених серверів</translation>
     </message>
     <message>
         <source>3- copy selected server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>3- копіювати назви виділених серверів</translation>
     </message>
     <message>
         <source>change server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>перейменувати сервер(и)</translation>
     </message>
     <message>
         <source>server details</source>
-        <translation type="unfinished"></translation>
+        <translation>відомості про сервер</translation>
     </message>
     <message>
         <source>show the selected server&apos;s answer, players and rules (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>показати відповідь виділеного сервера, гравців і правила (Ctrl+I)</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома помилка</translation>
     </message>
     <message>
         <source>The language changes when Quornel starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова зміниться під час наступного запуску Quornel.</translation>
     </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n адреса</numerusform>
+            <numerusform> %n адреси</numerusform>
+            <numerusform> %n адрес</numerusform>
         </translation>
     </message>
     <message>
         <source>find servers...</source>
-        <translation type="unfinished"></translation>
+        <translation>знайти сервери...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>знайти сервери гри через Steam Web API або майстер-сервери (Ctrl+F)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
     <message>
         <source>pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>журнал помилок вставлення</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка CS          :</translation>
     </message>
     <message>
         <source>CS:CZ Install Dir :</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка CS:CZ :</translation>
     </message>
     <message>
         <source>CS:S Install Dir   :</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка CS:S    :</translation>
     </message>
     <message>
         <source>select CS install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>виберіть папку встановлення CS :</translation>
     </message>
     <message>
         <source>select CS:CZ install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>виберіть папку встановлення CS:CZ :</translation>
     </message>
     <message>
         <source>select CS:S install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>виберіть папку встановлення CS:S :</translation>
     </message>
     <message>
         <source>Predefined Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Шляхи встановлення</translation>
     </message>
 </context>
 <context>
@@ -549,360 +556,362 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>not sent</source>
         <extracomment>A detail the server&apos;s answer did not carry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не передано</translation>
     </message>
     <message>
         <source>refresh</source>
         <extracomment>A button: ask the server again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>оновити</translation>
     </message>
     <message>
         <source>ask the server again (the pane also asks every few seconds while it is open)</source>
-        <translation type="unfinished"></translation>
+        <translation>опитати сервер знову (поки панель відкрита, вона опитує його кожні кілька секунд)</translation>
     </message>
     <message>
         <source>hide the server details (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>сховати відомості про сервер (Ctrl+I)</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Headers of the players tab: a player&apos;s name, frags, and time on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нік</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Рахунок</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Headers of the rules tab: a server setting&apos;s name (a cvar) and its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметр</translation>
     </message>
     <message>
         <source>server</source>
         <extracomment>A tab of the details pane: what the server says of itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сервер</translation>
     </message>
     <message>
         <source>players</source>
         <extracomment>A tab of the details pane: the list of players on the server.
 ----------
 A field of the server&apos;s answer: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>гравці</translation>
     </message>
     <message>
         <source>rules</source>
         <extracomment>A tab of the details pane: the server&apos;s settings (cvars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>правила</translation>
     </message>
     <message>
         <source>select a server in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>виберіть сервер у списку</translation>
     </message>
     <message>
         <source>asking the server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>опитування сервера ...</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>без відповіді</translation>
     </message>
     <message>
         <source>not queried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не опитано: %1</translation>
     </message>
     <message>
         <source>answered, ping %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>відповів, пінг %1 мс</translation>
     </message>
     <message>
         <source>answered, ping ?</source>
-        <translation type="unfinished"></translation>
+        <translation>відповів, пінг ?</translation>
     </message>
     <message>
         <source>name</source>
         <extracomment>A field of the server&apos;s answer: the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>назва</translation>
     </message>
     <message>
         <source>? (the answer could not be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (відповідь не вдалося прочитати)</translation>
     </message>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>мапа</translation>
     </message>
     <message>
         <source>game</source>
-        <translation type="unfinished"></translation>
+        <translation>гра</translation>
     </message>
     <message>
         <source>password</source>
         <extracomment>A field of the server&apos;s answer: whether joining asks for a password.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пароль</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>так</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ні</translation>
     </message>
     <message>
         <source>VAC</source>
         <extracomment>A field of the server&apos;s answer: Valve Anti-Cheat.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VAC</translation>
     </message>
     <message>
         <source>secured</source>
-        <translation type="unfinished"></translation>
+        <translation>захищений</translation>
     </message>
     <message>
         <source>not secured</source>
-        <translation type="unfinished"></translation>
+        <translation>не захищений</translation>
     </message>
     <message>
         <source>game port</source>
-        <translation type="unfinished"></translation>
+        <translation>ігровий порт</translation>
     </message>
     <message>
         <source>SteamID</source>
-        <translation type="unfinished"></translation>
+        <translation>SteamID</translation>
     </message>
     <message>
         <source>tags</source>
         <extracomment>A field of the server&apos;s answer: its keywords (sv_tags).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>теги</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>немає</translation>
     </message>
     <message>
         <source>SourceTV</source>
         <extracomment>%1 is the SourceTV&apos;s name, %2 its port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SourceTV</translation>
     </message>
     <message>
         <source>%1 on port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 на порту %2</translation>
     </message>
     <message>
         <source>game id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID гри</translation>
     </message>
     <message>
         <source>players (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>гравці (%1)</translation>
     </message>
     <message>
         <source>players (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>гравці (без відповіді)</translation>
     </message>
     <message>
         <source>rules (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>правила (%1)</translation>
     </message>
     <message>
         <source>rules (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>правила (без відповіді)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::ServerListModel</name>
     <message>
         <source> (+1 bot)</source>
-        <translation type="unfinished"></translation>
+        <translation> (+1 бот)</translation>
     </message>
     <message numerus="yes">
         <source> (+%n bots)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n бот)</numerusform>
+            <numerusform> (+%n боти)</numerusform>
+            <numerusform> (+%n ботів)</numerusform>
         </translation>
     </message>
     <message>
         <source>not an address</source>
-        <translation type="unfinished"></translation>
+        <translation>не адреса</translation>
     </message>
     <message>
         <source>host name does not resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>ім&apos;я хоста не знайдено</translation>
     </message>
     <message>
         <source>address 0.0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>адреса 0.0.0.0</translation>
     </message>
     <message>
         <source>broadcast address</source>
-        <translation type="unfinished"></translation>
+        <translation>широкомовна адреса</translation>
     </message>
     <message>
         <source>multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>групова адреса</translation>
     </message>
     <message>
         <source>port 0</source>
-        <translation type="unfinished"></translation>
+        <translation>порт 0</translation>
     </message>
     <message>
         <source>IPv6 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 не підтримується</translation>
     </message>
     <message>
         <source>host lookup timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>час пошуку хоста вичерпано</translation>
     </message>
     <message>
         <source>network is unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>мережа недоступна</translation>
     </message>
     <message>
         <source>no route to host</source>
-        <translation type="unfinished"></translation>
+        <translation>немає маршруту до хоста</translation>
     </message>
     <message>
         <source>network is down</source>
-        <translation type="unfinished"></translation>
+        <translation>мережа не працює</translation>
     </message>
     <message>
         <source>sending not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>надсилання заборонено</translation>
     </message>
     <message>
         <source>no buffer space to send</source>
-        <translation type="unfinished"></translation>
+        <translation>немає місця в буфері надсилання</translation>
     </message>
     <message>
         <source>sending failed</source>
-        <translation type="unfinished"></translation>
+        <translation>надсилання не вдалося</translation>
     </message>
     <message>
         <source>watched</source>
         <extracomment>The hint of a watched server&apos;s eye mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>відстежується</translation>
     </message>
     <message>
         <source>the server asks for a password</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер із паролем</translation>
     </message>
     <message>
         <source>no answer</source>
         <extracomment>The ping column of a server that was asked and stayed silent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>без відповіді</translation>
     </message>
     <message>
         <source>not queried</source>
-        <translation type="unfinished"></translation>
+        <translation>не опитано</translation>
     </message>
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса сервера</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва сервера</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Пінг</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>A column header: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гравці</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Мапа</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
-        <translation type="unfinished"></translation>
+        <translation>опитати сервери</translation>
     </message>
     <message>
         <source>query selected servers</source>
-        <translation type="unfinished"></translation>
+        <translation>опитати виділені сервери</translation>
     </message>
     <message>
         <source>stop the query</source>
-        <translation type="unfinished"></translation>
+        <translation>зупинити опитування</translation>
     </message>
     <message>
         <source>select servers that did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>виділити сервери, що не відповіли</translation>
     </message>
     <message>
         <source>take names from the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>взяти назви із серверів</translation>
     </message>
     <message>
         <source>join game</source>
         <extracomment>Connect to the server in the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>підключитися</translation>
     </message>
     <message>
         <source>start the game on this server (also a double-click or Enter on a row)</source>
-        <translation type="unfinished"></translation>
+        <translation>запустити гру на цьому сервері (або подвійний клік чи Enter на рядку)</translation>
     </message>
     <message numerus="yes">
         <source>servers that did not answer: %n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>не відповіли: виділено %n сервер</numerusform>
+            <numerusform>не відповіли: виділено %n сервери</numerusform>
+            <numerusform>не відповіли: виділено %n серверів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>querying 0 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>опитування: 0 з %n сервера</numerusform>
+            <numerusform>опитування: 0 з %n серверів</numerusform>
+            <numerusform>опитування: 0 з %n серверів</numerusform>
         </translation>
     </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
 Joining a server needs Steam installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити гру: на цьому комп&apos;ютері немає програми, яка відкриває %1
+
+Для підключення до сервера потрібен встановлений Steam</translation>
     </message>
     <message numerus="yes">
         <source>querying %1 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>опитування: %1 з %n сервера</numerusform>
+            <numerusform>опитування: %1 з %n серверів</numerusform>
+            <numerusform>опитування: %1 з %n серверів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n servers answered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>відповіли %1 з %n сервера</numerusform>
+            <numerusform>відповіли %1 з %n серверів</numerusform>
+            <numerusform>відповіли %1 з %n серверів</numerusform>
         </translation>
     </message>
 </context>
@@ -910,44 +919,44 @@ Joining a server needs Steam installed</source>
     <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
-        <translation type="unfinished"></translation>
+        <translation>стежити за сервером</translation>
     </message>
     <message>
         <source>ask this server again every half minute and tell me when it gets players, comes back, or a friend joins</source>
-        <translation type="unfinished"></translation>
+        <translation>опитувати сервер кожні півхвилини й повідомляти, коли на ньому з&apos;являться гравці, він знову запрацює або зайде друг</translation>
     </message>
     <message>
         <source>also tell me when it has at least this many players (empty: only when it gets players):</source>
-        <translation type="unfinished"></translation>
+        <translation>також повідомити, коли гравців стане не менше (порожньо: лише коли з&apos;являться гравці):</translation>
     </message>
     <message>
         <source>and when one of these players joins (names, separated by commas):</source>
-        <translation type="unfinished"></translation>
+        <translation>і коли зайде один із цих гравців (ніки через кому):</translation>
     </message>
     <message>
         <source>%1 has players: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 є гравці: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 has reached %n players</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>на %1 уже %n гравець</numerusform>
+            <numerusform>на %1 уже %n гравці</numerusform>
+            <numerusform>на %1 уже %n гравців</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 answers again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 знову відповідає</translation>
     </message>
     <message>
         <source>%1 is playing on %2</source>
         <extracomment>%1 is a player&apos;s name, %2 the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 грає на %2</translation>
     </message>
     <message>
         <source>Quornel: a watched server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel: відстежуваний сервер</translation>
     </message>
 </context>
 <context>
@@ -957,33 +966,36 @@ Joining a server needs Steam installed</source>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel v1.6
+автор:  ][ Moltrix ][
+
+редактор списку обраних серверів CS</translation>
     </message>
     <message>
         <source>the language of the window, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>мова вікна, з наступного запуску</translation>
     </message>
     <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>як у системі</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Інформація</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Поверх усіх вікон</translation>
     </message>
     <message>
         <source>contact info ...</source>
-        <translation type="unfinished"></translation>
+        <translation>контакти ...</translation>
     </message>
     <message>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>мова</translation>
     </message>
 </context>
 </TS>
