@@ -5,7 +5,7 @@
     <name>QtClipboard</name>
     <message>
         <source>Cannot open clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir a área de transferência</translation>
     </message>
 </context>
 <context>
@@ -14,373 +14,375 @@
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Pasta não encontrada.
+Verifique se o nome da pasta está correto.</translation>
     </message>
     <message>
         <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
         <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Listas de servidores CS (*.vdf);;Arquivos zip (*.zip);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos do Steam (conta %1)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindRunner</name>
     <message>
         <source>the source failed</source>
-        <translation type="unfinished"></translation>
+        <translation>a fonte falhou</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindWindow</name>
     <message>
         <source>find servers</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar servidores</translation>
     </message>
     <message>
         <source>%1 servers listed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 servidores listados</translation>
     </message>
     <message>
         <source>%1 received</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 recebidos</translation>
     </message>
     <message>
         <source>asking the servers: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>consultando os servidores: %1 de %2</translation>
     </message>
     <message>
         <source>Steam Web API</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API</translation>
     </message>
     <message>
         <source>master servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>servidores mestres:</translation>
     </message>
     <message>
         <source>HOST:PORT, HOST:PORT ...</source>
-        <translation type="unfinished"></translation>
+        <translation>HOST:PORTA, HOST:PORTA ...</translation>
     </message>
     <message>
         <source>change key...</source>
-        <translation type="unfinished"></translation>
+        <translation>trocar chave...</translation>
     </message>
     <message>
         <source>* matches anything</source>
-        <translation type="unfinished"></translation>
+        <translation>* = qualquer coisa</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>todas</translation>
     </message>
     <message>
         <source>US east</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA leste</translation>
     </message>
     <message>
         <source>US west</source>
-        <translation type="unfinished"></translation>
+        <translation>EUA oeste</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>América do Sul</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Ásia</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Austrália</translation>
     </message>
     <message>
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Oriente Médio</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>África</translation>
     </message>
     <message>
         <source>Valve&apos;s syntax, such as \nor\1\map\de_aztec</source>
-        <translation type="unfinished"></translation>
+        <translation>sintaxe da Valve, como \nor\1\map\de_aztec</translation>
     </message>
     <message>
         <source>not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>não vazio</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation type="unfinished"></translation>
+        <translation>não lotado</translation>
     </message>
     <message>
         <source>no password</source>
-        <translation type="unfinished"></translation>
+        <translation>sem senha</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>qualquer</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>no cap</source>
-        <translation type="unfinished"></translation>
+        <translation>sem limite</translation>
     </message>
     <message>
         <source>show suspect servers</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar servidores suspeitos</translation>
     </message>
     <message>
         <source>&amp;map:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;mapa:</translation>
     </message>
     <message>
         <source>n&amp;ame:</source>
-        <translation type="unfinished"></translation>
+        <translation>n&amp;ome:</translation>
     </message>
     <message>
         <source>&amp;region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;região:</translation>
     </message>
     <message>
         <source>max &amp;ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ping máx.:</translation>
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>fil&amp;tro bruto:</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>máx. por &amp;IP:</translation>
     </message>
     <message>
         <source>&amp;find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;buscar</translation>
     </message>
     <message>
         <source>&amp;stop</source>
-        <translation type="unfinished"></translation>
+        <translation>p&amp;arar</translation>
     </message>
     <message>
         <source>add to &amp;favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionar aos &amp;favoritos</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>importar lista &amp;negra...</translation>
     </message>
     <message>
         <source>add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionar aos favoritos</translation>
     </message>
     <message>
         <source>blacklist this server</source>
-        <translation type="unfinished"></translation>
+        <translation>pôr na lista negra</translation>
     </message>
     <message>
         <source>copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar endereço</translation>
     </message>
     <message>
         <source>import blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>importar lista negra...</translation>
     </message>
     <message>
         <source>Give the master servers to ask as HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe os servidores mestres a consultar como HOST:PORTA</translation>
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum chaveiro respondeu (%1): a chave só fica guardada até o Quornel ser fechado.</translation>
     </message>
     <message>
         <source>asking the source</source>
-        <translation type="unfinished"></translation>
+        <translation>consultando a fonte</translation>
     </message>
     <message>
         <source>The list found is not kept for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista encontrada não foi guardada para depois: %1</translation>
     </message>
     <message>
         <source>asking the servers: 0 of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>consultando os servidores: 0 de %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido.</translation>
     </message>
     <message>
         <source>The source failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte falhou: %1</translation>
     </message>
     <message>
         <source> (check the key: &quot;change key...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (verifique a chave: &quot;trocar chave...&quot;)</translation>
     </message>
     <message>
         <source>show the last list found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar a última lista encontrada (%1)</translation>
     </message>
     <message>
         <source>The last list found can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>A última lista encontrada não pode mais ser lida</translation>
     </message>
     <message numerus="yes">
         <source>%n servers found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n servidor encontrado</numerusform>
+            <numerusform>%n servidores encontrados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n exibido</numerusform>
+            <numerusform>, %n exibidos</numerusform>
         </translation>
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>; descartados: %1 link-local, %2 na lista negra, %3 acima de %4 por endereço IP</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n suspeito</numerusform>
+            <numerusform>; %n suspeitos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect (hidden)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n suspeito (oculto)</numerusform>
+            <numerusform>; %n suspeitos (ocultos)</numerusform>
         </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>servidores encontrados: %1 adicionados à lista, %2 já estavam nela</translation>
     </message>
     <message>
         <source>There is no blacklist file beside the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há arquivo de lista negra junto às configurações</translation>
     </message>
     <message>
         <source>import blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>importar lista negra</translation>
     </message>
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista negra %1 foi adicionada à lista negra.</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogadores</translation>
     </message>
     <message>
         <source>Bots</source>
-        <translation type="unfinished"></translation>
+        <translation>Bots</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Suspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspeito</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::KeyDialog</name>
     <message>
         <source>Steam Web API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave da Steam Web API</translation>
     </message>
     <message>
         <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para buscar servidores pela Steam Web API, você precisa da sua própria chave. O Steam dá uma para cada conta Steam em &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os termos do Steam proíbem compartilhar chaves, por isso o Quornel não traz nenhuma. A chave fica guardada no chaveiro do sistema e nunca é exibida nem gravada em arquivo.</translation>
     </message>
     <message>
         <source>32 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>32 letras e dígitos</translation>
     </message>
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso não é uma chave da Steam Web API: ela tem 32 letras e dígitos.</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::LastListController</name>
     <message>
         <source>1 server</source>
-        <translation type="unfinished"></translation>
+        <translation>1 servidor</translation>
     </message>
     <message numerus="yes">
         <source>%n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n servidor</numerusform>
+            <numerusform>%n servidores</numerusform>
         </translation>
     </message>
     <message>
         <source>bring back the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>recuperar a lista anterior</translation>
     </message>
     <message>
         <source>brings back the list that the window held when it last closed</source>
-        <translation type="unfinished"></translation>
+        <translation>recupera a lista que a janela tinha quando foi fechada pela última vez</translation>
     </message>
     <message>
         <source>last list kept (%1): right-click the list</source>
-        <translation type="unfinished"></translation>
+        <translation>lista anterior guardada (%1): clique direito na lista</translation>
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>clique direito: recuperar a lista anterior (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>recuperados da lista anterior: %1</translation>
     </message>
     <message>
         <source>the list is not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista não foi guardada: %1</translation>
     </message>
 </context>
 <context>
@@ -389,153 +391,158 @@ Please verify the correct directory name was given.</source>
         <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
 use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
 exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>você pode digitar o endereço do servidor com a porta e o nome do servidor. nesse caso,<byte value="xd"/>
+use (:) depois do endereço e (,) ou (;) como separador do nome do servidor (espaços são ignorados)<byte value="xd"/>
+ex: 192.168.0.1:27017 ; ][Moltrix][ CS Server</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)<byte value="xd"/>
 to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
 press Ctrl+A to select all lines</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar endereços para a área de transferência (só as linhas selecionadas são copiadas)<byte value="xd"/>
+para selecionar várias, clique nas linhas segurando Ctrl ou Shift<byte value="xd"/>
+pressione Ctrl+A para selecionar todas as linhas</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar endereços para a área de transferência (só as linhas selecionadas são copiadas)</translation>
     </message>
     <message>
         <source>paste addresses from clipboard<byte value="xd"/>
 format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>colar endereços da área de transferência<byte value="xd"/>
+o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor&quot;</translation>
     </message>
     <message>
         <source>paste addresses from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>colar endereços da área de transferência</translation>
     </message>
     <message>
         <source>add server address</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionar endereço de servidor</translation>
     </message>
     <message>
         <source>sub server address</source>
         <extracomment>The remove button&apos;s hint: removes the selected rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>remover endereço de servidor</translation>
     </message>
     <message>
         <source>clear server address list</source>
-        <translation type="unfinished"></translation>
+        <translation>limpar a lista de endereços</translation>
     </message>
     <message>
         <source>load server addresses from &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>carregar endereços de servidores do arquivo &quot;ServerBrowser.vdf&quot;</translation>
     </message>
     <message>
         <source>export server addresses as &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>exportar endereços de servidores como arquivo &quot;ServerBrowser.vdf&quot;</translation>
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>fazer backup do arquivo &quot;ServerBrowser.vdf&quot; (zip)</translation>
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation type="unfinished"></translation>
+        <translation>restaurar &quot;ServerBrowser.vdf&quot; (do zip)</translation>
     </message>
     <message>
         <source>show pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar registro de erros ao colar</translation>
     </message>
     <message>
         <source>predefined paths</source>
-        <translation type="unfinished"></translation>
+        <translation>caminhos predefinidos</translation>
     </message>
     <message>
         <source>right click for popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>clique direito para abrir o menu</translation>
     </message>
     <message>
         <source>1- copy all selected (2,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>1- copiar seleção completa (2,3)</translation>
     </message>
     <message>
         <source>2- copy selected server ip(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>2- copiar IP(s) dos selecionados</translation>
     </message>
     <message>
         <source>3- copy selected server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>3- copiar nome(s) dos selecionados</translation>
     </message>
     <message>
         <source>change server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>renomear servidor(es)</translation>
     </message>
     <message>
         <source>server details</source>
-        <translation type="unfinished"></translation>
+        <translation>detalhes do servidor</translation>
     </message>
     <message>
         <source>show the selected server&apos;s answer, players and rules (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar a resposta, os jogadores e as regras do servidor selecionado (Ctrl+I)</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>The language changes when Quornel starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma muda quando o Quornel for aberto de novo.</translation>
     </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n endereço</numerusform>
+            <numerusform> %n endereços</numerusform>
         </translation>
     </message>
     <message>
         <source>find servers...</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar servidores...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar servidores do jogo pela Steam Web API ou por servidores mestres (Ctrl+F)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
     <message>
         <source>pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>registro de erros ao colar</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do CS       :</translation>
     </message>
     <message>
         <source>CS:CZ Install Dir :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do CS:CZ :</translation>
     </message>
     <message>
         <source>CS:S Install Dir   :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta do CS:S   :</translation>
     </message>
     <message>
         <source>select CS install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>selecione a pasta de instalação do CS :</translation>
     </message>
     <message>
         <source>select CS:CZ install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>selecione a pasta de instalação do CS:CZ :</translation>
     </message>
     <message>
         <source>select CS:S install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>selecione a pasta de instalação do CS:S :</translation>
     </message>
     <message>
         <source>Predefined Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminhos predefinidos</translation>
     </message>
 </context>
 <context>
@@ -543,355 +550,357 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>not sent</source>
         <extracomment>A detail the server&apos;s answer did not carry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não enviado</translation>
     </message>
     <message>
         <source>refresh</source>
         <extracomment>A button: ask the server again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>atualizar</translation>
     </message>
     <message>
         <source>ask the server again (the pane also asks every few seconds while it is open)</source>
-        <translation type="unfinished"></translation>
+        <translation>consultar o servidor de novo (o painel também o consulta a cada poucos segundos enquanto está aberto)</translation>
     </message>
     <message>
         <source>hide the server details (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>ocultar os detalhes do servidor (Ctrl+I)</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Headers of the players tab: a player&apos;s name, frags, and time on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Headers of the rules tab: a server setting&apos;s name (a cvar) and its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro</translation>
     </message>
     <message>
         <source>server</source>
         <extracomment>A tab of the details pane: what the server says of itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>servidor</translation>
     </message>
     <message>
         <source>players</source>
         <extracomment>A tab of the details pane: the list of players on the server.
 ----------
 A field of the server&apos;s answer: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jogadores</translation>
     </message>
     <message>
         <source>rules</source>
         <extracomment>A tab of the details pane: the server&apos;s settings (cvars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>regras</translation>
     </message>
     <message>
         <source>select a server in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>selecione um servidor na lista</translation>
     </message>
     <message>
         <source>asking the server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>consultando o servidor ...</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta</translation>
     </message>
     <message>
         <source>not queried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não consultado: %1</translation>
     </message>
     <message>
         <source>answered, ping %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>respondeu, ping %1 ms</translation>
     </message>
     <message>
         <source>answered, ping ?</source>
-        <translation type="unfinished"></translation>
+        <translation>respondeu, ping ?</translation>
     </message>
     <message>
         <source>name</source>
         <extracomment>A field of the server&apos;s answer: the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nome</translation>
     </message>
     <message>
         <source>? (the answer could not be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (não foi possível ler a resposta)</translation>
     </message>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>mapa</translation>
     </message>
     <message>
         <source>game</source>
-        <translation type="unfinished"></translation>
+        <translation>jogo</translation>
     </message>
     <message>
         <source>password</source>
         <extracomment>A field of the server&apos;s answer: whether joining asks for a password.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>senha</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>VAC</source>
         <extracomment>A field of the server&apos;s answer: Valve Anti-Cheat.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VAC</translation>
     </message>
     <message>
         <source>secured</source>
-        <translation type="unfinished"></translation>
+        <translation>protegido</translation>
     </message>
     <message>
         <source>not secured</source>
-        <translation type="unfinished"></translation>
+        <translation>não protegido</translation>
     </message>
     <message>
         <source>game port</source>
-        <translation type="unfinished"></translation>
+        <translation>porta do jogo</translation>
     </message>
     <message>
         <source>SteamID</source>
-        <translation type="unfinished"></translation>
+        <translation>SteamID</translation>
     </message>
     <message>
         <source>tags</source>
         <extracomment>A field of the server&apos;s answer: its keywords (sv_tags).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tags</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>não há</translation>
     </message>
     <message>
         <source>SourceTV</source>
         <extracomment>%1 is the SourceTV&apos;s name, %2 its port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SourceTV</translation>
     </message>
     <message>
         <source>%1 on port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na porta %2</translation>
     </message>
     <message>
         <source>game id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do jogo</translation>
     </message>
     <message>
         <source>players (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>jogadores (%1)</translation>
     </message>
     <message>
         <source>players (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>jogadores (sem resposta)</translation>
     </message>
     <message>
         <source>rules (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>regras (%1)</translation>
     </message>
     <message>
         <source>rules (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>regras (sem resposta)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::ServerListModel</name>
     <message>
         <source> (+1 bot)</source>
-        <translation type="unfinished"></translation>
+        <translation> (+1 bot)</translation>
     </message>
     <message numerus="yes">
         <source> (+%n bots)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n bot)</numerusform>
+            <numerusform> (+%n bots)</numerusform>
         </translation>
     </message>
     <message>
         <source>not an address</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um endereço</translation>
     </message>
     <message>
         <source>host name does not resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>nome de host não encontrado</translation>
     </message>
     <message>
         <source>address 0.0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>endereço 0.0.0.0</translation>
     </message>
     <message>
         <source>broadcast address</source>
-        <translation type="unfinished"></translation>
+        <translation>endereço de broadcast</translation>
     </message>
     <message>
         <source>multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>endereço multicast</translation>
     </message>
     <message>
         <source>port 0</source>
-        <translation type="unfinished"></translation>
+        <translation>porta 0</translation>
     </message>
     <message>
         <source>IPv6 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 não é suportado</translation>
     </message>
     <message>
         <source>host lookup timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo esgotado ao buscar o host</translation>
     </message>
     <message>
         <source>network is unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>rede inacessível</translation>
     </message>
     <message>
         <source>no route to host</source>
-        <translation type="unfinished"></translation>
+        <translation>sem rota para o host</translation>
     </message>
     <message>
         <source>network is down</source>
-        <translation type="unfinished"></translation>
+        <translation>rede fora do ar</translation>
     </message>
     <message>
         <source>sending not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>envio não permitido</translation>
     </message>
     <message>
         <source>no buffer space to send</source>
-        <translation type="unfinished"></translation>
+        <translation>sem espaço no buffer de envio</translation>
     </message>
     <message>
         <source>sending failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falha no envio</translation>
     </message>
     <message>
         <source>watched</source>
         <extracomment>The hint of a watched server&apos;s eye mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>monitorado</translation>
     </message>
     <message>
         <source>the server asks for a password</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor pede senha</translation>
     </message>
     <message>
         <source>no answer</source>
         <extracomment>The ping column of a server that was asked and stayed silent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta</translation>
     </message>
     <message>
         <source>not queried</source>
-        <translation type="unfinished"></translation>
+        <translation>não consultado</translation>
     </message>
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linha</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do servidor</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>A column header: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogadores</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
-        <translation type="unfinished"></translation>
+        <translation>consultar servidores</translation>
     </message>
     <message>
         <source>query selected servers</source>
-        <translation type="unfinished"></translation>
+        <translation>consultar servidores selecionados</translation>
     </message>
     <message>
         <source>stop the query</source>
-        <translation type="unfinished"></translation>
+        <translation>parar a consulta</translation>
     </message>
     <message>
         <source>select servers that did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>selecionar servidores sem resposta</translation>
     </message>
     <message>
         <source>take names from the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>pegar os nomes dos servidores</translation>
     </message>
     <message>
         <source>join game</source>
         <extracomment>Connect to the server in the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entrar no jogo</translation>
     </message>
     <message>
         <source>start the game on this server (also a double-click or Enter on a row)</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir o jogo neste servidor (ou clique duplo ou Enter numa linha)</translation>
     </message>
     <message numerus="yes">
         <source>servers that did not answer: %n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>servidores sem resposta: %n selecionado</numerusform>
+            <numerusform>servidores sem resposta: %n selecionados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>querying 0 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>consultando 0 de %n servidor</numerusform>
+            <numerusform>consultando 0 de %n servidores</numerusform>
         </translation>
     </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
 Joining a server needs Steam installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o jogo: nenhum programa neste computador abre %1
+
+Para entrar num servidor, é preciso ter o Steam instalado</translation>
     </message>
     <message numerus="yes">
         <source>querying %1 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>consultando %1 de %n servidor</numerusform>
+            <numerusform>consultando %1 de %n servidores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n servers answered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n servidor respondeu</numerusform>
+            <numerusform>%1 de %n servidores responderam</numerusform>
         </translation>
     </message>
 </context>
@@ -899,43 +908,43 @@ Joining a server needs Steam installed</source>
     <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
-        <translation type="unfinished"></translation>
+        <translation>monitorar este servidor</translation>
     </message>
     <message>
         <source>ask this server again every half minute and tell me when it gets players, comes back, or a friend joins</source>
-        <translation type="unfinished"></translation>
+        <translation>consultar este servidor a cada meio minuto e me avisar quando ele ganhar jogadores, voltar ao ar ou um amigo entrar</translation>
     </message>
     <message>
         <source>also tell me when it has at least this many players (empty: only when it gets players):</source>
-        <translation type="unfinished"></translation>
+        <translation>avisar também quando tiver pelo menos este número de jogadores (vazio: só quando ganhar jogadores):</translation>
     </message>
     <message>
         <source>and when one of these players joins (names, separated by commas):</source>
-        <translation type="unfinished"></translation>
+        <translation>e quando um destes jogadores entrar (nomes, separados por vírgulas):</translation>
     </message>
     <message>
         <source>%1 has players: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem jogadores: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 has reached %n players</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 chegou a %n jogador</numerusform>
+            <numerusform>%1 chegou a %n jogadores</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 answers again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voltou a responder</translation>
     </message>
     <message>
         <source>%1 is playing on %2</source>
         <extracomment>%1 is a player&apos;s name, %2 the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está jogando em %2</translation>
     </message>
     <message>
         <source>Quornel: a watched server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel: um servidor monitorado</translation>
     </message>
 </context>
 <context>
@@ -945,33 +954,36 @@ Joining a server needs Steam installed</source>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel v1.6<byte value="xd"/>
+programado por  ][ Moltrix ][<byte value="xd"/>
+<byte value="xd"/>
+editor da lista de servidores favoritos do CS</translation>
     </message>
     <message>
         <source>the language of the window, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>o idioma da janela, a partir da próxima vez que o Quornel abrir</translation>
     </message>
     <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>do sistema</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre visível</translation>
     </message>
     <message>
         <source>contact info ...</source>
-        <translation type="unfinished"></translation>
+        <translation>contato ...</translation>
     </message>
     <message>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>idioma</translation>
     </message>
 </context>
 </TS>
