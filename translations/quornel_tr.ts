@@ -130,7 +130,7 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
     </message>
     <message>
         <source>any</source>
-        <translation>fark etmez</translation>
+        <translation>sınırsız</translation>
     </message>
     <message>
         <source> ms</source>
@@ -138,7 +138,7 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
     </message>
     <message>
         <source>no cap</source>
-        <translation>sınır yok</translation>
+        <translation>sınırsız</translation>
     </message>
     <message>
         <source>show suspect servers</source>
@@ -214,7 +214,7 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
     </message>
     <message>
         <source>The list found is not kept for later: %1</source>
-        <translation>Bulunan liste sonraya saklanamadı: %1</translation>
+        <translation>Bulunan liste sonra kullanmak üzere saklanamadı: %1</translation>
     </message>
     <message>
         <source>asking the servers: 0 of %1</source>
@@ -274,7 +274,7 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
     </message>
     <message>
         <source>There is no blacklist file beside the settings</source>
-        <translation>Ayarların yanında kara liste dosyası yok</translation>
+        <translation>Ayarların bulunduğu yerde kara liste dosyası yok</translation>
     </message>
     <message>
         <source>import blacklist</source>
@@ -439,11 +439,11 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation>&quot;ServerBrowser.vdf&quot; geri yükle (zip&apos;ten)</translation>
+        <translation>&quot;ServerBrowser.vdf&quot; dosyasını geri yükle (zip&apos;ten)</translation>
     </message>
     <message>
         <source>show pasting error log</source>
-        <translation>yapıştırma hata günlüğünü göster</translation>
+        <translation>yapıştırma hatalarını göster</translation>
     </message>
     <message>
         <source>predefined paths</source>
@@ -455,15 +455,15 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
     </message>
     <message>
         <source>1- copy all selected (2,3)</source>
-        <translation>1- seçilenleri tümüyle kopyala (2,3)</translation>
+        <translation>1- seçilenleri tam kopyala (2,3)</translation>
     </message>
     <message>
         <source>2- copy selected server ip(s)</source>
-        <translation>2- seçili sunucuların IP&apos;lerini kopyala</translation>
+        <translation>2- seçili sunucu IP&apos;lerini kopyala</translation>
     </message>
     <message>
         <source>3- copy selected server name(s)</source>
-        <translation>3- seçili sunucuların adlarını kopyala</translation>
+        <translation>3- seçili sunucu adlarını kopyala</translation>
     </message>
     <message>
         <source>change server name(s)</source>
@@ -758,7 +758,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>host lookup timed out</source>
-        <translation>ad çözümleme zaman aşımına uğradı</translation>
+        <translation>ad çözümleme zaman aşımı</translation>
     </message>
     <message>
         <source>network is unreachable</source>
@@ -778,7 +778,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>no buffer space to send</source>
-        <translation>gönderim için arabellekte yer yok</translation>
+        <translation>gönderim arabelleği dolu</translation>
     </message>
     <message>
         <source>sending failed</source>
@@ -889,7 +889,7 @@ Sunucuya katılmak için Steam kurulu olmalı</translation>
     <message numerus="yes">
         <source>%1 of %n servers answered</source>
         <translation>
-            <numerusform>%n sunucudan %1 tanesi yanıt verdi</numerusform>
+            <numerusform>yanıt veren: %1 / %n sunucu</numerusform>
         </translation>
     </message>
 </context>

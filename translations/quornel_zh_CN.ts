@@ -274,7 +274,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>There is no blacklist file beside the settings</source>
-        <translation>设置文件旁没有黑名单文件</translation>
+        <translation>设置所在的位置没有黑名单文件</translation>
     </message>
     <message>
         <source>import blacklist</source>
