@@ -5,7 +5,7 @@
     <name>QtClipboard</name>
     <message>
         <source>Cannot open clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pano açılamıyor</translation>
     </message>
 </context>
 <context>
@@ -14,368 +14,370 @@
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Klasör bulunamadı.
+Klasör adının doğru girildiğini kontrol edin.</translation>
     </message>
     <message>
         <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
         <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CS sunucu listeleri (*.vdf);;Zip dosyaları (*.zip);;Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam favorileri (hesap %1)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindRunner</name>
     <message>
         <source>the source failed</source>
-        <translation type="unfinished"></translation>
+        <translation>kaynak hata verdi</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindWindow</name>
     <message>
         <source>find servers</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu bul</translation>
     </message>
     <message>
         <source>%1 servers listed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sunucu listelendi</translation>
     </message>
     <message>
         <source>%1 received</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 alındı</translation>
     </message>
     <message>
         <source>asking the servers: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucular sorgulanıyor: %1 / %2</translation>
     </message>
     <message>
         <source>Steam Web API</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API</translation>
     </message>
     <message>
         <source>master servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>ana sunucular:</translation>
     </message>
     <message>
         <source>HOST:PORT, HOST:PORT ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ADRES:PORT, ADRES:PORT ...</translation>
     </message>
     <message>
         <source>change key...</source>
-        <translation type="unfinished"></translation>
+        <translation>anahtarı değiştir...</translation>
     </message>
     <message>
         <source>* matches anything</source>
-        <translation type="unfinished"></translation>
+        <translation>* her şeyle eşleşir</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>tümü</translation>
     </message>
     <message>
         <source>US east</source>
-        <translation type="unfinished"></translation>
+        <translation>ABD doğu</translation>
     </message>
     <message>
         <source>US west</source>
-        <translation type="unfinished"></translation>
+        <translation>ABD batı</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>Güney Amerika</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Avrupa</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asya</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Avustralya</translation>
     </message>
     <message>
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta Doğu</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrika</translation>
     </message>
     <message>
         <source>Valve&apos;s syntax, such as \nor\1\map\de_aztec</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve sözdizimi, ör. \nor\1\map\de_aztec</translation>
     </message>
     <message>
         <source>not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>boş değil</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation type="unfinished"></translation>
+        <translation>dolu değil</translation>
     </message>
     <message>
         <source>no password</source>
-        <translation type="unfinished"></translation>
+        <translation>şifresiz</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>sınırsız</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>no cap</source>
-        <translation type="unfinished"></translation>
+        <translation>sınırsız</translation>
     </message>
     <message>
         <source>show suspect servers</source>
-        <translation type="unfinished"></translation>
+        <translation>şüpheli sunucuları göster</translation>
     </message>
     <message>
         <source>&amp;map:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;harita:</translation>
     </message>
     <message>
         <source>n&amp;ame:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ad:</translation>
     </message>
     <message>
         <source>&amp;region:</source>
-        <translation type="unfinished"></translation>
+        <translation>bö&amp;lge:</translation>
     </message>
     <message>
         <source>max &amp;ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>maks. &amp;ping:</translation>
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>ha&amp;m filtre:</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IP başına en fazla:</translation>
     </message>
     <message>
         <source>&amp;find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bul</translation>
     </message>
     <message>
         <source>&amp;stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;durdur</translation>
     </message>
     <message>
         <source>add to &amp;favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;favorilere ekle</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;kara liste yükle...</translation>
     </message>
     <message>
         <source>add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>favorilere ekle</translation>
     </message>
     <message>
         <source>blacklist this server</source>
-        <translation type="unfinished"></translation>
+        <translation>bu sunucuyu kara listeye al</translation>
     </message>
     <message>
         <source>copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>adresi kopyala</translation>
     </message>
     <message>
         <source>import blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>kara liste yükle...</translation>
     </message>
     <message>
         <source>Give the master servers to ask as HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgulanacak ana sunucuları ADRES:PORT biçiminde girin</translation>
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar deposu yanıt vermedi (%1): anahtar yalnızca bu oturum boyunca tutulur.</translation>
     </message>
     <message>
         <source>asking the source</source>
-        <translation type="unfinished"></translation>
+        <translation>kaynak sorgulanıyor</translation>
     </message>
     <message>
         <source>The list found is not kept for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunan liste sonra kullanmak üzere saklanamadı: %1</translation>
     </message>
     <message>
         <source>asking the servers: 0 of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucular sorgulanıyor: 0 / %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu.</translation>
     </message>
     <message>
         <source>The source failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak hata verdi: %1</translation>
     </message>
     <message>
         <source> (check the key: &quot;change key...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (anahtarı kontrol edin: &quot;anahtarı değiştir...&quot;)</translation>
     </message>
     <message>
         <source>show the last list found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>son bulunan listeyi göster (%1)</translation>
     </message>
     <message>
         <source>The last list found can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Son bulunan liste artık okunamıyor</translation>
     </message>
     <message numerus="yes">
         <source>%n servers found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sunucu bulundu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n gösteriliyor</numerusform>
         </translation>
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>; dışarıda kalan: %1 link-local, %2 kara listede, %3 IP başına %4 sınırını aşan</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n şüpheli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect (hidden)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n şüpheli (gizli)</numerusform>
         </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>bulunan sunucular: %1 listeye eklendi, %2 zaten vardı</translation>
     </message>
     <message>
         <source>There is no blacklist file beside the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarların bulunduğu yerde kara liste dosyası yok</translation>
     </message>
     <message>
         <source>import blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>kara liste yükle</translation>
     </message>
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kara listesi, kara listeye eklendi.</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Harita</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncular</translation>
     </message>
     <message>
         <source>Bots</source>
-        <translation type="unfinished"></translation>
+        <translation>Bot</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Suspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Şüpheli</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt yok</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::KeyDialog</name>
     <message>
         <source>Steam Web API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API anahtarı</translation>
     </message>
     <message>
         <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API ile sunucu bulmak için kendi anahtarınız gerekir. Steam, her Steam hesabına &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; adresinde bir anahtar verir.</translation>
     </message>
     <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam kuralları anahtar paylaşmayı yasaklar, bu yüzden Quornel hazır bir anahtarla gelmez. Anahtar sistemin anahtar deposunda saklanır; hiçbir zaman gösterilmez ve dosyaya yazılmaz.</translation>
     </message>
     <message>
         <source>32 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>32 harf ve rakam</translation>
     </message>
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir Steam Web API anahtarı değil: anahtar 32 harf ve rakamdan oluşur.</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::LastListController</name>
     <message>
         <source>1 server</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sunucu</translation>
     </message>
     <message numerus="yes">
         <source>%n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sunucu</numerusform>
         </translation>
     </message>
     <message>
         <source>bring back the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>son listeyi geri getir</translation>
     </message>
     <message>
         <source>brings back the list that the window held when it last closed</source>
-        <translation type="unfinished"></translation>
+        <translation>pencere son kapandığında içinde olan listeyi geri getirir</translation>
     </message>
     <message>
         <source>last list kept (%1): right-click the list</source>
-        <translation type="unfinished"></translation>
+        <translation>son liste saklandı (%1): listeye sağ tıklayın</translation>
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sağ tık: son listeyi geri getir (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>son listeden geri getirildi: %1</translation>
     </message>
     <message>
         <source>the list is not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>liste saklanamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -384,152 +386,157 @@ Please verify the correct directory name was given.</source>
         <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
 use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
 exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu adresini port ve sunucu adıyla birlikte girebilirsiniz. bu durumda
+adresten sonra (:), sunucu adından önce ayraç olarak (,) veya (;) koyun (boşluklar yok sayılır)
+ör: 192.168.0.1:27017 ; ][Moltrix][ CS Server</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)<byte value="xd"/>
 to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
 press Ctrl+A to select all lines</source>
-        <translation type="unfinished"></translation>
+        <translation>adresleri panoya kopyala (yalnızca seçili satırlar kopyalanır)
+birden çok satır seçmek için Ctrl veya Shift basılıyken satırlara tıklayın
+Ctrl+A tüm satırları seçer</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)</source>
-        <translation type="unfinished"></translation>
+        <translation>adresleri panoya kopyala (yalnızca seçili satırlar kopyalanır)</translation>
     </message>
     <message>
         <source>paste addresses from clipboard<byte value="xd"/>
 format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>adresleri panodan yapıştır
+biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot;</translation>
     </message>
     <message>
         <source>paste addresses from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>adresleri panodan yapıştır</translation>
     </message>
     <message>
         <source>add server address</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu adresi ekle</translation>
     </message>
     <message>
         <source>sub server address</source>
         <extracomment>The remove button&apos;s hint: removes the selected rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sunucu adresini sil</translation>
     </message>
     <message>
         <source>clear server address list</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu adresi listesini temizle</translation>
     </message>
     <message>
         <source>load server addresses from &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu adreslerini &quot;ServerBrowser.vdf&quot; dosyasından yükle</translation>
     </message>
     <message>
         <source>export server addresses as &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu adreslerini &quot;ServerBrowser.vdf&quot; dosyası olarak dışa aktar</translation>
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;ServerBrowser.vdf&quot; dosyasını yedekle (zip)</translation>
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;ServerBrowser.vdf&quot; dosyasını geri yükle (zip&apos;ten)</translation>
     </message>
     <message>
         <source>show pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>yapıştırma hatalarını göster</translation>
     </message>
     <message>
         <source>predefined paths</source>
-        <translation type="unfinished"></translation>
+        <translation>kurulum yolları</translation>
     </message>
     <message>
         <source>right click for popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>menü için sağ tıklayın</translation>
     </message>
     <message>
         <source>1- copy all selected (2,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>1- seçilenleri tam kopyala (2,3)</translation>
     </message>
     <message>
         <source>2- copy selected server ip(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>2- seçili sunucu IP&apos;lerini kopyala</translation>
     </message>
     <message>
         <source>3- copy selected server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>3- seçili sunucu adlarını kopyala</translation>
     </message>
     <message>
         <source>change server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu adlarını değiştir</translation>
     </message>
     <message>
         <source>server details</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu ayrıntıları</translation>
     </message>
     <message>
         <source>show the selected server&apos;s answer, players and rules (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>seçili sunucunun yanıtını, oyuncularını ve kurallarını göster (Ctrl+I)</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen hata</translation>
     </message>
     <message>
         <source>The language changes when Quornel starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil, Quornel yeniden başlatıldığında değişir.</translation>
     </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %n adres</numerusform>
         </translation>
     </message>
     <message>
         <source>find servers...</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu bul...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>oyunun sunucularını Steam Web API veya ana sunucular üzerinden bul (Ctrl+F)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
     <message>
         <source>pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>yapıştırma hata günlüğü</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS Klasörü       :</translation>
     </message>
     <message>
         <source>CS:CZ Install Dir :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS:CZ Klasörü :</translation>
     </message>
     <message>
         <source>CS:S Install Dir   :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS:S Klasörü   :</translation>
     </message>
     <message>
         <source>select CS install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS kurulum klasörünü seçin :</translation>
     </message>
     <message>
         <source>select CS:CZ install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS:CZ kurulum klasörünü seçin :</translation>
     </message>
     <message>
         <source>select CS:S install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS:S kurulum klasörünü seçin :</translation>
     </message>
     <message>
         <source>Predefined Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum Yolları</translation>
     </message>
 </context>
 <context>
@@ -537,350 +544,352 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>not sent</source>
         <extracomment>A detail the server&apos;s answer did not carry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gönderilmedi</translation>
     </message>
     <message>
         <source>refresh</source>
         <extracomment>A button: ask the server again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yenile</translation>
     </message>
     <message>
         <source>ask the server again (the pane also asks every few seconds while it is open)</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucuyu yeniden sorgula (panel açıkken birkaç saniyede bir kendisi de sorgular)</translation>
     </message>
     <message>
         <source>hide the server details (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu ayrıntılarını gizle (Ctrl+I)</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Alan</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Headers of the players tab: a player&apos;s name, frags, and time on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skor</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Süre</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Headers of the rules tab: a server setting&apos;s name (a cvar) and its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ayar</translation>
     </message>
     <message>
         <source>server</source>
         <extracomment>A tab of the details pane: what the server says of itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sunucu</translation>
     </message>
     <message>
         <source>players</source>
         <extracomment>A tab of the details pane: the list of players on the server.
 ----------
 A field of the server&apos;s answer: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oyuncular</translation>
     </message>
     <message>
         <source>rules</source>
         <extracomment>A tab of the details pane: the server&apos;s settings (cvars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kurallar</translation>
     </message>
     <message>
         <source>select a server in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>listeden bir sunucu seçin</translation>
     </message>
     <message>
         <source>asking the server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu sorgulanıyor ...</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt yok</translation>
     </message>
     <message>
         <source>not queried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sorgulanmadı: %1</translation>
     </message>
     <message>
         <source>answered, ping %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt verdi, ping %1 ms</translation>
     </message>
     <message>
         <source>answered, ping ?</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt verdi, ping ?</translation>
     </message>
     <message>
         <source>name</source>
         <extracomment>A field of the server&apos;s answer: the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ad</translation>
     </message>
     <message>
         <source>? (the answer could not be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>? (yanıt okunamadı)</translation>
     </message>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>harita</translation>
     </message>
     <message>
         <source>game</source>
-        <translation type="unfinished"></translation>
+        <translation>oyun</translation>
     </message>
     <message>
         <source>password</source>
         <extracomment>A field of the server&apos;s answer: whether joining asks for a password.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>şifre</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>evet</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>hayır</translation>
     </message>
     <message>
         <source>VAC</source>
         <extracomment>A field of the server&apos;s answer: Valve Anti-Cheat.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VAC</translation>
     </message>
     <message>
         <source>secured</source>
-        <translation type="unfinished"></translation>
+        <translation>korumalı</translation>
     </message>
     <message>
         <source>not secured</source>
-        <translation type="unfinished"></translation>
+        <translation>korumasız</translation>
     </message>
     <message>
         <source>game port</source>
-        <translation type="unfinished"></translation>
+        <translation>oyun portu</translation>
     </message>
     <message>
         <source>SteamID</source>
-        <translation type="unfinished"></translation>
+        <translation>SteamID</translation>
     </message>
     <message>
         <source>tags</source>
         <extracomment>A field of the server&apos;s answer: its keywords (sv_tags).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>etiketler</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>SourceTV</source>
         <extracomment>%1 is the SourceTV&apos;s name, %2 its port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SourceTV</translation>
     </message>
     <message>
         <source>%1 on port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, port %2</translation>
     </message>
     <message>
         <source>game id</source>
-        <translation type="unfinished"></translation>
+        <translation>oyun kimliği</translation>
     </message>
     <message>
         <source>players (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>oyuncular (%1)</translation>
     </message>
     <message>
         <source>players (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>oyuncular (yanıt yok)</translation>
     </message>
     <message>
         <source>rules (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kurallar (%1)</translation>
     </message>
     <message>
         <source>rules (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>kurallar (yanıt yok)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::ServerListModel</name>
     <message>
         <source> (+1 bot)</source>
-        <translation type="unfinished"></translation>
+        <translation> (+1 bot)</translation>
     </message>
     <message numerus="yes">
         <source> (+%n bots)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n bot)</numerusform>
         </translation>
     </message>
     <message>
         <source>not an address</source>
-        <translation type="unfinished"></translation>
+        <translation>adres değil</translation>
     </message>
     <message>
         <source>host name does not resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>alan adı çözümlenemiyor</translation>
     </message>
     <message>
         <source>address 0.0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>0.0.0.0 adresi</translation>
     </message>
     <message>
         <source>broadcast address</source>
-        <translation type="unfinished"></translation>
+        <translation>yayın adresi</translation>
     </message>
     <message>
         <source>multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>çoklu yayın adresi</translation>
     </message>
     <message>
         <source>port 0</source>
-        <translation type="unfinished"></translation>
+        <translation>port 0</translation>
     </message>
     <message>
         <source>IPv6 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6 desteklenmiyor</translation>
     </message>
     <message>
         <source>host lookup timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>ad çözümleme zaman aşımı</translation>
     </message>
     <message>
         <source>network is unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>ağa ulaşılamıyor</translation>
     </message>
     <message>
         <source>no route to host</source>
-        <translation type="unfinished"></translation>
+        <translation>hedefe yol yok</translation>
     </message>
     <message>
         <source>network is down</source>
-        <translation type="unfinished"></translation>
+        <translation>ağ bağlantısı yok</translation>
     </message>
     <message>
         <source>sending not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>gönderime izin verilmiyor</translation>
     </message>
     <message>
         <source>no buffer space to send</source>
-        <translation type="unfinished"></translation>
+        <translation>gönderim arabelleği dolu</translation>
     </message>
     <message>
         <source>sending failed</source>
-        <translation type="unfinished"></translation>
+        <translation>gönderim başarısız</translation>
     </message>
     <message>
         <source>watched</source>
         <extracomment>The hint of a watched server&apos;s eye mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>izleniyor</translation>
     </message>
     <message>
         <source>the server asks for a password</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucu şifre istiyor</translation>
     </message>
     <message>
         <source>no answer</source>
         <extracomment>The ping column of a server that was asked and stayed silent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yanıt yok</translation>
     </message>
     <message>
         <source>not queried</source>
-        <translation type="unfinished"></translation>
+        <translation>sorgulanmadı</translation>
     </message>
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu Adresi</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu Adı</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>A column header: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncular</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Harita</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucuları sorgula</translation>
     </message>
     <message>
         <source>query selected servers</source>
-        <translation type="unfinished"></translation>
+        <translation>seçili sunucuları sorgula</translation>
     </message>
     <message>
         <source>stop the query</source>
-        <translation type="unfinished"></translation>
+        <translation>sorguyu durdur</translation>
     </message>
     <message>
         <source>select servers that did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıt vermeyen sunucuları seç</translation>
     </message>
     <message>
         <source>take names from the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>adları sunuculardan al</translation>
     </message>
     <message>
         <source>join game</source>
         <extracomment>Connect to the server in the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oyuna katıl</translation>
     </message>
     <message>
         <source>start the game on this server (also a double-click or Enter on a row)</source>
-        <translation type="unfinished"></translation>
+        <translation>oyunu bu sunucuda başlat (satıra çift tıklamak veya Enter da olur)</translation>
     </message>
     <message numerus="yes">
         <source>servers that did not answer: %n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>yanıt vermeyen sunucular: %n seçildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>querying 0 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sorgulanıyor: 0 / %n sunucu</numerusform>
         </translation>
     </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
 Joining a server needs Steam installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun başlatılamadı: bu bilgisayarda %1 bağlantısını açan bir program yok
+
+Sunucuya katılmak için Steam kurulu olmalı</translation>
     </message>
     <message numerus="yes">
         <source>querying %1 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sorgulanıyor: %1 / %n sunucu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n servers answered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>yanıt veren: %1 / %n sunucu</numerusform>
         </translation>
     </message>
 </context>
@@ -888,42 +897,42 @@ Joining a server needs Steam installed</source>
     <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
-        <translation type="unfinished"></translation>
+        <translation>bu sunucuyu izle</translation>
     </message>
     <message>
         <source>ask this server again every half minute and tell me when it gets players, comes back, or a friend joins</source>
-        <translation type="unfinished"></translation>
+        <translation>bu sunucuyu yarım dakikada bir sorgula; oyuncu gelince, yeniden açılınca veya bir arkadaşım girince bana haber ver</translation>
     </message>
     <message>
         <source>also tell me when it has at least this many players (empty: only when it gets players):</source>
-        <translation type="unfinished"></translation>
+        <translation>oyuncu sayısı en az bu kadar olunca da haber ver (boş: yalnızca oyuncu gelince):</translation>
     </message>
     <message>
         <source>and when one of these players joins (names, separated by commas):</source>
-        <translation type="unfinished"></translation>
+        <translation>ve bu oyunculardan biri girince (adlar, virgülle ayrılmış):</translation>
     </message>
     <message>
         <source>%1 has players: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sunucusunda oyuncu var: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1 has reached %n players</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sunucusunda oyuncu sayısı %n oldu</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 answers again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yeniden yanıt veriyor</translation>
     </message>
     <message>
         <source>%1 is playing on %2</source>
         <extracomment>%1 is a player&apos;s name, %2 the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sunucusunda oynuyor</translation>
     </message>
     <message>
         <source>Quornel: a watched server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel: izlenen sunucu</translation>
     </message>
 </context>
 <context>
@@ -933,33 +942,36 @@ Joining a server needs Steam installed</source>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel v1.6
+kodlayan:  ][ Moltrix ][
+
+CS için favori sunucu listesi düzenleyicisi</translation>
     </message>
     <message>
         <source>the language of the window, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>pencerenin dili, bir sonraki açılıştan itibaren</translation>
     </message>
     <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sistem dili</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Her Zaman Üstte</translation>
     </message>
     <message>
         <source>contact info ...</source>
-        <translation type="unfinished"></translation>
+        <translation>iletişim bilgileri ...</translation>
     </message>
     <message>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dil</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>QtClipboard</name>
     <message>
         <source>Cannot open clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开剪贴板</translation>
     </message>
 </context>
 <context>
@@ -14,368 +14,370 @@
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+找不到目录。
+请检查目录名称是否正确。</translation>
     </message>
     <message>
         <source>CS Server List Files (*.vdf);;Zip Files (*.zip);;All Files (*)</source>
         <extracomment>The file dialogs&apos; filters, separated by &quot;;;&quot;; keep their order and the patterns in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CS 服务器列表文件 (*.vdf);;Zip 文件 (*.zip);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam 收藏 (账户 %1)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindRunner</name>
     <message>
         <source>the source failed</source>
-        <translation type="unfinished"></translation>
+        <translation>来源出错</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FindWindow</name>
     <message>
         <source>find servers</source>
-        <translation type="unfinished"></translation>
+        <translation>查找服务器</translation>
     </message>
     <message>
         <source>%1 servers listed</source>
-        <translation type="unfinished"></translation>
+        <translation>已列出 %1 个服务器</translation>
     </message>
     <message>
         <source>%1 received</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收 %1</translation>
     </message>
     <message>
         <source>asking the servers: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询服务器：%1 / %2</translation>
     </message>
     <message>
         <source>Steam Web API</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API</translation>
     </message>
     <message>
         <source>master servers:</source>
-        <translation type="unfinished"></translation>
+        <translation>主服务器：</translation>
     </message>
     <message>
         <source>HOST:PORT, HOST:PORT ...</source>
-        <translation type="unfinished"></translation>
+        <translation>主机:端口, 主机:端口 ...</translation>
     </message>
     <message>
         <source>change key...</source>
-        <translation type="unfinished"></translation>
+        <translation>更改密钥...</translation>
     </message>
     <message>
         <source>* matches anything</source>
-        <translation type="unfinished"></translation>
+        <translation>* 匹配任意内容</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>US east</source>
-        <translation type="unfinished"></translation>
+        <translation>美国东部</translation>
     </message>
     <message>
         <source>US west</source>
-        <translation type="unfinished"></translation>
+        <translation>美国西部</translation>
     </message>
     <message>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亚洲</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚</translation>
     </message>
     <message>
         <source>Middle East</source>
-        <translation type="unfinished"></translation>
+        <translation>中东</translation>
     </message>
     <message>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <source>Valve&apos;s syntax, such as \nor\1\map\de_aztec</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve 语法，例如 \nor\1\map\de_aztec</translation>
     </message>
     <message>
         <source>not empty</source>
-        <translation type="unfinished"></translation>
+        <translation>非空</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation type="unfinished"></translation>
+        <translation>未满</translation>
     </message>
     <message>
         <source>no password</source>
-        <translation type="unfinished"></translation>
+        <translation>无密码</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>不限</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>no cap</source>
-        <translation type="unfinished"></translation>
+        <translation>无上限</translation>
     </message>
     <message>
         <source>show suspect servers</source>
-        <translation type="unfinished"></translation>
+        <translation>显示可疑服务器</translation>
     </message>
     <message>
         <source>&amp;map:</source>
-        <translation type="unfinished"></translation>
+        <translation>地图(&amp;M)：</translation>
     </message>
     <message>
         <source>n&amp;ame:</source>
-        <translation type="unfinished"></translation>
+        <translation>名称(&amp;N)：</translation>
     </message>
     <message>
         <source>&amp;region:</source>
-        <translation type="unfinished"></translation>
+        <translation>地区(&amp;R)：</translation>
     </message>
     <message>
         <source>max &amp;ping:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大延迟(&amp;P)：</translation>
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>原始过滤(&amp;W)：</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
-        <translation type="unfinished"></translation>
+        <translation>每个 IP 最多(&amp;I)：</translation>
     </message>
     <message>
         <source>&amp;find</source>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止(&amp;S)</translation>
     </message>
     <message>
         <source>add to &amp;favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>加入收藏(&amp;A)</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入黑名单(&amp;B)...</translation>
     </message>
     <message>
         <source>add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>加入收藏</translation>
     </message>
     <message>
         <source>blacklist this server</source>
-        <translation type="unfinished"></translation>
+        <translation>将此服务器加入黑名单</translation>
     </message>
     <message>
         <source>copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>复制地址</translation>
     </message>
     <message>
         <source>import blacklist...</source>
-        <translation type="unfinished"></translation>
+        <translation>导入黑名单...</translation>
     </message>
     <message>
         <source>Give the master servers to ask as HOST:PORT</source>
-        <translation type="unfinished"></translation>
+        <translation>请按 主机:端口 的格式填写要查询的主服务器</translation>
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统密钥存储无响应 (%1)：密钥仅在本次运行期间保留。</translation>
     </message>
     <message>
         <source>asking the source</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询来源</translation>
     </message>
     <message>
         <source>The list found is not kept for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找到的列表未能保存以备后用：%1</translation>
     </message>
     <message>
         <source>asking the servers: 0 of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询服务器：0 / %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止。</translation>
     </message>
     <message>
         <source>The source failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>来源出错：%1</translation>
     </message>
     <message>
         <source> (check the key: &quot;change key...&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>（请检查密钥：“更改密钥...”）</translation>
     </message>
     <message>
         <source>show the last list found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示上次找到的列表 (%1)</translation>
     </message>
     <message>
         <source>The last list found can no longer be read</source>
-        <translation type="unfinished"></translation>
+        <translation>上次找到的列表已无法读取</translation>
     </message>
     <message numerus="yes">
         <source>%n servers found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>找到 %n 个服务器</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>, %n shown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>，显示 %n 个</numerusform>
         </translation>
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>；已排除：%1 个链路本地地址，%2 个在黑名单中，%3 个超出每个 IP %4 个的上限</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>；%n 个可疑</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect (hidden)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>；%n 个可疑（已隐藏）</numerusform>
         </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
-        <translation type="unfinished"></translation>
+        <translation>找到的服务器：%1 个已加入列表，%2 个已在列表中</translation>
     </message>
     <message>
         <source>There is no blacklist file beside the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置所在的位置没有黑名单文件</translation>
     </message>
     <message>
         <source>import blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>导入黑名单</translation>
     </message>
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation type="unfinished"></translation>
+        <translation>黑名单 %1 已并入黑名单。</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地图</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Bots</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>Suspect</source>
-        <translation type="unfinished"></translation>
+        <translation>可疑</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>无响应</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::KeyDialog</name>
     <message>
         <source>Steam Web API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam Web API 密钥</translation>
     </message>
     <message>
         <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Steam Web API 查找服务器需要您自己的密钥。每个 Steam 账户都可以在 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; 获取一个。</translation>
     </message>
     <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Steam 的条款禁止共享密钥，因此 Quornel 不自带密钥。密钥保存在系统的密钥存储中，不会显示，也不会写入文件。</translation>
     </message>
     <message>
         <source>32 letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>32 位字母和数字</translation>
     </message>
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是 Steam Web API 密钥：密钥由 32 位字母和数字组成。</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::LastListController</name>
     <message>
         <source>1 server</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个服务器</translation>
     </message>
     <message numerus="yes">
         <source>%n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个服务器</numerusform>
         </translation>
     </message>
     <message>
         <source>bring back the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复上次的列表</translation>
     </message>
     <message>
         <source>brings back the list that the window held when it last closed</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复窗口上次关闭时的列表</translation>
     </message>
     <message>
         <source>last list kept (%1): right-click the list</source>
-        <translation type="unfinished"></translation>
+        <translation>上次的列表已保存 (%1)：在列表上单击右键</translation>
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>右键：恢复上次的列表 (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
-        <translation type="unfinished"></translation>
+        <translation>已从上次的列表恢复 %1</translation>
     </message>
     <message>
         <source>the list is not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列表未能保存：%1</translation>
     </message>
 </context>
 <context>
@@ -384,152 +386,157 @@ Please verify the correct directory name was given.</source>
         <source>you can enter server address with port and server name. if you do so,<byte value="xd"/>
 use (:) after address and (,) or (;) as delimiter for server name (spaces ignored)<byte value="xd"/>
 exp: 192.168.0.1:27017 ; ][Moltrix][ CS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>可以输入带端口的服务器地址和服务器名称。这样输入时，
+地址后用 (:)，服务器名称前用 (,) 或 (;) 分隔（忽略空格）
+例如：192.168.0.1:27017 ; ][Moltrix][ CS Server</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)<byte value="xd"/>
 to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
 press Ctrl+A to select all lines</source>
-        <translation type="unfinished"></translation>
+        <translation>复制地址到剪贴板（只复制选中的行）
+按住 Ctrl 或 Shift 单击行可多选
+按 Ctrl+A 选中所有行</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)</source>
-        <translation type="unfinished"></translation>
+        <translation>复制地址到剪贴板（只复制选中的行）</translation>
     </message>
     <message>
         <source>paste addresses from clipboard<byte value="xd"/>
 format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板粘贴地址
+格式可以是（但不必须）&quot;IP地址:端口 ; 服务器名称&quot;</translation>
     </message>
     <message>
         <source>paste addresses from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>从剪贴板粘贴地址</translation>
     </message>
     <message>
         <source>add server address</source>
-        <translation type="unfinished"></translation>
+        <translation>添加服务器地址</translation>
     </message>
     <message>
         <source>sub server address</source>
         <extracomment>The remove button&apos;s hint: removes the selected rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除服务器地址</translation>
     </message>
     <message>
         <source>clear server address list</source>
-        <translation type="unfinished"></translation>
+        <translation>清空服务器地址列表</translation>
     </message>
     <message>
         <source>load server addresses from &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>从 &quot;ServerBrowser.vdf&quot; 文件载入服务器地址</translation>
     </message>
     <message>
         <source>export server addresses as &quot;ServerBrowser.vdf&quot; file</source>
-        <translation type="unfinished"></translation>
+        <translation>将服务器地址导出为 &quot;ServerBrowser.vdf&quot; 文件</translation>
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>备份 &quot;ServerBrowser.vdf&quot; 文件 (zip)</translation>
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation type="unfinished"></translation>
+        <translation>还原 &quot;ServerBrowser.vdf&quot; (解压 zip)</translation>
     </message>
     <message>
         <source>show pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>显示粘贴错误日志</translation>
     </message>
     <message>
         <source>predefined paths</source>
-        <translation type="unfinished"></translation>
+        <translation>安装目录</translation>
     </message>
     <message>
         <source>right click for popup menu</source>
-        <translation type="unfinished"></translation>
+        <translation>单击右键打开菜单</translation>
     </message>
     <message>
         <source>1- copy all selected (2,3)</source>
-        <translation type="unfinished"></translation>
+        <translation>1- 复制所选的全部内容 (2,3)</translation>
     </message>
     <message>
         <source>2- copy selected server ip(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>2- 复制所选服务器的 IP</translation>
     </message>
     <message>
         <source>3- copy selected server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>3- 复制所选服务器的名称</translation>
     </message>
     <message>
         <source>change server name(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>修改服务器名称</translation>
     </message>
     <message>
         <source>server details</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器详情</translation>
     </message>
     <message>
         <source>show the selected server&apos;s answer, players and rules (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所选服务器的响应、玩家和规则 (Ctrl+I)</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>The language changes when Quornel starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>语言将在 Quornel 下次启动时更改。</translation>
     </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> 地址数：%n</numerusform>
         </translation>
     </message>
     <message>
         <source>find servers...</source>
-        <translation type="unfinished"></translation>
+        <translation>查找服务器...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Steam Web API 或主服务器查找游戏服务器 (Ctrl+F)</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
     <message>
         <source>pasting error log</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴错误日志</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS 安装目录       :</translation>
     </message>
     <message>
         <source>CS:CZ Install Dir :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS:CZ 安装目录 :</translation>
     </message>
     <message>
         <source>CS:S Install Dir   :</source>
-        <translation type="unfinished"></translation>
+        <translation>CS:S 安装目录   :</translation>
     </message>
     <message>
         <source>select CS install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 CS 安装目录 :</translation>
     </message>
     <message>
         <source>select CS:CZ install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 CS:CZ 安装目录 :</translation>
     </message>
     <message>
         <source>select CS:S install directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 CS:S 安装目录 :</translation>
     </message>
     <message>
         <source>Predefined Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>安装目录</translation>
     </message>
 </context>
 <context>
@@ -537,350 +544,352 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>not sent</source>
         <extracomment>A detail the server&apos;s answer did not carry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未提供</translation>
     </message>
     <message>
         <source>refresh</source>
         <extracomment>A button: ask the server again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>ask the server again (the pane also asks every few seconds while it is open)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新查询服务器（面板打开时也会每隔几秒自动查询）</translation>
     </message>
     <message>
         <source>hide the server details (Ctrl+I)</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏服务器详情 (Ctrl+I)</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Name</source>
         <extracomment>Headers of the players tab: a player&apos;s name, frags, and time on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>得分</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Headers of the rules tab: a server setting&apos;s name (a cvar) and its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>参数</translation>
     </message>
     <message>
         <source>server</source>
         <extracomment>A tab of the details pane: what the server says of itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>players</source>
         <extracomment>A tab of the details pane: the list of players on the server.
 ----------
 A field of the server&apos;s answer: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>rules</source>
         <extracomment>A tab of the details pane: the server&apos;s settings (cvars).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>规则</translation>
     </message>
     <message>
         <source>select a server in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>请在列表中选择一个服务器</translation>
     </message>
     <message>
         <source>asking the server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查询服务器 ...</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>无响应</translation>
     </message>
     <message>
         <source>not queried: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未查询：%1</translation>
     </message>
     <message>
         <source>answered, ping %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>已响应，延迟 %1 ms</translation>
     </message>
     <message>
         <source>answered, ping ?</source>
-        <translation type="unfinished"></translation>
+        <translation>已响应，延迟 ?</translation>
     </message>
     <message>
         <source>name</source>
         <extracomment>A field of the server&apos;s answer: the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>? (the answer could not be read)</source>
-        <translation type="unfinished"></translation>
+        <translation>?（无法读取响应）</translation>
     </message>
     <message>
         <source>map</source>
-        <translation type="unfinished"></translation>
+        <translation>地图</translation>
     </message>
     <message>
         <source>game</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>password</source>
         <extracomment>A field of the server&apos;s answer: whether joining asks for a password.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>VAC</source>
         <extracomment>A field of the server&apos;s answer: Valve Anti-Cheat.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VAC</translation>
     </message>
     <message>
         <source>secured</source>
-        <translation type="unfinished"></translation>
+        <translation>受保护</translation>
     </message>
     <message>
         <source>not secured</source>
-        <translation type="unfinished"></translation>
+        <translation>未受保护</translation>
     </message>
     <message>
         <source>game port</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏端口</translation>
     </message>
     <message>
         <source>SteamID</source>
-        <translation type="unfinished"></translation>
+        <translation>SteamID</translation>
     </message>
     <message>
         <source>tags</source>
         <extracomment>A field of the server&apos;s answer: its keywords (sv_tags).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>SourceTV</source>
         <extracomment>%1 is the SourceTV&apos;s name, %2 its port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SourceTV</translation>
     </message>
     <message>
         <source>%1 on port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，端口 %2</translation>
     </message>
     <message>
         <source>game id</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 ID</translation>
     </message>
     <message>
         <source>players (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 (%1)</translation>
     </message>
     <message>
         <source>players (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家（无响应）</translation>
     </message>
     <message>
         <source>rules (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>规则 (%1)</translation>
     </message>
     <message>
         <source>rules (no answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>规则（无响应）</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::ServerListModel</name>
     <message>
         <source> (+1 bot)</source>
-        <translation type="unfinished"></translation>
+        <translation> (+1 机器人)</translation>
     </message>
     <message numerus="yes">
         <source> (+%n bots)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (+%n 机器人)</numerusform>
         </translation>
     </message>
     <message>
         <source>not an address</source>
-        <translation type="unfinished"></translation>
+        <translation>不是地址</translation>
     </message>
     <message>
         <source>host name does not resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析主机名</translation>
     </message>
     <message>
         <source>address 0.0.0.0</source>
-        <translation type="unfinished"></translation>
+        <translation>地址 0.0.0.0</translation>
     </message>
     <message>
         <source>broadcast address</source>
-        <translation type="unfinished"></translation>
+        <translation>广播地址</translation>
     </message>
     <message>
         <source>multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>组播地址</translation>
     </message>
     <message>
         <source>port 0</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 0</translation>
     </message>
     <message>
         <source>IPv6 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 IPv6</translation>
     </message>
     <message>
         <source>host lookup timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>主机名解析超时</translation>
     </message>
     <message>
         <source>network is unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>网络不可达</translation>
     </message>
     <message>
         <source>no route to host</source>
-        <translation type="unfinished"></translation>
+        <translation>没有到主机的路由</translation>
     </message>
     <message>
         <source>network is down</source>
-        <translation type="unfinished"></translation>
+        <translation>网络已断开</translation>
     </message>
     <message>
         <source>sending not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>不允许发送</translation>
     </message>
     <message>
         <source>no buffer space to send</source>
-        <translation type="unfinished"></translation>
+        <translation>发送缓冲区空间不足</translation>
     </message>
     <message>
         <source>sending failed</source>
-        <translation type="unfinished"></translation>
+        <translation>发送失败</translation>
     </message>
     <message>
         <source>watched</source>
         <extracomment>The hint of a watched server&apos;s eye mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>监视中</translation>
     </message>
     <message>
         <source>the server asks for a password</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器需要密码</translation>
     </message>
     <message>
         <source>no answer</source>
         <extracomment>The ping column of a server that was asked and stayed silent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无响应</translation>
     </message>
     <message>
         <source>not queried</source>
-        <translation type="unfinished"></translation>
+        <translation>未查询</translation>
     </message>
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>序号</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器地址</translation>
     </message>
     <message>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>A column header: players on the server out of its slots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地图</translation>
     </message>
 </context>
 <context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
-        <translation type="unfinished"></translation>
+        <translation>查询服务器</translation>
     </message>
     <message>
         <source>query selected servers</source>
-        <translation type="unfinished"></translation>
+        <translation>查询所选服务器</translation>
     </message>
     <message>
         <source>stop the query</source>
-        <translation type="unfinished"></translation>
+        <translation>停止查询</translation>
     </message>
     <message>
         <source>select servers that did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>选中未响应的服务器</translation>
     </message>
     <message>
         <source>take names from the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>从服务器获取名称</translation>
     </message>
     <message>
         <source>join game</source>
         <extracomment>Connect to the server in the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>加入游戏</translation>
     </message>
     <message>
         <source>start the game on this server (also a double-click or Enter on a row)</source>
-        <translation type="unfinished"></translation>
+        <translation>启动游戏并进入此服务器（也可双击某行或在行上按 Enter）</translation>
     </message>
     <message numerus="yes">
         <source>servers that did not answer: %n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未响应的服务器：已选中 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>querying 0 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在查询：0 / %n 个服务器</numerusform>
         </translation>
     </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
 Joining a server needs Steam installed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动游戏：此电脑上没有能打开 %1 的程序
+
+加入服务器需要安装 Steam</translation>
     </message>
     <message numerus="yes">
         <source>querying %1 of %n servers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在查询：%1 / %n 个服务器</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n servers answered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个服务器中 %1 个已响应</numerusform>
         </translation>
     </message>
 </context>
@@ -888,42 +897,42 @@ Joining a server needs Steam installed</source>
     <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
-        <translation type="unfinished"></translation>
+        <translation>监视此服务器</translation>
     </message>
     <message>
         <source>ask this server again every half minute and tell me when it gets players, comes back, or a friend joins</source>
-        <translation type="unfinished"></translation>
+        <translation>每半分钟查询一次此服务器，在有玩家进入、服务器恢复响应或好友加入时通知我</translation>
     </message>
     <message>
         <source>also tell me when it has at least this many players (empty: only when it gets players):</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家数达到此数目时也通知我（留空：仅在有玩家进入时）：</translation>
     </message>
     <message>
         <source>and when one of these players joins (names, separated by commas):</source>
-        <translation type="unfinished"></translation>
+        <translation>以及以下玩家之一加入时（名字，用逗号分隔）：</translation>
     </message>
     <message>
         <source>%1 has players: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有玩家了：%2</translation>
     </message>
     <message numerus="yes">
         <source>%1 has reached %n players</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 的玩家数已达到 %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 answers again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 恢复响应</translation>
     </message>
     <message>
         <source>%1 is playing on %2</source>
         <extracomment>%1 is a player&apos;s name, %2 the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 正在 %2 上玩</translation>
     </message>
     <message>
         <source>Quornel: a watched server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel：监视的服务器</translation>
     </message>
 </context>
 <context>
@@ -933,33 +942,36 @@ Joining a server needs Steam installed</source>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation type="unfinished"></translation>
+        <translation>Quornel v1.6
+作者：  ][ Moltrix ][
+
+CS 收藏服务器列表编辑器</translation>
     </message>
     <message>
         <source>the language of the window, from the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的语言，下次启动时生效</translation>
     </message>
     <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>跟随系统</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Stay on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口置顶</translation>
     </message>
     <message>
         <source>contact info ...</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式 ...</translation>
     </message>
     <message>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
 </context>
 </TS>
