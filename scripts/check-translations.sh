@@ -9,7 +9,7 @@
 #       the code (new texts unfinished, dropped ones gone), as the check reads them
 set -euo pipefail
 cd "$(dirname "$0")/.."
-COMPLETE_LANGUAGES=(ru)
+COMPLETE_LANGUAGES=(ru uk pt_BR pl tr de es zh_CN)
 update=false
 if [ "${1:-}" = --update ]; then
   update=true

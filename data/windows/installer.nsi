@@ -105,76 +105,76 @@ LangString NotInstalledRefused ${LANG_RUSSIAN} "Не установлено: д�
 LangString ElevatedFailed ${LANG_RUSSIAN} "Не установлено: установка с правами администратора не удалась (код выхода $0)."
 LangString InstalledInto ${LANG_RUSSIAN} "Установлено в $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_RUSSIAN} "Quornel установлен для всех: для удаления нужны права администратора."
-LangString UsersTitle ${LANG_UKRAINIAN} "Choose Users" ; TODO translate
-LangString UsersSubtitle ${LANG_UKRAINIAN} "Choose for whom to install Quornel." ; TODO translate
-LangString UsersLabel ${LANG_UKRAINIAN} "Install Quornel for:" ; TODO translate
-LangString UsersOnlyMe ${LANG_UKRAINIAN} "&Only me (no administrator rights needed)" ; TODO translate
-LangString UsersAnyone ${LANG_UKRAINIAN} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
-LangString InstallingElevated ${LANG_UKRAINIAN} "Installing for everyone, with administrator rights ..." ; TODO translate
-LangString NotInstalledRefused ${LANG_UKRAINIAN} "Not installed: installing for everyone needs administrator rights." ; TODO translate
-LangString ElevatedFailed ${LANG_UKRAINIAN} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
-LangString InstalledInto ${LANG_UKRAINIAN} "Installed into $INSTDIR" ; TODO translate
-LangString UninstallNeedsAdmin ${LANG_UKRAINIAN} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
-LangString UsersTitle ${LANG_PORTUGUESEBR} "Choose Users" ; TODO translate
-LangString UsersSubtitle ${LANG_PORTUGUESEBR} "Choose for whom to install Quornel." ; TODO translate
-LangString UsersLabel ${LANG_PORTUGUESEBR} "Install Quornel for:" ; TODO translate
-LangString UsersOnlyMe ${LANG_PORTUGUESEBR} "&Only me (no administrator rights needed)" ; TODO translate
-LangString UsersAnyone ${LANG_PORTUGUESEBR} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
-LangString InstallingElevated ${LANG_PORTUGUESEBR} "Installing for everyone, with administrator rights ..." ; TODO translate
-LangString NotInstalledRefused ${LANG_PORTUGUESEBR} "Not installed: installing for everyone needs administrator rights." ; TODO translate
-LangString ElevatedFailed ${LANG_PORTUGUESEBR} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
-LangString InstalledInto ${LANG_PORTUGUESEBR} "Installed into $INSTDIR" ; TODO translate
-LangString UninstallNeedsAdmin ${LANG_PORTUGUESEBR} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
-LangString UsersTitle ${LANG_POLISH} "Choose Users" ; TODO translate
-LangString UsersSubtitle ${LANG_POLISH} "Choose for whom to install Quornel." ; TODO translate
-LangString UsersLabel ${LANG_POLISH} "Install Quornel for:" ; TODO translate
-LangString UsersOnlyMe ${LANG_POLISH} "&Only me (no administrator rights needed)" ; TODO translate
-LangString UsersAnyone ${LANG_POLISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
-LangString InstallingElevated ${LANG_POLISH} "Installing for everyone, with administrator rights ..." ; TODO translate
-LangString NotInstalledRefused ${LANG_POLISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
-LangString ElevatedFailed ${LANG_POLISH} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
-LangString InstalledInto ${LANG_POLISH} "Installed into $INSTDIR" ; TODO translate
-LangString UninstallNeedsAdmin ${LANG_POLISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
-LangString UsersTitle ${LANG_TURKISH} "Choose Users" ; TODO translate
-LangString UsersSubtitle ${LANG_TURKISH} "Choose for whom to install Quornel." ; TODO translate
-LangString UsersLabel ${LANG_TURKISH} "Install Quornel for:" ; TODO translate
-LangString UsersOnlyMe ${LANG_TURKISH} "&Only me (no administrator rights needed)" ; TODO translate
-LangString UsersAnyone ${LANG_TURKISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
-LangString InstallingElevated ${LANG_TURKISH} "Installing for everyone, with administrator rights ..." ; TODO translate
-LangString NotInstalledRefused ${LANG_TURKISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
-LangString ElevatedFailed ${LANG_TURKISH} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
-LangString InstalledInto ${LANG_TURKISH} "Installed into $INSTDIR" ; TODO translate
-LangString UninstallNeedsAdmin ${LANG_TURKISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
-LangString UsersTitle ${LANG_GERMAN} "Choose Users" ; TODO translate
-LangString UsersSubtitle ${LANG_GERMAN} "Choose for whom to install Quornel." ; TODO translate
-LangString UsersLabel ${LANG_GERMAN} "Install Quornel for:" ; TODO translate
-LangString UsersOnlyMe ${LANG_GERMAN} "&Only me (no administrator rights needed)" ; TODO translate
-LangString UsersAnyone ${LANG_GERMAN} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
-LangString InstallingElevated ${LANG_GERMAN} "Installing for everyone, with administrator rights ..." ; TODO translate
-LangString NotInstalledRefused ${LANG_GERMAN} "Not installed: installing for everyone needs administrator rights." ; TODO translate
-LangString ElevatedFailed ${LANG_GERMAN} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
-LangString InstalledInto ${LANG_GERMAN} "Installed into $INSTDIR" ; TODO translate
-LangString UninstallNeedsAdmin ${LANG_GERMAN} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
-LangString UsersTitle ${LANG_SPANISH} "Choose Users" ; TODO translate
-LangString UsersSubtitle ${LANG_SPANISH} "Choose for whom to install Quornel." ; TODO translate
-LangString UsersLabel ${LANG_SPANISH} "Install Quornel for:" ; TODO translate
-LangString UsersOnlyMe ${LANG_SPANISH} "&Only me (no administrator rights needed)" ; TODO translate
-LangString UsersAnyone ${LANG_SPANISH} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
-LangString InstallingElevated ${LANG_SPANISH} "Installing for everyone, with administrator rights ..." ; TODO translate
-LangString NotInstalledRefused ${LANG_SPANISH} "Not installed: installing for everyone needs administrator rights." ; TODO translate
-LangString ElevatedFailed ${LANG_SPANISH} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
-LangString InstalledInto ${LANG_SPANISH} "Installed into $INSTDIR" ; TODO translate
-LangString UninstallNeedsAdmin ${LANG_SPANISH} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
-LangString UsersTitle ${LANG_SIMPCHINESE} "Choose Users" ; TODO translate
-LangString UsersSubtitle ${LANG_SIMPCHINESE} "Choose for whom to install Quornel." ; TODO translate
-LangString UsersLabel ${LANG_SIMPCHINESE} "Install Quornel for:" ; TODO translate
-LangString UsersOnlyMe ${LANG_SIMPCHINESE} "&Only me (no administrator rights needed)" ; TODO translate
-LangString UsersAnyone ${LANG_SIMPCHINESE} "&Anyone who uses this computer (needs administrator rights)" ; TODO translate
-LangString InstallingElevated ${LANG_SIMPCHINESE} "Installing for everyone, with administrator rights ..." ; TODO translate
-LangString NotInstalledRefused ${LANG_SIMPCHINESE} "Not installed: installing for everyone needs administrator rights." ; TODO translate
-LangString ElevatedFailed ${LANG_SIMPCHINESE} "Not installed: the installation with administrator rights failed (exit code $0)." ; TODO translate
-LangString InstalledInto ${LANG_SIMPCHINESE} "Installed into $INSTDIR" ; TODO translate
-LangString UninstallNeedsAdmin ${LANG_SIMPCHINESE} "Quornel is installed for everyone: removing it needs administrator rights." ; TODO translate
+LangString UsersTitle ${LANG_UKRAINIAN} "Вибір користувачів"
+LangString UsersSubtitle ${LANG_UKRAINIAN} "Для кого встановити Quornel."
+LangString UsersLabel ${LANG_UKRAINIAN} "Встановити Quornel для:"
+LangString UsersOnlyMe ${LANG_UKRAINIAN} "&Лише мене (права адміністратора не потрібні)"
+LangString UsersAnyone ${LANG_UKRAINIAN} "&Усіх користувачів комп'ютера (потрібні права адміністратора)"
+LangString InstallingElevated ${LANG_UKRAINIAN} "Встановлення для всіх, з правами адміністратора ..."
+LangString NotInstalledRefused ${LANG_UKRAINIAN} "Не встановлено: для встановлення для всіх потрібні права адміністратора."
+LangString ElevatedFailed ${LANG_UKRAINIAN} "Не встановлено: встановлення з правами адміністратора не вдалося (код виходу $0)."
+LangString InstalledInto ${LANG_UKRAINIAN} "Встановлено в $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_UKRAINIAN} "Quornel встановлено для всіх: для видалення потрібні права адміністратора."
+LangString UsersTitle ${LANG_PORTUGUESEBR} "Escolher usuários"
+LangString UsersSubtitle ${LANG_PORTUGUESEBR} "Escolha para quem instalar o Quornel."
+LangString UsersLabel ${LANG_PORTUGUESEBR} "Instalar o Quornel para:"
+LangString UsersOnlyMe ${LANG_PORTUGUESEBR} "&Somente eu (não precisa de direitos de administrador)"
+LangString UsersAnyone ${LANG_PORTUGUESEBR} "&Todos que usam este computador (precisa de direitos de administrador)"
+LangString InstallingElevated ${LANG_PORTUGUESEBR} "Instalando para todos, com direitos de administrador ..."
+LangString NotInstalledRefused ${LANG_PORTUGUESEBR} "Não instalado: a instalação para todos requer direitos de administrador."
+LangString ElevatedFailed ${LANG_PORTUGUESEBR} "Não instalado: a instalação com direitos de administrador falhou (código de saída $0)."
+LangString InstalledInto ${LANG_PORTUGUESEBR} "Instalado em $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_PORTUGUESEBR} "O Quornel está instalado para todos: removê-lo requer direitos de administrador."
+LangString UsersTitle ${LANG_POLISH} "Wybór użytkowników"
+LangString UsersSubtitle ${LANG_POLISH} "Wybierz, dla kogo zainstalować Quornel."
+LangString UsersLabel ${LANG_POLISH} "Zainstaluj Quornel dla:"
+LangString UsersOnlyMe ${LANG_POLISH} "&Tylko mnie (bez praw administratora)"
+LangString UsersAnyone ${LANG_POLISH} "&Wszystkich użytkowników komputera (wymaga praw administratora)"
+LangString InstallingElevated ${LANG_POLISH} "Instalowanie dla wszystkich, z prawami administratora ..."
+LangString NotInstalledRefused ${LANG_POLISH} "Nie zainstalowano: instalacja dla wszystkich wymaga praw administratora."
+LangString ElevatedFailed ${LANG_POLISH} "Nie zainstalowano: instalacja z prawami administratora nie powiodła się (kod wyjścia $0)."
+LangString InstalledInto ${LANG_POLISH} "Zainstalowano w $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_POLISH} "Quornel jest zainstalowany dla wszystkich: jego usunięcie wymaga praw administratora."
+LangString UsersTitle ${LANG_TURKISH} "Kullanıcıları Seçin"
+LangString UsersSubtitle ${LANG_TURKISH} "Quornel'in kimin için kurulacağını seçin."
+LangString UsersLabel ${LANG_TURKISH} "Quornel kimin için kurulsun:"
+LangString UsersOnlyMe ${LANG_TURKISH} "&Yalnızca benim için (yönetici hakları gerekmez)"
+LangString UsersAnyone ${LANG_TURKISH} "Bu bilgisayarı kullanan &herkes için (yönetici hakları gerekir)"
+LangString InstallingElevated ${LANG_TURKISH} "Herkes için, yönetici haklarıyla kuruluyor ..."
+LangString NotInstalledRefused ${LANG_TURKISH} "Kurulmadı: herkes için kurulum yönetici hakları gerektirir."
+LangString ElevatedFailed ${LANG_TURKISH} "Kurulmadı: yönetici haklarıyla kurulum başarısız oldu (çıkış kodu $0)."
+LangString InstalledInto ${LANG_TURKISH} "$INSTDIR konumuna kuruldu"
+LangString UninstallNeedsAdmin ${LANG_TURKISH} "Quornel herkes için kurulu: kaldırmak için yönetici hakları gerekir."
+LangString UsersTitle ${LANG_GERMAN} "Benutzer wählen"
+LangString UsersSubtitle ${LANG_GERMAN} "Wählen Sie, für wen Quornel installiert werden soll."
+LangString UsersLabel ${LANG_GERMAN} "Quornel installieren für:"
+LangString UsersOnlyMe ${LANG_GERMAN} "&Nur mich (keine Administratorrechte nötig)"
+LangString UsersAnyone ${LANG_GERMAN} "&Alle Benutzer dieses Computers (Administratorrechte nötig)"
+LangString InstallingElevated ${LANG_GERMAN} "Installation für alle, mit Administratorrechten ..."
+LangString NotInstalledRefused ${LANG_GERMAN} "Nicht installiert: Die Installation für alle erfordert Administratorrechte."
+LangString ElevatedFailed ${LANG_GERMAN} "Nicht installiert: Die Installation mit Administratorrechten ist fehlgeschlagen (Exit-Code $0)."
+LangString InstalledInto ${LANG_GERMAN} "Installiert in $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_GERMAN} "Quornel ist für alle installiert: Das Entfernen erfordert Administratorrechte."
+LangString UsersTitle ${LANG_SPANISH} "Elegir usuarios"
+LangString UsersSubtitle ${LANG_SPANISH} "Elige para quién instalar Quornel."
+LangString UsersLabel ${LANG_SPANISH} "Instalar Quornel para:"
+LangString UsersOnlyMe ${LANG_SPANISH} "Solo para &mí (no hacen falta permisos de administrador)"
+LangString UsersAnyone ${LANG_SPANISH} "Para &todos los que usan este equipo (hacen falta permisos de administrador)"
+LangString InstallingElevated ${LANG_SPANISH} "Instalando para todos, con permisos de administrador ..."
+LangString NotInstalledRefused ${LANG_SPANISH} "No se instaló: instalar para todos requiere permisos de administrador."
+LangString ElevatedFailed ${LANG_SPANISH} "No se instaló: la instalación con permisos de administrador falló (código de salida $0)."
+LangString InstalledInto ${LANG_SPANISH} "Instalado en $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_SPANISH} "Quornel está instalado para todos: quitarlo requiere permisos de administrador."
+LangString UsersTitle ${LANG_SIMPCHINESE} "选择用户"
+LangString UsersSubtitle ${LANG_SIMPCHINESE} "选择为哪些用户安装 Quornel。"
+LangString UsersLabel ${LANG_SIMPCHINESE} "为以下用户安装 Quornel："
+LangString UsersOnlyMe ${LANG_SIMPCHINESE} "仅我自己(&O)（不需要管理员权限）"
+LangString UsersAnyone ${LANG_SIMPCHINESE} "使用这台电脑的所有人(&A)（需要管理员权限）"
+LangString InstallingElevated ${LANG_SIMPCHINESE} "正在以管理员权限为所有用户安装 ..."
+LangString NotInstalledRefused ${LANG_SIMPCHINESE} "未安装：为所有用户安装需要管理员权限。"
+LangString ElevatedFailed ${LANG_SIMPCHINESE} "未安装：以管理员权限安装失败（退出代码 $0）。"
+LangString InstalledInto ${LANG_SIMPCHINESE} "已安装到 $INSTDIR"
+LangString UninstallNeedsAdmin ${LANG_SIMPCHINESE} "Quornel 已为所有用户安装：卸载需要管理员权限。"
 
 ; Runs this setup or uninstaller again with administrator rights (Windows
 ; asks for them) and the parameters in $0, and waits for it to end. $0 becomes
