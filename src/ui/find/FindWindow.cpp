@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -243,11 +244,20 @@ void FindWindow::CreateControls()
     resultsView_->sortByColumn(-1, Qt::AscendingOrder); // the source's order until a header is clicked
     resultsView_->setContextMenuPolicy(Qt::CustomContextMenu);
     resultsView_->header()->setStretchLastSection(true);
-    resultsView_->setColumnWidth(FoundModel::ColumnAddress, 150);
-    resultsView_->setColumnWidth(FoundModel::ColumnName, 240);
-    resultsView_->setColumnWidth(FoundModel::ColumnMap, 100);
-    for (int column : {FoundModel::ColumnPlayers, FoundModel::ColumnBots, FoundModel::ColumnPing})
-        resultsView_->setColumnWidth(column, 64);
+    // Each column as wide as its header in the user's language and its
+    // widest usual text in the user's font.
+    const QFontMetrics metrics = resultsView_->fontMetrics();
+    const auto fit = [&](int column, const QString& widest) {
+        const int margin = 2 * metrics.averageCharWidth();
+        resultsView_->setColumnWidth(column, std::max(resultsView_->header()->sectionSizeHint(column),
+                                                      metrics.horizontalAdvance(widest) + margin));
+    };
+    fit(FoundModel::ColumnAddress, QStringLiteral("255.255.255.255:27015"));
+    fit(FoundModel::ColumnName, QString(30, QLatin1Char('x')));
+    fit(FoundModel::ColumnMap, QStringLiteral("de_dust2_long"));
+    fit(FoundModel::ColumnPlayers, QStringLiteral("32/32"));
+    fit(FoundModel::ColumnBots, QStringLiteral("32"));
+    fit(FoundModel::ColumnPing, FoundModel::NoAnswerText());
     layout->addWidget(resultsView_, 1);
 
     countsLabel_ = new QLabel(this);

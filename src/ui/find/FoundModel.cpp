@@ -30,6 +30,11 @@ int FoundModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString FoundModel::NoAnswerText()
+{
+    return tr("no answer");
+}
+
 QVariant FoundModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
@@ -100,7 +105,7 @@ QVariant FoundModel::Display(const Row& row, int column) const
         if (!row.status)
             return QString();
         if (!st)
-            return tr("no answer");
+            return NoAnswerText();
         return st->PingKnown() ? QVariant(static_cast<int>(st->pingMs)) : QVariant(QStringLiteral("?"));
     case ColumnSuspect:
         return ToQt(row.suspect);

@@ -33,6 +33,8 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // What the ping column shows for a server that did not answer.
+    static QString NoAnswerText();
 
     void Clear();
     // One insertion for the whole batch.
