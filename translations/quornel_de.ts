@@ -39,7 +39,7 @@ Bitte prüfen, ob der Ordnername stimmt.</translation>
     </message>
 </context>
 <context>
-    <name>quornel::ui::FindWindow</name>
+    <name>quornel::ui::FindServersWindow</name>
     <message>
         <source>find servers</source>
         <translation>Server suchen</translation>

@@ -39,7 +39,7 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
 </context>
 <context>
-    <name>quornel::ui::FindWindow</name>
+    <name>quornel::ui::FindServersWindow</name>
     <message>
         <source>find servers</source>
         <translation>buscar servidores</translation>

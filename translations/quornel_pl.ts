@@ -39,7 +39,7 @@ Sprawdź, czy nazwa folderu jest poprawna.</translation>
     </message>
 </context>
 <context>
-    <name>quornel::ui::FindWindow</name>
+    <name>quornel::ui::FindServersWindow</name>
     <message>
         <source>find servers</source>
         <translation>szukaj serwerów</translation>

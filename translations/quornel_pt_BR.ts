@@ -39,7 +39,7 @@ Verifique se o nome da pasta está correto.</translation>
     </message>
 </context>
 <context>
-    <name>quornel::ui::FindWindow</name>
+    <name>quornel::ui::FindServersWindow</name>
     <message>
         <source>find servers</source>
         <translation>buscar servidores</translation>

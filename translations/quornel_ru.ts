@@ -39,7 +39,7 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
-    <name>quornel::ui::FindWindow</name>
+    <name>quornel::ui::FindServersWindow</name>
     <message>
         <source>find servers</source>
         <translation>поиск серверов</translation>

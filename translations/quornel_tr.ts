@@ -39,7 +39,7 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
     </message>
 </context>
 <context>
-    <name>quornel::ui::FindWindow</name>
+    <name>quornel::ui::FindServersWindow</name>
     <message>
         <source>find servers</source>
         <translation>sunucu bul</translation>

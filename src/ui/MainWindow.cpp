@@ -11,7 +11,7 @@
 #include "ui/ClipboardCommands.h"
 #include "ui/CompactSize.h"
 #include "ui/DirectoryMenuController.h"
-#include "ui/find/FindWindow.h"
+#include "ui/find/FindServersWindow.h"
 #include "ui/FileCommands.h"
 #include "ui/HintStyle.h"
 #include "ui/LastListController.h"
@@ -157,7 +157,7 @@ void MainWindow::CreateFindCommand(const std::string& lastListFile)
     listMenu_->addAction(findAction_);
     connect(findAction_, &QAction::triggered, this, [this] {
         RunGuarded([this] {
-            FindWindow& window = FindServers();
+            FindServersWindow& window = FindServers();
             window.show();
             window.raise();
             window.activateWindow();
@@ -165,13 +165,13 @@ void MainWindow::CreateFindCommand(const std::string& lastListFile)
     });
 }
 
-FindWindow& MainWindow::FindServers()
+FindServersWindow& MainWindow::FindServers()
 {
     if (!findWindow_) {
-        findWindow_ = new FindWindow(session_, dialogs_, clipboard_, OperationGuard(), this);
+        findWindow_ = new FindServersWindow(session_, dialogs_, clipboard_, OperationGuard(), this);
         findWindow_->SetPlaces({find::BlacklistFileBeside(settings_->FileName()), findCacheFile_});
         findWindow_->SetSettings(settings_->Find(), [this](const FindSettings& find) { RunGuarded([&] { settings_->SaveFind(find); }); });
-        connect(findWindow_, &FindWindow::listChanged, hintLabel_, &QLabel::setText);
+        connect(findWindow_, &FindServersWindow::listChanged, hintLabel_, &QLabel::setText);
     }
     return *findWindow_;
 }

@@ -42,7 +42,7 @@ class DesktopNotifier;
 class ServerListView;
 class ClipboardCommands;
 class DirectoryMenuController;
-class FindWindow;
+class FindServersWindow;
 class FileCommands;
 class LastListController;
 class PredefinedPathsWindow;
@@ -87,7 +87,7 @@ public:
     // Ctrl+F and the list menu's "find servers...": opens the find servers window.
     QAction* FindAction() const { return findAction_; }
     // The find servers window, created hidden when first needed.
-    FindWindow& FindServers();
+    FindServersWindow& FindServers();
     // The details pane; null until first opened.
     ServerDetailsPane* Details() const { return details_; }
     // Shows the session's count and turns the commands on or off to match.
@@ -194,7 +194,7 @@ private:
     QAction* renameAction_ = nullptr;
     QAction* detailsAction_ = nullptr;
     QAction* findAction_ = nullptr;
-    FindWindow* findWindow_ = nullptr;
+    FindServersWindow* findWindow_ = nullptr;
     std::string findCacheFile_;
     QHBoxLayout* listRow_ = nullptr;
     ServerDetailsPane* details_ = nullptr;

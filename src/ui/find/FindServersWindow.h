@@ -39,7 +39,7 @@ class FoundFilter;
 // The find servers window: asks the Steam Web API (with the user's own key)
 // or master servers for the game's servers, asks those for their status,
 // leaves out the fakes, and adds the servers chosen to the main list.
-class FindWindow final : public QWidget {
+class FindServersWindow final : public QWidget {
     Q_OBJECT
 public:
     // Where the window keeps what outlives it.
@@ -48,8 +48,8 @@ public:
         std::string cacheFile;     // the last list found; empty: none kept
     };
 
-    FindWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipboard, Guard guard, QWidget* parent = nullptr);
-    ~FindWindow() override;
+    FindServersWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipboard, Guard guard, QWidget* parent = nullptr);
+    ~FindServersWindow() override;
 
     void SetPlaces(Places places) { places_ = std::move(places); }
     // The source and cap stored, shown; save keeps them when a find starts.

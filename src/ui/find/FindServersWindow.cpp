@@ -1,4 +1,4 @@
-#include "ui/find/FindWindow.h"
+#include "ui/find/FindServersWindow.h"
 
 #include "common/Errors.h"
 #include "find/Blacklist.h"
@@ -56,10 +56,10 @@ std::vector<std::string> MastersIn(const QString& text)
 
 } // namespace
 
-FindWindow::FindWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipboard, Guard guard, QWidget* parent)
+FindServersWindow::FindServersWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipboard, Guard guard, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs), clipboard_(clipboard), guard_(std::move(guard))
 {
-    setObjectName(QStringLiteral("FindWindow"));
+    setObjectName(QStringLiteral("FindServersWindow"));
     setWindowTitle(tr("find servers"));
     model_ = new FoundModel(this);
     filter_ = new FoundFilter(this);
@@ -94,13 +94,13 @@ FindWindow::FindWindow(EditSession& session, Dialogs& dialogs, Clipboard& clipbo
     UpdateButtons();
 }
 
-FindWindow::~FindWindow()
+FindServersWindow::~FindServersWindow()
 {
     delete runner_; // its threads end before the fetcher and the model they feed go
     runner_ = nullptr;
 }
 
-void FindWindow::CreateControls()
+void FindServersWindow::CreateControls()
 {
     auto* layout = new QVBoxLayout(this);
 
@@ -282,18 +282,18 @@ void FindWindow::CreateControls()
             item->setEnabled(any);
         resultsMenu_->popup(resultsView_->viewport()->mapToGlobal(pos));
     });
-    connect(findButton_, &QPushButton::clicked, this, &FindWindow::Find);
-    connect(stopButton_, &QPushButton::clicked, this, &FindWindow::Stop);
-    connect(addButton_, &QPushButton::clicked, this, &FindWindow::AddSelectedToFavorites);
-    connect(addAction_, &QAction::triggered, this, &FindWindow::AddSelectedToFavorites);
-    connect(blacklistAction_, &QAction::triggered, this, &FindWindow::BlacklistSelected);
-    connect(copyAction_, &QAction::triggered, this, &FindWindow::CopySelectedAddresses);
-    connect(importBlacklistButton_, &QPushButton::clicked, this, &FindWindow::ImportBlacklist);
-    connect(importItem, &QAction::triggered, this, &FindWindow::ImportBlacklist);
+    connect(findButton_, &QPushButton::clicked, this, &FindServersWindow::Find);
+    connect(stopButton_, &QPushButton::clicked, this, &FindServersWindow::Stop);
+    connect(addButton_, &QPushButton::clicked, this, &FindServersWindow::AddSelectedToFavorites);
+    connect(addAction_, &QAction::triggered, this, &FindServersWindow::AddSelectedToFavorites);
+    connect(blacklistAction_, &QAction::triggered, this, &FindServersWindow::BlacklistSelected);
+    connect(copyAction_, &QAction::triggered, this, &FindServersWindow::CopySelectedAddresses);
+    connect(importBlacklistButton_, &QPushButton::clicked, this, &FindServersWindow::ImportBlacklist);
+    connect(importItem, &QAction::triggered, this, &FindServersWindow::ImportBlacklist);
     connect(changeKeyButton_, &QPushButton::clicked, this, [this] { ChangeKey(); });
-    connect(lastListButton_, &QPushButton::clicked, this, &FindWindow::ShowLastList);
-    connect(mastersRadio_, &QRadioButton::toggled, this, &FindWindow::UpdateButtons);
-    connect(resultsView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FindWindow::UpdateButtons);
+    connect(lastListButton_, &QPushButton::clicked, this, &FindServersWindow::ShowLastList);
+    connect(mastersRadio_, &QRadioButton::toggled, this, &FindServersWindow::UpdateButtons);
+    connect(resultsView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FindServersWindow::UpdateButtons);
     connect(maxPingSpin_, &QSpinBox::valueChanged, this, [this](int ms) {
         model_->SetMaxPing(ms);
         filter_->Refilter();
@@ -307,7 +307,7 @@ void FindWindow::CreateControls()
     resize(820, 560);
 }
 
-void FindWindow::SetSettings(const FindSettings& settings, std::function<void(const FindSettings&)> save)
+void FindServersWindow::SetSettings(const FindSettings& settings, std::function<void(const FindSettings&)> save)
 {
     (settings.useMasters ? mastersRadio_ : webApiRadio_)->setChecked(true);
     mastersEdit_->setText(ToQt(settings.masters));
@@ -315,7 +315,7 @@ void FindWindow::SetSettings(const FindSettings& settings, std::function<void(co
     saveSettings_ = std::move(save);
 }
 
-FindSettings FindWindow::CurrentSettings() const
+FindSettings FindServersWindow::CurrentSettings() const
 {
     FindSettings settings;
     settings.useMasters = mastersRadio_->isChecked();
@@ -324,12 +324,12 @@ FindSettings FindWindow::CurrentSettings() const
     return settings;
 }
 
-bool FindWindow::Running() const
+bool FindServersWindow::Running() const
 {
     return runner_ && runner_->Running();
 }
 
-void FindWindow::UpdateButtons()
+void FindServersWindow::UpdateButtons()
 {
     const bool running = Running();
     findButton_->setEnabled(!running);
@@ -339,7 +339,7 @@ void FindWindow::UpdateButtons()
     changeKeyButton_->setEnabled(!mastersRadio_->isChecked());
 }
 
-find::FindRequest FindWindow::Request() const
+find::FindRequest FindServersWindow::Request() const
 {
     find::FindRequest request;
     if (mastersRadio_->isChecked()) {
@@ -368,7 +368,7 @@ find::FindRequest FindWindow::Request() const
     return request;
 }
 
-std::optional<std::string> FindWindow::StoredKey()
+std::optional<std::string> FindServersWindow::StoredKey()
 {
     if (sessionKey_)
         return sessionKey_;
@@ -386,7 +386,7 @@ std::optional<std::string> FindWindow::StoredKey()
     return std::nullopt;
 }
 
-void FindWindow::ChangeKey(std::function<void()> then)
+void FindServersWindow::ChangeKey(std::function<void()> then)
 {
     if (auto* open = findChild<KeyDialog*>(QStringLiteral("keyDialog")); open && open->isVisible()) {
         open->raise();
@@ -417,7 +417,7 @@ void FindWindow::ChangeKey(std::function<void()> then)
     dialog->open();
 }
 
-void FindWindow::Find()
+void FindServersWindow::Find()
 {
     guard_([this] {
         if (Running())
@@ -437,7 +437,7 @@ void FindWindow::Find()
     });
 }
 
-void FindWindow::Start(find::FindRequest request)
+void FindServersWindow::Start(find::FindRequest request)
 {
     model_->Clear();
     leftOut_ = {};
@@ -453,19 +453,19 @@ void FindWindow::Start(find::FindRequest request)
     UpdateButtons();
 }
 
-void FindWindow::Stop()
+void FindServersWindow::Stop()
 {
     stopped_ = true;
     runner_->Stop();
 }
 
-void FindWindow::TakeServers(const std::vector<find::FoundServer>& batch)
+void FindServersWindow::TakeServers(const std::vector<find::FoundServer>& batch)
 {
     model_->Append(batch);
     ShowCounts();
 }
 
-void FindWindow::SourceFinished(const find::FindResult& result)
+void FindServersWindow::SourceFinished(const find::FindResult& result)
 {
     leftOut_ = result.leftOut;
     haveCounts_ = true;
@@ -488,7 +488,7 @@ void FindWindow::SourceFinished(const find::FindResult& result)
     QueryFound();
 }
 
-void FindWindow::QueryFound()
+void FindServersWindow::QueryFound()
 {
     std::vector<std::string> addresses;
     addresses.reserve(model_->size());
@@ -509,7 +509,7 @@ void FindWindow::QueryFound()
     UpdateButtons();
 }
 
-void FindWindow::SourceFailed(const QString& message)
+void FindServersWindow::SourceFailed(const QString& message)
 {
     progress_->hide();
     UpdateButtons();
@@ -524,7 +524,7 @@ void FindWindow::SourceFailed(const QString& message)
     OfferLastList();
 }
 
-void FindWindow::OfferLastList()
+void FindServersWindow::OfferLastList()
 {
     if (places_.cacheFile.empty() || !find::ReadLastFound(places_.cacheFile))
         return;
@@ -533,7 +533,7 @@ void FindWindow::OfferLastList()
     lastListButton_->show();
 }
 
-void FindWindow::ShowLastList()
+void FindServersWindow::ShowLastList()
 {
     guard_([this] {
         if (Running())
@@ -554,7 +554,7 @@ void FindWindow::ShowLastList()
     });
 }
 
-void FindWindow::QueryFinished(const QString& error, bool stopped)
+void FindServersWindow::QueryFinished(const QString& error, bool stopped)
 {
     progress_->hide();
     UpdateButtons();
@@ -565,7 +565,7 @@ void FindWindow::QueryFinished(const QString& error, bool stopped)
         throw QuornelError(FromQt(error));
 }
 
-void FindWindow::ShowCounts()
+void FindServersWindow::ShowCounts()
 {
     QString text = tr("%n servers found", nullptr, static_cast<int>(model_->size()));
     text += tr(", %n shown", nullptr, filter_->rowCount());
@@ -581,13 +581,13 @@ void FindWindow::ShowCounts()
     countsLabel_->setText(text);
 }
 
-void FindWindow::ShowMessage(const QString& text)
+void FindServersWindow::ShowMessage(const QString& text)
 {
     messageLabel_->setText(text);
     messageLabel_->setVisible(!text.isEmpty());
 }
 
-std::vector<int> FindWindow::SelectedRows() const
+std::vector<int> FindServersWindow::SelectedRows() const
 {
     std::vector<int> rows;
     for (const QModelIndex& index : resultsView_->selectionModel()->selectedRows())
@@ -596,7 +596,7 @@ std::vector<int> FindWindow::SelectedRows() const
     return rows;
 }
 
-void FindWindow::AddSelectedToFavorites()
+void FindServersWindow::AddSelectedToFavorites()
 {
     guard_([this] {
         std::vector<int> rows = SelectedRows();
@@ -612,7 +612,7 @@ void FindWindow::AddSelectedToFavorites()
     });
 }
 
-void FindWindow::BlacklistSelected()
+void FindServersWindow::BlacklistSelected()
 {
     guard_([this] {
         if (places_.blacklistFile.empty())
@@ -625,7 +625,7 @@ void FindWindow::BlacklistSelected()
     });
 }
 
-void FindWindow::CopySelectedAddresses()
+void FindServersWindow::CopySelectedAddresses()
 {
     guard_([this] {
         std::vector<int> rows = SelectedRows();
@@ -638,7 +638,7 @@ void FindWindow::CopySelectedAddresses()
     });
 }
 
-void FindWindow::ImportBlacklist()
+void FindServersWindow::ImportBlacklist()
 {
     guard_([this] {
         if (places_.blacklistFile.empty())

@@ -7,7 +7,7 @@
 #include "settings/SettingsFile.h"
 #include "status/FakeA2sServers.h"
 #include "ui/find/FindRunner.h"
-#include "ui/find/FindWindow.h"
+#include "ui/find/FindServersWindow.h"
 #include "ui/find/FoundModel.h"
 #include "ui/find/KeyDialog.h"
 #include "support/TempFolder.h"
@@ -65,7 +65,7 @@ std::string Entry(const std::string& address, const std::string& name)
     return R"({"addr":")" + address + R"(","name":")" + name + R"(","map":"de_dust2","players":1,"max_players":20})";
 }
 
-class FindWindowTest : public testing::WindowFixture {
+class FindServersWindowTest : public testing::WindowFixture {
 protected:
     void SetUp() override
     {
@@ -81,7 +81,7 @@ protected:
         testing::WriteBytes(folder / "blacklist.txt", "127.0.0.9\n");
         ASSERT_TRUE(ShowWindow());
         QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
-        window = form->findChild<FindWindow*>(QStringLiteral("FindWindow"));
+        window = form->findChild<FindServersWindow*>(QStringLiteral("FindServersWindow"));
         ASSERT_NE(window, nullptr);
         window->UseKeyStore(keys);
         window->SetApiBase(api->Url());
@@ -144,14 +144,14 @@ protected:
     std::unique_ptr<FakeA2sServers> servers;
     std::unique_ptr<FakeHttpServer> api;
     find::MemoryKeyStore keys;
-    FindWindow* window = nullptr;
+    FindServersWindow* window = nullptr;
     QTreeView* results = nullptr;
 
 private:
     bool made = std::filesystem::create_directories(folder);
 };
 
-TEST_F(FindWindowTest, FindsWithTheFilterLeavesOutFakesAndHidesSuspects)
+TEST_F(FindServersWindowTest, FindsWithTheFilterLeavesOutFakesAndHidesSuspects)
 {
     keys.Write(kKey);
     W<QLineEdit>("mapEdit")->setText(QStringLiteral("de_dust2"));
@@ -185,10 +185,10 @@ TEST_F(FindWindowTest, FindsWithTheFilterLeavesOutFakesAndHidesSuspects)
 
     // One window: Ctrl+F again raises it.
     QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(form->findChildren<FindWindow*>().size(), 1);
+    EXPECT_EQ(form->findChildren<FindServersWindow*>().size(), 1);
 }
 
-TEST_F(FindWindowTest, AddsToFavouritesWithoutRepeatsAndBlacklists)
+TEST_F(FindServersWindowTest, AddsToFavouritesWithoutRepeatsAndBlacklists)
 {
     keys.Write(kKey);
     RunFind();
@@ -226,7 +226,7 @@ TEST_F(FindWindowTest, AddsToFavouritesWithoutRepeatsAndBlacklists)
     EXPECT_EQ(clipboard.text, servers->Address(0));
 }
 
-TEST_F(FindWindowTest, AsksForTheKeyAndKeepsIt)
+TEST_F(FindServersWindowTest, AsksForTheKeyAndKeepsIt)
 {
     QTest::mouseClick(W<QPushButton>("findButton"), Qt::LeftButton);
     auto* dialog = window->findChild<KeyDialog*>(QStringLiteral("keyDialog"));
@@ -246,7 +246,7 @@ TEST_F(FindWindowTest, AsksForTheKeyAndKeepsIt)
     EXPECT_FALSE(W<QLabel>("messageLabel")->text().contains(QLatin1String(kKey)));
 }
 
-TEST_F(FindWindowTest, WithoutAKeyringTheKeyLastsThisRun)
+TEST_F(FindServersWindowTest, WithoutAKeyringTheKeyLastsThisRun)
 {
     NoKeyring none;
     window->UseKeyStore(none);
@@ -263,7 +263,7 @@ TEST_F(FindWindowTest, WithoutAKeyringTheKeyLastsThisRun)
     EXPECT_EQ(window->findChild<KeyDialog*>(QStringLiteral("keyDialog")), nullptr);
 }
 
-TEST_F(FindWindowTest, AFailedSourceOffersTheLastListFound)
+TEST_F(FindServersWindowTest, AFailedSourceOffersTheLastListFound)
 {
     keys.Write(kKey);
     find::FoundServer kept;
@@ -283,7 +283,7 @@ TEST_F(FindWindowTest, AFailedSourceOffersTheLastListFound)
     EXPECT_EQ(Cell(0, FoundModel::ColumnName), QStringLiteral("Honest \"one\"")); // its answer's name
 }
 
-TEST_F(FindWindowTest, StopEndsAFindThatWaits)
+TEST_F(FindServersWindowTest, StopEndsAFindThatWaits)
 {
     keys.Write(kKey);
     hold = true;
@@ -298,7 +298,7 @@ TEST_F(FindWindowTest, StopEndsAFindThatWaits)
     EXPECT_EQ(results->model()->rowCount(), 0);
 }
 
-TEST_F(FindWindowTest, AsksMastersAndKeepsThemInTheSettings)
+TEST_F(FindServersWindowTest, AsksMastersAndKeepsThemInTheSettings)
 {
     testing::FakeMasterSpec list;
     list.servers = {std::get<status::Endpoint>(status::ReadTarget(servers->Address(0))),
@@ -319,7 +319,7 @@ TEST_F(FindWindowTest, AsksMastersAndKeepsThemInTheSettings)
     EXPECT_EQ(ReadFindSettings(file), (FindSettings{true, master.Address(), FindSettings::kDefaultMaxPerAddress}));
 }
 
-TEST_F(FindWindowTest, ImportsABlacklistThatReadsWhole)
+TEST_F(FindServersWindowTest, ImportsABlacklistThatReadsWhole)
 {
     testing::WriteBytes(folder / "theirs.txt", "# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
     testing::WriteBytes(folder / "broken.txt", "10.0.0.1\nnot an address\n");
