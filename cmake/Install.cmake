@@ -15,10 +15,15 @@ if(TARGET quornel)
 endif()
 # The code the programs load on first use, found relative to them: the zip
 # code (src/backup), the HTTPS fetch and the keyring (src/find).
+if(WIN32)
+  set(module_destination ${CMAKE_INSTALL_BINDIR})
+else()
+  set(module_destination ${CMAKE_INSTALL_LIBDIR}/quornel)
+endif()
 foreach(module quornel_zip_module quornel_find_module)
   if(TARGET ${module})
     # Not executable, as Debian's policy wants shared objects.
-    install(TARGETS ${module} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quornel
+    install(TARGETS ${module} LIBRARY DESTINATION ${module_destination}
             PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endif()
 endforeach()

@@ -49,7 +49,9 @@ cmake --build --preset windows-mingw -- "${jobs[@]}"
 echo "windows-build: gathering $stage"
 rm -rf "$stage"
 mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
-cp "$build/quornel.exe" "$build/quornel-cli.exe" "$stage/"
+# With the modules they load on first use (the zip code; the HTTPS fetch and
+# the keyring).
+cp "$build/quornel.exe" "$build/quornel-cli.exe" "$build"/quornel-*.dll "$stage/"
 cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 # Qt's own texts (Yes, No, the file dialogs) in the window's languages; the
@@ -74,7 +76,7 @@ fi
 gcc_runtime=$(dirname "$($triple-g++-posix -print-libgcc-file-name)")
 search=("$prefix/bin" "$prefix/lib" "/usr/$triple/bin" "/usr/$triple/lib" "$gcc_runtime")
 imports() { $triple-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
-queue=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll)
+queue=("$stage"/*.exe "$stage"/quornel-*.dll "$stage"/platforms/*.dll "$stage"/styles/*.dll)
 while [ ${#queue[@]} -gt 0 ]; do
   file=${queue[0]}
   queue=("${queue[@]:1}")

@@ -1,6 +1,7 @@
 #include "backup/ZipModule.h"
+#include "platform/ProgramModule.h"
 
-extern "C" __attribute__((visibility("default"))) const quornel::ZipFunctions* quornel_zip_functions()
+extern "C" QUORNEL_MODULE_ENTRY const quornel::ZipFunctions* quornel_zip_functions()
 {
     static const quornel::ZipFunctions functions{&quornel::PackIntoZip, &quornel::UnpackZip};
     return &functions;

@@ -1,6 +1,7 @@
 #include "find/FindModule.h"
+#include "platform/ProgramModule.h"
 
-extern "C" __attribute__((visibility("default"))) const quornel::find::FindFunctions* quornel_find_functions()
+extern "C" QUORNEL_MODULE_ENTRY const quornel::find::FindFunctions* quornel_find_functions()
 {
     static const quornel::find::FindFunctions functions{&quornel::find::SystemHttpFetcher,
                                                         &quornel::find::SystemKeyStore};

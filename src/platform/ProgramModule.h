@@ -5,7 +5,14 @@
 // Code that most runs never use (the zip code, the HTTPS fetch and the
 // keyring) is built as a module of its own and loaded on first use, so that
 // every start is spared mapping and relocating the libraries it pulls in.
-// Linux only.
+// Linux and Windows.
+
+// Marks a module's entry function, the one symbol it exports.
+#ifdef _WIN32
+#define QUORNEL_MODULE_ENTRY __declspec(dllexport)
+#else
+#define QUORNEL_MODULE_ENTRY __attribute__((visibility("default")))
+#endif
 
 namespace quornel {
 
@@ -19,7 +26,7 @@ struct ProgramModule {
 // Loads the module fileName, looked for at installDir relative to the
 // program's folder (where it is installed) and then beside the program (a
 // build folder), and finds its entry function. Never unloaded: its code
-// runs until the program ends.
+// runs until the program ends. installDir and fileName are UTF-8.
 ProgramModule LoadProgramModule(const std::string& installDir, const std::string& fileName, const char* entryName);
 
 } // namespace quornel

@@ -1,0 +1,62 @@
+#include "platform/ProgramModule.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace quornel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SystemMessage(DWORD code)
+{
+    return std::system_category().message(static_cast<int>(code));
+}
+
+} // namespace
+
+ProgramModule LoadProgramModule(const std::string& installDir, const std::string& fileName, const char* entryName)
+{
+    ProgramModule loaded;
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        if (length == 0) {
+            loaded.error = "cannot find the program's folder: " + SystemMessage(GetLastError());
+            return loaded;
+        }
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    const fs::path programDir = fs::path(program).parent_path();
+    std::error_code failed;
+    for (const fs::path& dir : {programDir / fs::u8path(installDir), programDir}) {
+        const fs::path module = (dir / fs::u8path(fileName)).lexically_normal();
+        if (!fs::exists(module, failed)) {
+            if (loaded.error.empty())
+                loaded.error = "cannot find " + module.u8string();
+            continue;
+        }
+        // The libraries the module imports are looked for beside it and in
+        // the system's folder, never in the current folder.
+        const HMODULE handle =
+            LoadLibraryExW(module.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+        if (!handle) {
+            loaded.error = module.u8string() + ": " + SystemMessage(GetLastError());
+            return loaded;
+        }
+        loaded.entry = reinterpret_cast<void*>(GetProcAddress(handle, entryName));
+        if (!loaded.entry)
+            loaded.error = std::string(entryName) + " is missing from " + module.u8string() + ": " + SystemMessage(GetLastError());
+        return loaded;
+    }
+    return loaded;
+}
+
+} // namespace quornel
