@@ -9,6 +9,9 @@ namespace quornel {
 
 namespace fs = std::filesystem;
 
+// Narrow paths are UTF-8 here: the programs' manifest makes UTF-8 their code
+// page, which std::filesystem's narrow strings follow.
+
 namespace {
 
 std::string SystemMessage(DWORD code)
@@ -36,11 +39,11 @@ ProgramModule LoadProgramModule(const std::string& installDir, const std::string
     }
     const fs::path programDir = fs::path(program).parent_path();
     std::error_code failed;
-    for (const fs::path& dir : {programDir / fs::u8path(installDir), programDir}) {
-        const fs::path module = (dir / fs::u8path(fileName)).lexically_normal();
+    for (const fs::path& dir : {programDir / fs::path(installDir), programDir}) {
+        const fs::path module = (dir / fs::path(fileName)).lexically_normal();
         if (!fs::exists(module, failed)) {
             if (loaded.error.empty())
-                loaded.error = "cannot find " + module.u8string();
+                loaded.error = "cannot find " + module.string();
             continue;
         }
         // The libraries the module imports are looked for beside it and in
@@ -48,12 +51,12 @@ ProgramModule LoadProgramModule(const std::string& installDir, const std::string
         const HMODULE handle =
             LoadLibraryExW(module.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
         if (!handle) {
-            loaded.error = module.u8string() + ": " + SystemMessage(GetLastError());
+            loaded.error = module.string() + ": " + SystemMessage(GetLastError());
             return loaded;
         }
         loaded.entry = reinterpret_cast<void*>(GetProcAddress(handle, entryName));
         if (!loaded.entry)
-            loaded.error = std::string(entryName) + " is missing from " + module.u8string() + ": " + SystemMessage(GetLastError());
+            loaded.error = std::string(entryName) + " is missing from " + module.string() + ": " + SystemMessage(GetLastError());
         return loaded;
     }
     return loaded;
