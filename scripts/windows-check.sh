@@ -22,7 +22,7 @@ for a in "$@"; do
   esac
 done
 
-packages=(xvfb fonts-dejavu-core)
+packages=(xvfb fonts-dejavu-core qt6-translations-l10n)
 "$root/scripts/install-deps.sh" --only "${packages[@]}"
 
 deps_out=$(mktemp)
@@ -45,6 +45,13 @@ if [ ${#only[@]} -gt 0 ]; then
 else
   cmake --build "$build" -- "${jobs[@]}"
 fi
+
+# Qt's own texts for the window tests in other languages, where the program
+# looks for them: translations\ beside it (windows-build.sh ships them so).
+mkdir -p "$build/tests/ui/translations"
+for lang in ru uk pt_BR pl tr de es zh_CN; do
+  [ -f "/usr/share/qt6/translations/qtbase_$lang.qm" ] && cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$build/tests/ui/translations/"
+done
 
 # Every test program that ctest knows, or those asked for.
 mapfile -t programs < <(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p')

@@ -46,10 +46,9 @@ ProgramModule LoadProgramModule(const std::string& installDir, const std::string
                 loaded.error = "cannot find " + module.string();
             continue;
         }
-        // The libraries the module imports are looked for beside it and in
-        // the system's folder, never in the current folder.
-        const HMODULE handle =
-            LoadLibraryExW(module.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+        // The libraries the module imports are looked for first beside it,
+        // then as the program's own are (the system's folders, PATH).
+        const HMODULE handle = LoadLibraryExW(module.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
         if (!handle) {
             loaded.error = module.string() + ": " + SystemMessage(GetLastError());
             return loaded;
