@@ -43,7 +43,9 @@ std::string Part(CURLU* url, CURLUPart which)
 UrlParts PartsOf(const std::string& text)
 {
     std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+    // Any scheme is read, so that one this libcurl lacks (Windows' is built
+    // for HTTP only) is refused with the same message as any other.
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         throw QuornelError("the address of the Web API is not a URL");
     UrlParts parts{Part(url.get(), CURLUPART_SCHEME), Part(url.get(), CURLUPART_HOST)};
     for (char& c : parts.scheme)
