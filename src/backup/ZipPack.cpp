@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
+#include "platform/Paths.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -99,7 +100,7 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
     // Keeps the buffer alive past zip_close, which writes the new archive into it.
     zip_source_keep(archiveSource);
 
-    const std::string name = std::filesystem::path(filePath).filename().string();
+    const std::string name = TextOf(PathOf(filePath).filename());
     zip_source_t* fileSource = zip_source_buffer(za, file.data.data(), file.data.size(), 0);
     const zip_int64_t index = fileSource ? zip_file_add(za, name.c_str(), fileSource, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS) : -1;
     if (index < 0) {

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
+#include "platform/Paths.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -180,7 +181,7 @@ private:
         }
         // The name stays inside (checked above), so joined to the target it
         // names a place below the target.
-        const std::string path = (target_ / relative).string();
+        const std::string path = TextOf(target_ / PathOf(relative));
         if (type != AE_IFREG) {
             archive_entry_set_pathname(entry, path.c_str());
             if (Written(archive_write_header(writer_, entry), name))
@@ -208,15 +209,15 @@ private:
         if (complete) {
 #ifdef _WIN32
             // Windows will not replace a read-only file.
-            if (fs::exists(path, ec))
-                fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+            if (fs::exists(PathOf(path), ec))
+                fs::permissions(PathOf(path), fs::perms::owner_write, fs::perm_options::add, ec);
 #endif
-            fs::rename(staging, path, ec);
+            fs::rename(PathOf(staging), PathOf(path), ec);
             if (ec)
                 onError_(FromSystem(name, "entry not restored", ec.value()));
         }
         if (!complete || ec) {
-            fs::remove(staging, ec);
+            fs::remove(PathOf(staging), ec);
             return true;
         }
         total_ += size;
@@ -274,7 +275,7 @@ int UnpackZip(const std::string& archivePath, const std::string& directory, cons
     // target is taken without links, so that the writer's refusal to write
     // through a link applies to what lies below it only.
     std::error_code ec;
-    const fs::path target = fs::canonical(directory, ec);
+    const fs::path target = fs::canonical(PathOf(directory), ec);
     if (ec || !fs::is_directory(target, ec)) {
         onError(FromSystem(directory, "cannot enter the target directory", ec ? ec.value() : ENOTDIR));
         return 0;

@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
 #include "settings/SettingsLocation.h"
+#include "platform/Paths.h"
 
 #include <nlohmann/json.hpp>
 
@@ -102,7 +103,7 @@ find::Blacklist ReadBlacklist(const std::string& path)
 std::string CacheHint(const std::string& cacheFile)
 {
     std::error_code ec;
-    if (cacheFile.empty() || !std::filesystem::exists(std::filesystem::path(cacheFile), ec))
+    if (cacheFile.empty() || !std::filesystem::exists(PathOf(cacheFile), ec))
         return {};
     return " (the last list found is kept in " + cacheFile + ")";
 }

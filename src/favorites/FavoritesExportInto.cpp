@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 std::optional<std::string> ReadIfExists(const std::string& path)
 {
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    const fs::file_status status = fs::status(PathOf(path), ec);
     if (status.type() == fs::file_type::not_found)
         return std::nullopt;
     std::string data;
@@ -42,10 +42,10 @@ ExportIntoResult ExportFavoritesInto(const std::string& path, const ServerList& 
         RefuseWhileSteamRuns(path, steam);
     std::string target = path;
     std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::canonical(path, ec);
+    if (fs::is_symlink(PathOf(path), ec)) {
+        const fs::path resolved = fs::canonical(PathOf(path), ec);
         if (!ec)
-            target = resolved.string();
+            target = TextOf(resolved);
     }
     const std::optional<std::string> original = ReadIfExists(target);
     std::string text;
@@ -53,7 +53,7 @@ ExportIntoResult ExportFavoritesInto(const std::string& path, const ServerList& 
         text = ComposeFavoritesInto(*original, list, "\"" + path + "\"");
     } else {
         text = ComposeSteamFavoritesFile(list);
-        const fs::path folder = fs::path(target).parent_path();
+        const fs::path folder = PathOf(target).parent_path();
         if (!folder.empty() && SteamFolderHolding(target, FindSteamFolders()))
             fs::create_directories(folder, ec);
     }

@@ -1,6 +1,7 @@
 #include "favorites/FavoritesWriter.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Paths.h"
 
 #include <charconv>
 #include <filesystem>
@@ -26,8 +27,8 @@ std::string_view NameOrDefault(std::string_view name)
 std::string FullPath(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
+    const std::filesystem::path full = std::filesystem::absolute(PathOf(path), error);
+    return error ? path : TextOf(full.lexically_normal());
 }
 
 constexpr size_t kFixedPerEntry = kEntryOpen.size() + kNameKey.size() + kAddressKey.size() + kGamedirKey.size() + kEntryClose.size();

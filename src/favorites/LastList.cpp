@@ -5,6 +5,7 @@
 #include "list/MergeBatch.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -106,7 +107,7 @@ std::string LastListFileName(const std::string& cacheFolder, char separator)
 void WriteLastList(const std::string& path, const ServerList& list)
 {
     std::error_code ec;
-    if (const std::filesystem::path folder = std::filesystem::path(path).parent_path(); !folder.empty())
+    if (const std::filesystem::path folder = PathOf(path).parent_path(); !folder.empty())
         std::filesystem::create_directories(folder, ec); // a failure shows in the write's own error
     std::string piece = std::string(kHeader) + std::to_string(list.size()) + "\n";
     size_t next = 0;

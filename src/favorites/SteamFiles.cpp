@@ -2,6 +2,7 @@
 
 #include "favorites/KeyValues.h"
 #include "platform/WholeFile.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,9 +36,9 @@ bool NumericLess(const std::string& a, const std::string& b)
 fs::path Resolved(const std::string& path)
 {
     std::error_code ec;
-    fs::path full = fs::absolute(path, ec);
+    fs::path full = fs::absolute(PathOf(path), ec);
     if (ec)
-        full = path;
+        full = PathOf(path);
     const fs::path resolved = fs::weakly_canonical(full, ec);
     return ec ? full.lexically_normal() : resolved;
 }
@@ -61,9 +62,9 @@ std::vector<std::string> LinuxSteamFolders(const std::string& home)
 {
     if (home.empty())
         return {};
-    const fs::path base(home);
-    return {(base / ".steam/steam").string(), (base / ".local/share/Steam").string(),
-            (base / ".var/app/com.valvesoftware.Steam/.local/share/Steam").string()};
+    const fs::path base = PathOf(home);
+    return {TextOf(base / ".steam/steam"), TextOf(base / ".local/share/Steam"),
+            TextOf(base / ".var/app/com.valvesoftware.Steam/.local/share/Steam")};
 }
 
 std::vector<std::string> FindSteamFolders(const std::vector<std::string>& extra)
@@ -73,9 +74,9 @@ std::vector<std::string> FindSteamFolders(const std::vector<std::string>& extra)
     std::vector<std::string> folders;
     for (const std::string& candidate : candidates) {
         std::error_code ec;
-        if (candidate.empty() || !fs::is_directory(candidate, ec))
+        if (candidate.empty() || !fs::is_directory(PathOf(candidate), ec))
             continue;
-        const std::string canonical = fs::canonical(candidate, ec).string();
+        const std::string canonical = TextOf(fs::canonical(PathOf(candidate), ec));
         if (!ec && std::find(folders.begin(), folders.end(), canonical) == folders.end())
             folders.push_back(canonical);
     }
@@ -86,12 +87,12 @@ std::vector<SteamAccountFile> FindSteamAccountFiles(const std::vector<std::strin
 {
     std::vector<SteamAccountFile> files;
     for (const std::string& folder : steamFolders) {
-        const fs::path userdata = fs::path(folder) / "userdata";
+        const fs::path userdata = PathOf(folder) / "userdata";
         std::error_code ec;
         std::vector<std::string> accounts;
         for (fs::directory_iterator it(userdata, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code kindError;
-            const std::string name = it->path().filename().string();
+            const std::string name = TextOf(it->path().filename());
             if (AllDigits(name) && it->is_directory(kindError))
                 accounts.push_back(name);
         }
@@ -99,7 +100,7 @@ std::vector<SteamAccountFile> FindSteamAccountFiles(const std::vector<std::strin
         for (const std::string& account : accounts) {
             const fs::path path = userdata / account / kFavoritesInAccount;
             std::error_code existsError;
-            files.push_back({account, path.string(), fs::is_regular_file(path, existsError)});
+            files.push_back({account, TextOf(path), fs::is_regular_file(path, existsError)});
         }
     }
     return files;
@@ -113,14 +114,14 @@ std::vector<std::string> FindSteamLibraries(const std::vector<std::string>& stea
         if (folder.empty() || !fs::is_directory(folder, ec))
             return;
         // Paths as this system writes them: Steam's registry value has '/' on Windows.
-        std::string canonical = fs::canonical(folder, ec).make_preferred().string();
+        std::string canonical = TextOf(fs::canonical(folder, ec).make_preferred());
         if (!ec && std::find(libraries.begin(), libraries.end(), canonical) == libraries.end())
             libraries.push_back(std::move(canonical));
     };
     for (const std::string& steamFolder : steamFolders) {
         add(steamFolder);
         std::string text;
-        if (ReadWholeFile((fs::path(steamFolder) / "steamapps" / "libraryfolders.vdf").string(), text) != 0)
+        if (ReadWholeFile(TextOf(PathOf(steamFolder) / "steamapps" / "libraryfolders.vdf"), text) != 0)
             continue;
         const KeyValues document = KeyValues::Parse(text);
         ForEachBlockNamed(document, "libraryfolders", [&](const KeyValuesNode& block) {
@@ -129,7 +130,7 @@ std::vector<std::string> FindSteamLibraries(const std::vector<std::string>& stea
                     continue; // "contentstatsid" and the like
                 const std::optional<std::string_view> path = entry.isBlock ? document.FindValue(entry, "path") : entry.value;
                 if (path && !path->empty())
-                    add(fs::path(std::string(*path)));
+                    add(PathOf(*path));
             }
             return false;
         });
@@ -141,12 +142,12 @@ SteamGameFolders FindSteamGameFolders(const std::vector<std::string>& libraries)
 {
     SteamGameFolders found;
     for (const std::string& library : libraries) {
-        const fs::path halfLife = fs::path(library) / "steamapps" / "common" / "Half-Life";
+        const fs::path halfLife = PathOf(library) / "steamapps" / "common" / "Half-Life";
         std::error_code ec;
         if (found.cs.empty() && fs::is_directory(halfLife / "cstrike", ec))
-            found.cs = halfLife.string();
+            found.cs = TextOf(halfLife);
         if (found.czero.empty() && fs::is_directory(halfLife / "czero", ec))
-            found.czero = halfLife.string();
+            found.czero = TextOf(halfLife);
     }
     return found;
 }
@@ -161,8 +162,8 @@ std::optional<std::string> SteamFolderHolding(const std::string& path, const std
     fs::path root;
     for (auto part = resolved.begin(); part != resolved.end(); ++part) {
         const auto next = std::next(part);
-        if (*part == "userdata" && next != resolved.end() && AllDigits(next->string()) && root.has_relative_path())
-            return root.string();
+        if (*part == "userdata" && next != resolved.end() && AllDigits(TextOf(*next)) && root.has_relative_path())
+            return TextOf(root);
         root /= *part;
     }
     return std::nullopt;

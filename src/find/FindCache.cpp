@@ -43,7 +43,7 @@ void WriteLastFound(const std::string& path, const std::vector<FoundServer>& ser
     }
     text += "]}}\n";
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(FolderOfFile(path)), ec); // a failure shows in the write
+    std::filesystem::create_directories(PathOf(FolderOfFile(path)), ec); // a failure shows in the write
     AtomicWriteFile(path, text);
 }
 

@@ -57,4 +57,23 @@ std::string JoinPath(const std::string& directory, const std::string& name, char
     return directory + separator + name;
 }
 
+std::filesystem::path PathOf(std::string_view text)
+{
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+#else
+    return std::filesystem::path(text);
+#endif
+}
+
+std::string TextOf(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
+#endif
+}
+
 } // namespace quornel

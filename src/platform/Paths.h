@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,13 @@ std::string StripTrailingBackslash(const std::string& text, char separator = Nat
 
 // directory followed by name, with one separator between them.
 std::string JoinPath(const std::string& directory, const std::string& name, char separator = NativeSeparator);
+
+// A path of std::filesystem from the program's text of it (UTF-8 bytes on
+// every system), and back. Every std::filesystem call on a path held as text
+// goes through these: on Windows the standard library reads a narrow string
+// byte by byte as Latin-1 but writes one back as UTF-8, so "Иван" would name
+// another folder and come back garbled.
+std::filesystem::path PathOf(std::string_view text);
+std::string TextOf(const std::filesystem::path& path);
 
 } // namespace quornel

@@ -1,5 +1,7 @@
 #include "platform/ProgramModule.h"
 
+#include "platform/Paths.h"
+
 #include <windows.h>
 
 #include <filesystem>
@@ -9,8 +11,6 @@ namespace quornel {
 
 namespace fs = std::filesystem;
 
-// Narrow paths are UTF-8 here: the programs' manifest makes UTF-8 their code
-// page, which std::filesystem's narrow strings follow.
 
 namespace {
 
@@ -39,23 +39,23 @@ ProgramModule LoadProgramModule(const std::string& installDir, const std::string
     }
     const fs::path programDir = fs::path(program).parent_path();
     std::error_code failed;
-    for (const fs::path& dir : {programDir / fs::path(installDir), programDir}) {
-        const fs::path module = (dir / fs::path(fileName)).lexically_normal();
+    for (const fs::path& dir : {programDir / PathOf(installDir), programDir}) {
+        const fs::path module = (dir / PathOf(fileName)).lexically_normal();
         if (!fs::exists(module, failed)) {
             if (loaded.error.empty())
-                loaded.error = "cannot find " + module.string();
+                loaded.error = "cannot find " + TextOf(module);
             continue;
         }
         // The libraries the module imports are looked for first beside it,
         // then as the program's own are (the system's folders, PATH).
         const HMODULE handle = LoadLibraryExW(module.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
         if (!handle) {
-            loaded.error = module.string() + ": " + SystemMessage(GetLastError());
+            loaded.error = TextOf(module) + ": " + SystemMessage(GetLastError());
             return loaded;
         }
         loaded.entry = reinterpret_cast<void*>(GetProcAddress(handle, entryName));
         if (!loaded.entry)
-            loaded.error = std::string(entryName) + " is missing from " + module.string() + ": " + SystemMessage(GetLastError());
+            loaded.error = std::string(entryName) + " is missing from " + TextOf(module) + ": " + SystemMessage(GetLastError());
         return loaded;
     }
     return loaded;

@@ -1,5 +1,7 @@
 #include "platform/WholeFile.h"
 
+#include "platform/Paths.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -18,7 +20,7 @@ int ReadInto(const std::string& path, Bytes& data)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    const fs::file_status status = fs::status(PathOf(path), ec);
     if (fs::is_directory(status))
         return EISDIR;
     errno = 0;
@@ -26,7 +28,7 @@ int ReadInto(const std::string& path, Bytes& data)
     if (!file)
         return SystemError();
     if (fs::is_regular_file(status)) {
-        if (const auto size = fs::file_size(path, ec); !ec)
+        if (const auto size = fs::file_size(PathOf(path), ec); !ec)
             data.reserve(data.size() + static_cast<size_t>(size));
     }
     errno = 0;

@@ -1,4 +1,5 @@
 #include "settings/PathRules.h"
+#include "platform/Paths.h"
 
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
@@ -40,7 +41,7 @@ icu::UnicodeString Folded(std::string_view text)
 bool IsExistingDirectory(const std::string& directory)
 {
     std::error_code error;
-    return !directory.empty() && std::filesystem::is_directory(directory, error);
+    return !directory.empty() && std::filesystem::is_directory(PathOf(directory), error);
 }
 
 std::string ConfigFolder(char separator)

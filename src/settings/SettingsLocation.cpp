@@ -1,6 +1,7 @@
 #include "settings/SettingsLocation.h"
 
 #include "settings/DirectorySettings.h"
+#include "platform/Paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,7 @@ std::string ChooseSettingsFile(const std::string& executableDir, const std::stri
 {
     return ChooseSettingsFile(executableDir, configDir, CanCreateFileIn, [](const std::string& path) {
         std::error_code error;
-        return std::filesystem::exists(path, error);
+        return std::filesystem::exists(PathOf(path), error);
     });
 }
 

@@ -66,15 +66,16 @@ std::vector<MenuItem> SystemMenuItems(HWND window)
 std::vector<MenuItem> AppendedItems(HWND window)
 {
     const std::vector<MenuItem> items = SystemMenuItems(window);
-    if (items.size() < 4 || items[items.size() - 4].separator)
+    if (items.size() < 5 || items[items.size() - 5].separator)
         return items;
-    return {items.end() - 3, items.end()};
+    return {items.end() - 4, items.end()};
 }
 
 std::vector<MenuItem> Expected(bool stayOnTopChecked)
 {
     const MenuItem separator{0, true, L"", false};
-    return {separator, {1043, false, L"Stay on Top", stayOnTopChecked}, {1045, false, L"contact info ...", false}};
+    return {separator, {1043, false, L"Stay on Top", stayOnTopChecked}, {1045, false, L"contact info ...", false},
+            {1047, false, L"language ...", false}};
 }
 
 bool IsTopMost(HWND window)

@@ -3,10 +3,13 @@
 // settings file goes.
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "favorites/LastList.h"
 #include "favorites/SteamFiles.h"
 #include "favorites/SteamProcess.h"
 #include "settings/DirectorySettings.h"
 #include "settings/SettingsLocation.h"
+#include "list/ServerList.h"
+#include "platform/WholeFile.h"
 
 #include "support/TempFolder.h"
 
@@ -95,6 +98,38 @@ TEST_F(SteamRegistryTest, AccountsAreFoundBelowTheRegisteredFolder)
     // A registered folder that is gone is no Steam folder.
     SetSteamPath((steam / "gone").generic_wstring());
     EXPECT_TRUE(FindSteamFolders().empty());
+}
+
+// A user named outside ASCII (a Russian Windows' "Иван") has every folder of
+// the program below such a name: the settings, the cache, Steam's library.
+TEST_F(SteamRegistryTest, FoldersNamedOutsideAsciiAreFoundReadAndWritten)
+{
+    const std::string ivan = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"; // Иван
+    const std::string base = TextOf(dir) + "\\" + ivan;
+    EXPECT_EQ(TextOf(PathOf(base)), base);
+    EXPECT_EQ(PathOf(base).wstring(), dir.wstring() + L"\\\u0418\u0432\u0430\u043d");
+
+    // Steam below it: its accounts' files are found and known to exist.
+    const fs::path steam = PathOf(base) / "Steam";
+    fs::create_directories(steam / "userdata" / "4242" / "7" / "remote");
+    std::ofstream(steam / "userdata" / "4242" / "7" / "remote" / "serverbrowser_hist.vdf") << "\"Filters\"\n{\n}\n";
+    SetSteamPath(steam.generic_wstring());
+    const std::vector<std::string> folders = FindSteamFolders();
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_NE(folders[0].find(ivan), std::string::npos) << folders[0];
+    const std::vector<SteamAccountFile> accounts = FindSteamAccountFiles(folders);
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_TRUE(accounts[0].exists);
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(accounts[0].favoritesPath, bytes), 0) << accounts[0].favoritesPath;
+
+    // The last list goes into a cache folder that does not exist yet.
+    ServerList list;
+    list.AppendEntry("1.2.3.4:27015", "a");
+    const std::string kept = LastListFileName(base + "\\cache");
+    WriteLastList(kept, list);
+    EXPECT_TRUE(fs::exists(PathOf(base) / "cache" / PathOf(kept).filename())) << kept;
+    EXPECT_EQ(KeptLastListSize(kept), std::optional<size_t>(1));
 }
 
 TEST_F(SteamRegistryTest, SteamRunsWhileItsActiveProcessIsAlive)
