@@ -1,4 +1,4 @@
-// The window's system menu on Windows: the two commands appended to it, and
+// The window's system menu on Windows: the three commands appended to it, and
 // what they do when the system sends them.
 #include "ui/Platform.h"
 #include "ui/WindowTestSupport.h"
@@ -60,7 +60,7 @@ std::vector<MenuItem> SystemMenuItems(HWND window)
     return items;
 }
 
-// The items appended to the system's own: a separator and the two commands.
+// The items appended to the system's own: a separator and the three commands.
 // The system's last item before them is no separator, so that no double line
 // shows, and none comes after them.
 std::vector<MenuItem> AppendedItems(HWND window)
@@ -96,7 +96,7 @@ protected:
     HWND window = nullptr;
 };
 
-TEST_F(SystemMenuTest, TheTwoCommandsAreAppendedAndTheWindowMenuStaysHidden)
+TEST_F(SystemMenuTest, TheCommandsAreAppendedAndTheWindowMenuStaysHidden)
 {
     EXPECT_EQ(AppendedItems(window), Expected(false));
     // Once is enough: the window's own fallback menu is for other platforms.
