@@ -1,15 +1,15 @@
 #pragma once
 
-#include "common/Dialogs.h"
 #include "address/HostLookup.h"
+#include "common/Dialogs.h"
 #include "list/EditSession.h"
 #include "list/ServerList.h"
 #include "settings/SettingsLocation.h"
 
 #include "ui/Guard.h"
-#include "ui/ServerListModel.h"
-#include "ui/Platform.h"
-#include "ui/SpeedButton.h"
+#include "ui/list/ServerListModel.h"
+#include "ui/qt/Platform.h"
+#include "ui/widgets/SpeedButton.h"
 
 #include <QAction>
 #include <QPalette>
