@@ -13,7 +13,7 @@
 #include "support/FakeHostLookup.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
-#include "ui/StatusController.h"
+#include "ui/status/StatusController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

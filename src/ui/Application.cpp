@@ -3,12 +3,12 @@
 #include "favorites/LastList.h"
 #include "settings/SettingsFile.h"
 #include "ui/Language.h"
-#include "ui/QtClipboard.h"
-#include "ui/QtDialogs.h"
-#include "ui/QtHostLookup.h"
 #include "ui/MainWindow.h"
-#include "ui/ProgramIcon.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtClipboard.h"
+#include "ui/qt/QtDialogs.h"
+#include "ui/qt/QtHostLookup.h"
+#include "ui/qt/QtText.h"
+#include "ui/widgets/ProgramIcon.h"
 
 #include "Version.h"
 

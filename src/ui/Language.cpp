@@ -1,6 +1,6 @@
 #include "ui/Language.h"
 
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

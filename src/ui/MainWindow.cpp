@@ -7,25 +7,25 @@
 #include "find/Blacklist.h"
 #include "find/FindCache.h"
 #include "platform/Paths.h"
-#include "ui/Bevel.h"
-#include "ui/ClipboardCommands.h"
-#include "ui/CompactSize.h"
-#include "ui/DirectoryMenuController.h"
+#include "ui/clipboard/ClipboardCommands.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/files/FileCommands.h"
+#include "ui/files/LastListController.h"
 #include "ui/find/FindServersWindow.h"
-#include "ui/FileCommands.h"
-#include "ui/HintStyle.h"
-#include "ui/LastListController.h"
-#include "ui/Pictures.h"
-#include "ui/ServerDetailsPane.h"
-#include "ui/QtText.h"
-#include "ui/ServerListModel.h"
-#include "ui/ServerListView.h"
-#include "ui/SpeedButton.h"
-#include "ui/StatusController.h"
+#include "ui/list/ServerListModel.h"
+#include "ui/list/ServerListView.h"
+#include "ui/qt/DesktopServices.h"
+#include "ui/qt/QtText.h"
+#include "ui/status/ServerDetailsPane.h"
+#include "ui/status/StatusController.h"
+#include "ui/status/WatchController.h"
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/CompactSize.h"
+#include "ui/widgets/HintStyle.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/SpeedButton.h"
 #include "ui/WindowCommands.h"
 #include "ui/WindowSettings.h"
-#include "ui/WatchController.h"
-#include "ui/DesktopServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -203,11 +203,39 @@ MainWindow::~MainWindow()
 
 void MainWindow::CreateControls()
 {
+    CreateEntryRow();
+    CreateListView();
+    CreateStatusBar();
+
+    setTabOrder(addressEdit_, serverListView_);
+    addressEdit_->setFocus(Qt::OtherFocusReason);
+
+    entryPalette_ = addressEdit_->palette();
+    session_.SetBusyListener(this);
+    // The count and the commands follow the rows the model reports.
+    connect(model_, &ServerListModel::rowsShifted, this, &MainWindow::ShowListState);
+    ShowListState();
+}
+
+void MainWindow::CreateEntryRow()
+{
     addressEdit_ = new QLineEdit(this);
     addressEdit_->setObjectName(QStringLiteral("addressEdit"));
     GiveHints(addressEdit_, kEntryHint, kEntryHint);
     connect(addressEdit_, &QLineEdit::returnPressed, this, &MainWindow::AddTypedLine);
 
+    CreateButtons();
+
+    editSeparator_ = new Bevel(this);
+    clipboardSeparator_ = new Bevel(this);
+    fileSeparator_ = new Bevel(this);
+    editSeparator_->setObjectName(QStringLiteral("editSeparator"));
+    clipboardSeparator_->setObjectName(QStringLiteral("clipboardSeparator"));
+    fileSeparator_->setObjectName(QStringLiteral("fileSeparator"));
+}
+
+void MainWindow::CreateButtons()
+{
     // status is the tooltip's text where it is null.
     const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, const char* tip, const char* status,
                                bool enabled) {
@@ -237,14 +265,10 @@ void MainWindow::CreateControls()
     connect(addButton_, &QToolButton::clicked, this, &MainWindow::AddTypedLine);
     connect(removeButton_, &QToolButton::clicked, this, &MainWindow::RemoveSelected);
     connect(clearButton_, &QToolButton::clicked, this, &MainWindow::ClearList);
+}
 
-    editSeparator_ = new Bevel(this);
-    clipboardSeparator_ = new Bevel(this);
-    fileSeparator_ = new Bevel(this);
-    editSeparator_->setObjectName(QStringLiteral("editSeparator"));
-    clipboardSeparator_->setObjectName(QStringLiteral("clipboardSeparator"));
-    fileSeparator_->setObjectName(QStringLiteral("fileSeparator"));
-
+void MainWindow::CreateListView()
+{
     model_ = new ServerListModel(session_.List(), session_.Sort(), this);
     serverListView_ = new ServerListView(session_.List(), model_, this);
     serverListView_->setObjectName(QStringLiteral("serverListView"));
@@ -253,7 +277,10 @@ void MainWindow::CreateControls()
     connect(serverListView_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
     connect(serverListView_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { listMenu_->popup(serverListView_->viewport()->mapToGlobal(pos)); });
+}
 
+void MainWindow::CreateStatusBar()
+{
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
     statusBar_->setSizeGripEnabled(true);
@@ -270,15 +297,6 @@ void MainWindow::CreateControls()
     }
     statusBar_->addWidget(countLabel_);
     statusBar_->addWidget(hintLabel_, 1);
-
-    setTabOrder(addressEdit_, serverListView_);
-    addressEdit_->setFocus(Qt::OtherFocusReason);
-
-    entryPalette_ = addressEdit_->palette();
-    session_.SetBusyListener(this);
-    // The count and the commands follow the rows the model reports.
-    connect(model_, &ServerListModel::rowsShifted, this, &MainWindow::ShowListState);
-    ShowListState();
 }
 
 void MainWindow::CreateMenus()
@@ -428,18 +446,7 @@ void MainWindow::CreateStatusCommands()
     connect(status_, &StatusController::resultsChanged, model_, &ServerListModel::StatusChanged);
     connect(status_, &StatusController::finished, model_, &ServerListModel::StatusChanged);
 
-    // F5 and Esc work wherever the focus is in the window.
-    addAction(status_->QueryAction());
-    addAction(status_->QuerySelectedAction());
-    addAction(status_->StopAction());
-    listMenu_->addSeparator();
-    listMenu_->addAction(status_->QueryAction());
-    listMenu_->addAction(status_->QuerySelectedAction());
-    listMenu_->addAction(status_->SelectSilentAction());
-    listMenu_->addAction(status_->TakeNamesAction());
-    listMenu_->addSeparator();
-    listMenu_->addAction(status_->JoinAction());
-    connect(listMenu_, &QMenu::aboutToShow, status_, &StatusController::UpdateActions);
+    AddStatusActions();
     // Shift+F5 follows the selection, once for a command's many selected runs.
     connect(model_, &ServerListModel::rowsSelected, status_, [this] {
         if (std::exchange(selectionUpdatePosted_, true))
@@ -453,6 +460,32 @@ void MainWindow::CreateStatusCommands()
             Qt::QueuedConnection);
     });
 
+    connect(serverListView_, &ServerListView::rowActivated, status_, [this](int row) { status_->JoinRow(model_->ListRow(row)); });
+    connect(status_->JoinAction(), &QAction::triggered, status_, [this] {
+        if (const std::optional<size_t> row = MenuRow())
+            status_->JoinRow(*row);
+    });
+    CreateDetailsCommand();
+}
+
+void MainWindow::AddStatusActions()
+{
+    // F5 and Esc work wherever the focus is in the window.
+    addAction(status_->QueryAction());
+    addAction(status_->QuerySelectedAction());
+    addAction(status_->StopAction());
+    listMenu_->addSeparator();
+    listMenu_->addAction(status_->QueryAction());
+    listMenu_->addAction(status_->QuerySelectedAction());
+    listMenu_->addAction(status_->SelectSilentAction());
+    listMenu_->addAction(status_->TakeNamesAction());
+    listMenu_->addSeparator();
+    listMenu_->addAction(status_->JoinAction());
+    connect(listMenu_, &QMenu::aboutToShow, status_, &StatusController::UpdateActions);
+}
+
+void MainWindow::CreateDetailsCommand()
+{
     detailsAction_ = new QAction(tr("server details"), this);
     detailsAction_->setObjectName(QStringLiteral("detailsAction"));
     detailsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -464,12 +497,6 @@ void MainWindow::CreateStatusCommands()
     connect(serverListView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (details_ && details_->isVisible() && current.isValid())
             ShowDetailsOf(model_->ListRow(current.row()));
-    });
-
-    connect(serverListView_, &ServerListView::rowActivated, status_, [this](int row) { status_->JoinRow(model_->ListRow(row)); });
-    connect(status_->JoinAction(), &QAction::triggered, status_, [this] {
-        if (const std::optional<size_t> row = MenuRow())
-            status_->JoinRow(*row);
     });
 }
 
@@ -506,9 +533,14 @@ void MainWindow::ShowStatusColumns()
         return;
     // The new columns widen the window rather than squeeze the names.
     const QHeaderView* head = serverListView_->header();
-    const int added = head->sectionSize(ColumnPing) + head->sectionSize(ColumnPlayers) + head->sectionSize(ColumnMap);
-    const int room = screen() ? screen()->availableGeometry().width() - frameGeometry().width() : added;
-    resize(width() + std::clamp(room, 0, added), height());
+    GrowOnScreen(QSize(head->sectionSize(ColumnPing) + head->sectionSize(ColumnPlayers) + head->sectionSize(ColumnMap), 0));
+}
+
+void MainWindow::GrowOnScreen(const QSize& wanted)
+{
+    // Without a screen there is no edge to stop at.
+    const QSize room = screen() ? screen()->availableGeometry().size() - frameGeometry().size() : wanted;
+    resize(width() + std::clamp(room.width(), 0, wanted.width()), height() + std::clamp(room.height(), 0, wanted.height()));
     KeepOnScreen();
 }
 
@@ -766,26 +798,7 @@ void MainWindow::ShowDetails(bool shown)
     if (!details_) {
         if (!shown)
             return;
-        // Until the pane is first opened the list sits in the window alone, exactly as before.
-        auto* splitter = new QSplitter(Qt::Vertical, this);
-        splitter->setObjectName(QStringLiteral("listSplitter"));
-        splitter->setChildrenCollapsible(false);
-        const bool focused = serverListView_->hasFocus();
-        delete listRow_->replaceWidget(serverListView_, splitter);
-        splitter->addWidget(serverListView_);
-        details_ = new ServerDetailsPane(splitter);
-        details_->hide();
-        splitter->addWidget(details_);
-        splitter->setStretchFactor(0, 1);
-        splitter->show();
-        connect(details_, &ServerDetailsPane::closeRequested, detailsAction_, [this] { detailsAction_->setChecked(false); });
-        if (focused)
-            serverListView_->setFocus(Qt::OtherFocusReason);
-        // The pane makes the window taller rather than squeeze the list.
-        const int added = details_->sizeHint().height();
-        const int room = screen() ? screen()->availableGeometry().height() - frameGeometry().height() : added;
-        resize(width(), height() + std::clamp(room, 0, added));
-        KeepOnScreen();
+        CreateDetailsPane();
     }
     if (shown) {
         const QModelIndex current = serverListView_->currentIndex();
@@ -799,6 +812,27 @@ void MainWindow::ShowDetails(bool shown)
         FitDetailsOnScreen();
     if (detailsAction_->isChecked() != shown)
         detailsAction_->setChecked(shown);
+}
+
+void MainWindow::CreateDetailsPane()
+{
+    // Until the pane is first opened the list sits in the window alone, exactly as before.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("listSplitter"));
+    splitter->setChildrenCollapsible(false);
+    const bool focused = serverListView_->hasFocus();
+    delete listRow_->replaceWidget(serverListView_, splitter);
+    splitter->addWidget(serverListView_);
+    details_ = new ServerDetailsPane(splitter);
+    details_->hide();
+    splitter->addWidget(details_);
+    splitter->setStretchFactor(0, 1);
+    splitter->show();
+    connect(details_, &ServerDetailsPane::closeRequested, detailsAction_, [this] { detailsAction_->setChecked(false); });
+    if (focused)
+        serverListView_->setFocus(Qt::OtherFocusReason);
+    // The pane makes the window taller rather than squeeze the list.
+    GrowOnScreen(QSize(0, details_->sizeHint().height()));
 }
 
 void MainWindow::ShowDetailsOf(std::optional<size_t> row)

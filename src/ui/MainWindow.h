@@ -1,15 +1,15 @@
 #pragma once
 
-#include "common/Dialogs.h"
 #include "address/HostLookup.h"
+#include "common/Dialogs.h"
 #include "list/EditSession.h"
 #include "list/ServerList.h"
 #include "settings/SettingsLocation.h"
 
 #include "ui/Guard.h"
-#include "ui/ServerListModel.h"
-#include "ui/Platform.h"
-#include "ui/SpeedButton.h"
+#include "ui/list/ServerListModel.h"
+#include "ui/qt/Platform.h"
+#include "ui/widgets/SpeedButton.h"
 
 #include <QAction>
 #include <QPalette>
@@ -50,10 +50,13 @@ class WindowCommands;
 class WindowSettings;
 
 // The main window: the entry box and the buttons above the server list, the
-// status bar below it. It owns the editing session, runs the list commands
+// status bar below it, the list's menu, and the server details pane under the
+// list once first opened. It owns the editing session, runs the list commands
 // under its guard and shows the list's state as the model reports it; its
 // controllers own the rest: the file commands, the clipboard commands, the
-// directory menu, the server status, the window commands and the settings.
+// directory menu, the last run's list, the server status, the watched
+// servers, the find servers window, the window commands with the language
+// menu, and the settings.
 class MainWindow final : public QWidget, private BusyListener {
     Q_OBJECT
     // First, so that it outlives everything that shows it.
@@ -123,6 +126,12 @@ protected:
 
 private:
     void CreateControls();
+    // The address box, the buttons and the separators between their groups.
+    void CreateEntryRow();
+    void CreateButtons();
+    void CreateListView();
+    // The count panel and the hint panel.
+    void CreateStatusBar();
     void CreateMenus();
     void LayOutControls();
     // The heights that follow the font: the address box and the status bar.
@@ -135,10 +144,16 @@ private:
     // The last run's list: kept while the window runs, and the list menu's item that brings it back.
     void CreateLastList(const std::string& fileName);
     void CreateStatusCommands();
+    // F5, Shift+F5 and Esc in the window, and the status commands in the list's menu.
+    void AddStatusActions();
+    // Ctrl+I, the list menu's "server details", and the pane following the focus row.
+    void CreateDetailsCommand();
     // Ctrl+F: one find servers window, raised when open.
     void CreateFindCommand(const std::string& lastListFile);
     // The first query's columns widen the window.
     void ShowStatusColumns();
+    // Grows the window by the wanted size, as far as the screen has room, and keeps it on the screen.
+    void GrowOnScreen(const QSize& wanted);
     void KeepOnScreen();
     // The open details pane within the screen's height.
     void FitDetailsOnScreen();
@@ -147,6 +162,8 @@ private:
     void CreateWatchCommands();
     // Shows the details pane (made and placed under the list the first time) or hides it.
     void ShowDetails(bool shown);
+    // The pane under the list, the two in a splitter; the window grows by the pane.
+    void CreateDetailsPane();
     // The pane follows the focus row.
     void ShowDetailsOf(std::optional<size_t> row);
     // The row the list menu's one-server commands act on: the focus row when

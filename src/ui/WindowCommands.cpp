@@ -1,7 +1,7 @@
 #include "ui/WindowCommands.h"
 
 #include "ui/Language.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,7 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "ui/Guard.h"
-#include "ui/Platform.h"
+#include "ui/qt/Platform.h"
 
 #include <QObject>
 #include <QString>

@@ -2,10 +2,10 @@
 
 #include "favorites/SteamFiles.h"
 #include "settings/DirectorySettings.h"
-#include "ui/DirectoryMenuController.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/files/PredefinedPathsWindow.h"
 #include "ui/Language.h"
-#include "ui/PredefinedPathsWindow.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <QDir>
 #include <QFileInfo>

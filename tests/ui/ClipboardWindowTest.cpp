@@ -1,12 +1,12 @@
+#include "ui/clipboard/ClipboardCommands.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/files/FileCommands.h"
 #include "ui/MainWindow.h"
-#include "ui/ClipboardCommands.h"
-#include "ui/DirectoryMenuController.h"
-#include "ui/FileCommands.h"
 
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
-#include "ui/QtClipboard.h"
-#include "ui/PasteErrorLogWindow.h"
+#include "ui/clipboard/PasteErrorLogWindow.h"
+#include "ui/qt/QtClipboard.h"
 
 #include "WindowTestSupport.h"
 

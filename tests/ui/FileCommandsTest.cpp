@@ -1,17 +1,17 @@
+#include "ui/clipboard/ClipboardCommands.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/files/FileCommands.h"
 #include "ui/MainWindow.h"
-#include "ui/ClipboardCommands.h"
-#include "ui/DirectoryMenuController.h"
-#include "ui/FileCommands.h"
 
 #include "backup/ZipError.h"
 #include "backup/ZipUnpack.h"
+#include "favorites/FavoritesWriter.h"
 #include "platform/AtomicFile.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "support/TempFolder.h"
-#include "ui/QtDialogs.h"
-#include "ui/SpeedButton.h"
-#include "favorites/FavoritesWriter.h"
+#include "ui/qt/QtDialogs.h"
+#include "ui/widgets/SpeedButton.h"
 
 #include "WindowTestSupport.h"
 

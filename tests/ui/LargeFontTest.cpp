@@ -2,12 +2,12 @@
 
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
-#include "ui/Bevel.h"
-#include "ui/ClipboardCommands.h"
-#include "ui/FolderEdit.h"
-#include "ui/PasteErrorLogWindow.h"
-#include "ui/PredefinedPathsWindow.h"
-#include "ui/ServerListView.h"
+#include "ui/clipboard/ClipboardCommands.h"
+#include "ui/clipboard/PasteErrorLogWindow.h"
+#include "ui/files/PredefinedPathsWindow.h"
+#include "ui/list/ServerListView.h"
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/FolderEdit.h"
 
 #include "WindowTestSupport.h"
 

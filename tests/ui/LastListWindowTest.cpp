@@ -1,5 +1,5 @@
 #include "favorites/LastList.h"
-#include "ui/LastListController.h"
+#include "ui/files/LastListController.h"
 #include "ui/MainWindow.h"
 
 #include "WindowTestSupport.h"

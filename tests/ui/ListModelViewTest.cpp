@@ -2,7 +2,7 @@
 
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
-#include "ui/ServerListModel.h"
+#include "ui/list/ServerListModel.h"
 
 #include "WindowTestSupport.h"
 

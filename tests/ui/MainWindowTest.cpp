@@ -1,15 +1,15 @@
+#include "ui/clipboard/ClipboardCommands.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/files/FileCommands.h"
 #include "ui/MainWindow.h"
-#include "ui/ClipboardCommands.h"
-#include "ui/DirectoryMenuController.h"
-#include "ui/FileCommands.h"
 
 #include "clipboard/Clipboard.h"
 #include "common/Errors.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
-#include "ui/Pictures.h"
-#include "ui/QtDialogs.h"
-#include "ui/ServerListModel.h"
+#include "ui/list/ServerListModel.h"
+#include "ui/qt/QtDialogs.h"
+#include "ui/widgets/Pictures.h"
 
 #include "WindowTestSupport.h"
 

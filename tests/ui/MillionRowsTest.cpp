@@ -1,10 +1,10 @@
 #include "ui/MainWindow.h"
 
 #include "clipboard/Clipboard.h"
+#include "favorites/FavoritesReader.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
-#include "ui/ServerListModel.h"
-#include "favorites/FavoritesReader.h"
+#include "ui/list/ServerListModel.h"
 
 #include "WindowTestSupport.h"
 

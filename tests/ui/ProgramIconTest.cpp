@@ -1,4 +1,4 @@
-#include "ui/ProgramIcon.h"
+#include "ui/widgets/ProgramIcon.h"
 
 #include <QImage>
 #include <QPixmap>

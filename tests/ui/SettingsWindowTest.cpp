@@ -1,14 +1,14 @@
+#include "ui/clipboard/ClipboardCommands.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/files/FileCommands.h"
 #include "ui/MainWindow.h"
-#include "ui/ClipboardCommands.h"
-#include "ui/DirectoryMenuController.h"
-#include "ui/FileCommands.h"
 
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "support/TempFolder.h"
-#include "ui/FolderEdit.h"
-#include "ui/QtText.h"
-#include "ui/PredefinedPathsWindow.h"
+#include "ui/files/PredefinedPathsWindow.h"
+#include "ui/qt/QtText.h"
+#include "ui/widgets/FolderEdit.h"
 
 #include "WindowTestSupport.h"
 

@@ -1,15 +1,15 @@
 #include "ui/MainWindow.h"
 
+#include "settings/SettingsFile.h"
+#include "settings/WatchSettings.h"
 #include "status/FakeA2sServers.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
-#include "ui/DesktopServices.h"
-#include "ui/ServerDetailsPane.h"
-#include "ui/ServerListView.h"
-#include "ui/WatchController.h"
-#include "settings/SettingsFile.h"
-#include "settings/WatchSettings.h"
-#include "ui/StatusController.h"
+#include "ui/list/ServerListView.h"
+#include "ui/qt/DesktopServices.h"
+#include "ui/status/ServerDetailsPane.h"
+#include "ui/status/StatusController.h"
+#include "ui/status/WatchController.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "support/FakeDialogs.h"
 #include "support/FakeHostLookup.h"
 #include "ui/MainWindow.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <QDir>
 #include <QTemporaryDir>

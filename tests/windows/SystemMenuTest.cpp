@@ -1,6 +1,6 @@
 // The window's system menu on Windows: the three commands appended to it, and
 // what they do when the system sends them.
-#include "ui/Platform.h"
+#include "ui/qt/Platform.h"
 #include "ui/WindowTestSupport.h"
 
 #include <QAction>

@@ -7,10 +7,10 @@
 #include "find/FoundToList.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
-#include "ui/QtText.h"
 #include "ui/find/FindRunner.h"
 #include "ui/find/FoundModel.h"
 #include "ui/find/KeyDialog.h"
+#include "ui/qt/QtText.h"
 
 #include <QAction>
 #include <QCheckBox>

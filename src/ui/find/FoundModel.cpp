@@ -1,6 +1,6 @@
 #include "ui/find/FoundModel.h"
 
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "ui/find/KeyDialog.h"
 
 #include "find/WebApiSource.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/Platform.h"
+#include "ui/qt/Platform.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "ui/ServerListModel.h"
+#include "ui/list/ServerListModel.h"
 
 #include "status/StatusResults.h"
 #include "status/StatusSort.h"
-#include "ui/Pictures.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
+#include "ui/widgets/Pictures.h"
 
 #include <algorithm>
 #include <limits>

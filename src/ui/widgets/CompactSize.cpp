@@ -1,4 +1,4 @@
-#include "ui/CompactSize.h"
+#include "ui/widgets/CompactSize.h"
 
 #include <QLineEdit>
 #include <QStyle>

@@ -1,7 +1,7 @@
-#include "ui/PasteErrorLogWindow.h"
+#include "ui/clipboard/PasteErrorLogWindow.h"
 
 #include "clipboard/ErrorLog.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <QPlainTextEdit>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/DesktopServices.h"
+#include "ui/qt/DesktopServices.h"
 
 #include <QDesktopServices>
 #include <QSystemTrayIcon>

@@ -1,10 +1,10 @@
-#include "ui/WatchController.h"
+#include "ui/status/WatchController.h"
 
 #include "common/Dialogs.h"
 #include "list/EditSession.h"
 #include "list/ServerList.h"
-#include "ui/QtText.h"
-#include "ui/StatusController.h"
+#include "ui/qt/QtText.h"
+#include "ui/status/StatusController.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "ui/StatusController.h"
+#include "ui/status/StatusController.h"
 
 #include "common/Errors.h"
 #include "list/EditSession.h"
 #include "list/ServerList.h"
 #include "status/StatusList.h"
-#include "ui/QtText.h"
-#include "ui/ServerListModel.h"
+#include "ui/list/ServerListModel.h"
+#include "ui/qt/QtText.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,8 +1,8 @@
-#include "ui/ServerDetailsPane.h"
+#include "ui/status/ServerDetailsPane.h"
 
 #include "status/StatusResults.h"
-#include "ui/QtText.h"
-#include "ui/ServerListModel.h"
+#include "ui/list/ServerListModel.h"
+#include "ui/qt/QtText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "ui/HintStyle.h"
+#include "ui/widgets/HintStyle.h"
 
 #include <QApplication>
 

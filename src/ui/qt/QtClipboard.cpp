@@ -1,7 +1,7 @@
-#include "ui/QtClipboard.h"
+#include "ui/qt/QtClipboard.h"
 
 #include "common/Errors.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BackgroundQuery.h"
+#include "ui/status/BackgroundQuery.h"
 
 #include <QString>
 #include <QWidget>

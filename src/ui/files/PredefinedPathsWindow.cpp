@@ -1,8 +1,8 @@
-#include "ui/PredefinedPathsWindow.h"
+#include "ui/files/PredefinedPathsWindow.h"
 
-#include "ui/CompactSize.h"
-#include "ui/FolderEdit.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
+#include "ui/widgets/CompactSize.h"
+#include "ui/widgets/FolderEdit.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
-#include "ui/FileCommands.h"
+#include "ui/files/FileCommands.h"
 
 #include "favorites/ExportGameDir.h"
 #include "favorites/FavoritesCommands.h"
 #include "favorites/SteamProcess.h"
-#include "ui/DirectoryMenuController.h"
-#include "ui/QtText.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/qt/QtText.h"
 
 #include <utility>
 

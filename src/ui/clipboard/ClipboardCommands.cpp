@@ -1,12 +1,12 @@
-#include "ui/ClipboardCommands.h"
+#include "ui/clipboard/ClipboardCommands.h"
 
 #include "clipboard/Clipboard.h"
 #include "clipboard/CopyText.h"
 #include "clipboard/ErrorLog.h"
 #include "clipboard/MemoryClipboard.h"
 #include "clipboard/Paste.h"
-#include "ui/PasteErrorLogWindow.h"
-#include "ui/QtText.h"
+#include "ui/clipboard/PasteErrorLogWindow.h"
+#include "ui/qt/QtText.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "ui/FolderEdit.h"
+#include "ui/widgets/FolderEdit.h"
 
 #include "settings/PathRules.h"
-#include "ui/Pictures.h"
-#include "ui/QtText.h"
+#include "ui/qt/QtText.h"
+#include "ui/widgets/Pictures.h"
 
 #include <QDir>
 #include <QFileInfo>

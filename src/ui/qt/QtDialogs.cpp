@@ -1,7 +1,7 @@
-#include "ui/QtDialogs.h"
+#include "ui/qt/QtDialogs.h"
 
-#include "ui/Platform.h"
-#include "ui/QtText.h"
+#include "ui/qt/Platform.h"
+#include "ui/qt/QtText.h"
 
 #include <QCoreApplication>
 #include <QDir>

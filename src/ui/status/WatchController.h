@@ -2,9 +2,9 @@
 
 #include "settings/WatchSettings.h"
 #include "status/WatchChanges.h"
-#include "ui/BackgroundQuery.h"
-#include "ui/DesktopServices.h"
 #include "ui/Guard.h"
+#include "ui/qt/DesktopServices.h"
+#include "ui/status/BackgroundQuery.h"
 
 #include <QObject>
 

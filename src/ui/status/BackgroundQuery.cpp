@@ -1,4 +1,4 @@
-#include "ui/BackgroundQuery.h"
+#include "ui/status/BackgroundQuery.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "ui/LastListController.h"
+#include "ui/files/LastListController.h"
 
 #include "common/Errors.h"
 #include "list/Ordering.h"

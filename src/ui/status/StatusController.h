@@ -3,8 +3,8 @@
 #include "status/StatusQuery.h"
 #include "status/StatusResults.h"
 #include "status/StatusSort.h"
-#include "ui/DesktopServices.h"
 #include "ui/Guard.h"
+#include "ui/qt/DesktopServices.h"
 
 #include <QObject>
 #include <QString>

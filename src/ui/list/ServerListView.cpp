@@ -1,8 +1,8 @@
-#include "ui/ServerListView.h"
+#include "ui/list/ServerListView.h"
 
 #include "list/Ordering.h"
-#include "ui/ListSelectionModel.h"
-#include "ui/ServerListModel.h"
+#include "ui/list/ListSelectionModel.h"
+#include "ui/list/ServerListModel.h"
 
 #include <QDropEvent>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
-#include "ui/DirectoryMenuController.h"
+#include "ui/files/DirectoryMenuController.h"
 
 #include "favorites/SteamFiles.h"
-#include "ui/QtText.h"
-#include "ui/SpeedButton.h"
+#include "ui/qt/QtText.h"
+#include "ui/widgets/SpeedButton.h"
 
 #include <QAction>
 #include <QEvent>

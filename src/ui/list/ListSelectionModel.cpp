@@ -1,6 +1,6 @@
-#include "ui/ListSelectionModel.h"
+#include "ui/list/ListSelectionModel.h"
 
-#include "ui/ServerListModel.h"
+#include "ui/list/ServerListModel.h"
 
 #include <QScopedValueRollback>
 #include <QSignalBlocker>

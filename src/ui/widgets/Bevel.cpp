@@ -1,4 +1,4 @@
-#include "ui/Bevel.h"
+#include "ui/widgets/Bevel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/QtHostLookup.h"
+#include "ui/qt/QtHostLookup.h"
 
 #include <QCoreApplication>
 
