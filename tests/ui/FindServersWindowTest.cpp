@@ -319,6 +319,33 @@ TEST_F(FindServersWindowTest, AsksMastersAndKeepsThemInTheSettings)
     EXPECT_EQ(ReadFindSettings(file), (FindSettings{true, master.Address(), FindSettings::kDefaultMaxPerAddress}));
 }
 
+// A master's pacing holds its next page back (300 ms): the servers of the
+// first page are asked meanwhile, not after the list's end.
+TEST_F(FindServersWindowTest, AsksAMastersServersWhileItsListComes)
+{
+    testing::FakeMasterSpec list;
+    list.servers = {std::get<status::Endpoint>(status::ReadTarget(servers->Address(0))),
+                    std::get<status::Endpoint>(status::ReadTarget(servers->Address(2)))};
+    list.pageSize = 1;
+    testing::FakeMaster master(list);
+    W<QRadioButton>("mastersRadio")->setChecked(true);
+    W<QLineEdit>("mastersEdit")->setText(QString::fromStdString(master.Address()));
+    auto* runner = window->findChild<FindRunner*>();
+    ASSERT_NE(runner, nullptr);
+    QObject context;
+    std::vector<std::string> events;
+    QObject::connect(runner, &FindRunner::answers, &context, [&] { events.push_back("answers"); });
+    QObject::connect(runner, &FindRunner::sourceFinished, &context, [&] { events.push_back("list's end"); });
+    RunFind();
+    ASSERT_EQ(master.Requests().size(), 3u);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "answers");
+    ASSERT_EQ(results->model()->rowCount(), 2);
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Honest \"one\"", "Zeta"}));
+    EXPECT_FALSE(W<QProgressBar>("findProgress")->isVisible());
+}
+
 TEST_F(FindServersWindowTest, ImportsABlacklistThatReadsWhole)
 {
     testing::WriteBytes(folder / "theirs.txt", "# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
