@@ -380,5 +380,49 @@ TEST(FoundModelTest, TakesBigListsInBatches)
     EXPECT_EQ(filter.index(19'999, FoundModel::ColumnAddress).data().toString(), QStringLiteral("10.0.0.0:27015"));
 }
 
+// An answer changes its own row; every row is judged again only when a
+// crowd of one name forms, as that marks the rows answered before too.
+TEST(FoundModelTest, AnswersChangeTheirRowsAndACrowdItsOwn)
+{
+    FoundModel model;
+    std::vector<find::FoundServer> servers(10'000);
+    for (size_t i = 0; i < servers.size(); ++i)
+        servers[i].endpoint = {0x0A000000u + static_cast<uint32_t>(i), 27015};
+    model.Append(servers);
+    const auto answer = [&](int row, const std::string& name) {
+        FoundModel::Answer a;
+        a.address = servers[static_cast<size_t>(row)].Address();
+        a.status.state = status::ServerState::Answered;
+        a.status.name = name;
+        a.status.maxPlayers = 10;
+        return a;
+    };
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto spans = [&] {
+        std::vector<std::pair<int, int>> rows;
+        for (const QList<QVariant>& signal : changed)
+            rows.emplace_back(signal[0].toModelIndex().row(), signal[1].toModelIndex().row());
+        changed.clear();
+        return rows;
+    };
+    model.TakeAnswers({answer(120, "Crowd"), answer(100, "Crowd"), answer(130, "Alone")});
+    EXPECT_EQ(spans(), (std::vector<std::pair<int, int>>{{100, 130}}));
+    model.TakeAnswers({answer(140, "Crowd"), answer(150, "Crowd")});
+    EXPECT_EQ(spans(), (std::vector<std::pair<int, int>>{{140, 150}}));
+    EXPECT_EQ(model.SuspectCount(), 0u);
+
+    model.TakeAnswers({answer(9'000, "Crowd")}); // the fifth of one name
+    EXPECT_EQ(model.SuspectCount(), 5u);
+    EXPECT_TRUE(model.Suspect(100));
+    EXPECT_FALSE(model.Suspect(130));
+    const std::vector<std::pair<int, int>> crowd = spans();
+    ASSERT_FALSE(crowd.empty());
+    EXPECT_LE(crowd.front().first, 100);
+    EXPECT_GE(crowd.back().second, 9'000);
+    model.TakeAnswers({answer(9'001, "Crowd")});
+    EXPECT_EQ(spans(), (std::vector<std::pair<int, int>>{{9'001, 9'001}}));
+    EXPECT_EQ(model.SuspectCount(), 6u);
+}
+
 } // namespace
 } // namespace quornel::ui
