@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -112,6 +114,14 @@ Bound ComputeBound(size_t n, const MasterOptions& pacing, const QueryOptions& q)
     return bound;
 }
 
+// The processor time of the calling thread.
+qint64 ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
+
 double Seconds(qint64 ms)
 {
     return static_cast<double>(ms) / 1000;
@@ -156,14 +166,22 @@ int main(int argc, char** argv)
     window.show();
     auto* runner = window.findChild<quornel::ui::FindRunner*>();
 
+    // Each gap with the processor time the window's thread spent in it: on
+    // a shared machine a gap may be the thread waiting for a processor
+    // rather than busy, and the busy part is the window's own.
     std::vector<qint64> gaps;
+    std::vector<qint64> busy;
     QElapsedTimer clock;
     QElapsedTimer wall;
     QTimer tick;
     tick.setInterval(5);
     qint64 longestAt = 0;
+    qint64 cpuBefore = ThreadCpuMs();
     QObject::connect(&tick, &QTimer::timeout, [&] {
         gaps.push_back(clock.restart());
+        const qint64 cpu = ThreadCpuMs();
+        busy.push_back(cpu - cpuBefore);
+        cpuBefore = cpu;
         if (gaps.back() >= *std::max_element(gaps.begin(), gaps.end()))
             longestAt = wall.elapsed();
     });
@@ -189,6 +207,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, [&] {
         wall.start();
         clock.start();
+        cpuBefore = ThreadCpuMs();
         tick.start();
         window.findChild<QPushButton*>(QStringLiteral("findButton"))->click();
         if (!window.Running())
@@ -217,6 +236,8 @@ int main(int argc, char** argv)
     const qint64 median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     const qint64 p99 = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
     const auto over50 = std::count_if(gaps.begin(), gaps.end(), [](qint64 g) { return g > 50; });
+    const qint64 longestBusy = busy.empty() ? 0 : *std::max_element(busy.begin(), busy.end());
+    const qint64 busyInLongest = gaps.empty() ? 0 : busy[static_cast<size_t>(std::max_element(gaps.begin(), gaps.end()) - gaps.begin())];
     if (!failure.isEmpty())
         std::printf("FAILED: %s\n", qPrintable(failure));
     std::printf("options: master %d requests/min, %lld ms apart, pages of %zu; query parallel %d, timeout %d ms, tries %d, "
@@ -229,11 +250,13 @@ int main(int argc, char** argv)
                 Seconds(endAt - listAt));
     std::printf("BOUND %.2f s (asking after the list's end: %.2f s); total/bound %.3f\n", Seconds(bound.total.count()),
                 Seconds(bound.sequential.count()), static_cast<double>(endAt) / static_cast<double>(bound.total.count()));
-    std::printf("event loop gaps: longest %lld ms (at %.1f s), median %lld ms, 99th %lld ms, over 50 ms: %ld\n",
-                static_cast<long long>(longest), Seconds(longestAt), static_cast<long long>(median), static_cast<long long>(p99),
-                static_cast<long>(over50));
-    std::printf("TABLE %ld %.2f %.2f %.2f %.2f %.3f %lld %lld %ld %zu\n", n, Seconds(listAt), Seconds(endAt - listAt), Seconds(endAt),
+    std::printf("event loop gaps: longest %lld ms (at %.1f s, the window's thread busy %lld ms of it), median %lld ms, 99th %lld ms, "
+                "over 50 ms: %ld; the most the thread was busy in one gap: %lld ms\n",
+                static_cast<long long>(longest), Seconds(longestAt), static_cast<long long>(busyInLongest), static_cast<long long>(median),
+                static_cast<long long>(p99), static_cast<long>(over50), static_cast<long long>(longestBusy));
+    std::printf("TABLE %ld %.2f %.2f %.2f %.2f %.3f %lld %lld %lld %ld %zu\n", n, Seconds(listAt), Seconds(endAt - listAt), Seconds(endAt),
                 Seconds(bound.total.count()), static_cast<double>(endAt) / static_cast<double>(bound.total.count()),
-                static_cast<long long>(longest), static_cast<long long>(median), static_cast<long>(over50), answered);
+                static_cast<long long>(longest), static_cast<long long>(longestBusy), static_cast<long long>(median),
+                static_cast<long>(over50), answered);
     return failure.isEmpty() && endAt >= 0 ? 0 : 1;
 }

@@ -63,7 +63,10 @@ for n in $sizes; do
 done
 echo "== load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-printf '\n%8s %8s %8s %8s %8s %11s %10s %10s %8s %9s\n' servers list_s ask_s total_s bound_s total/bound longest_ms median_ms over_50 answered
-while read -r n list ask total bound ratio longest median over answered; do
-  printf '%8s %8s %8s %8s %8s %11s %10s %10s %8s %9s\n' "$n" "$list" "$ask" "$total" "$bound" "$ratio" "$longest" "$median" "$over" "$answered"
+# longest_ms: the longest gap of the window's event loop; busy_ms: the most
+# processor time the window's thread spent within one gap (the rest of a gap
+# is the thread waiting for a processor on a busy machine).
+printf '\n%8s %8s %8s %8s %8s %11s %10s %8s %10s %8s %9s\n' servers list_s ask_s total_s bound_s total/bound longest_ms busy_ms median_ms over_50 answered
+while read -r n list ask total bound ratio longest busy median over answered; do
+  printf '%8s %8s %8s %8s %8s %11s %10s %8s %10s %8s %9s\n' "$n" "$list" "$ask" "$total" "$bound" "$ratio" "$longest" "$busy" "$median" "$over" "$answered"
 done <"$work/table"
