@@ -107,31 +107,33 @@ void AddToBlacklistFile(const std::string& path, std::string_view entry)
 
 LeftOut LeaveOutFakes(std::vector<FoundServer>& servers, const Blacklist& blacklist, size_t maxPerAddress)
 {
-    LeftOut left;
-    std::unordered_map<uint32_t, uint32_t> perAddress;
-    if (maxPerAddress > 0)
-        perAddress.reserve(servers.size());
-    const auto kept = std::remove_if(servers.begin(), servers.end(), [&](const FoundServer& s) {
+    FakeFilter filter(blacklist, maxPerAddress);
+    filter.LeaveOut(servers);
+    return filter.Left();
+}
+
+void FakeFilter::LeaveOut(std::vector<FoundServer>& part)
+{
+    const auto kept = std::remove_if(part.begin(), part.end(), [this](const FoundServer& s) {
         if ((s.endpoint.address >> 16) == 0xA9FE) { // 169.254.0.0/16
-            ++left.linkLocal;
+            ++left_.linkLocal;
             return true;
         }
         if (status::RefusedTarget(s.endpoint)) {
-            ++left.unusable;
+            ++left_.unusable;
             return true;
         }
-        if (blacklist.Contains(s.endpoint)) {
-            ++left.blacklisted;
+        if (blacklist_.Contains(s.endpoint)) {
+            ++left_.blacklisted;
             return true;
         }
-        if (maxPerAddress > 0 && ++perAddress[s.endpoint.address] > maxPerAddress) {
-            ++left.overCap;
+        if (maxPerAddress_ > 0 && ++perAddress_[s.endpoint.address] > maxPerAddress_) {
+            ++left_.overCap;
             return true;
         }
         return false;
     });
-    servers.erase(kept, servers.end());
-    return left;
+    part.erase(kept, part.end());
 }
 
 } // namespace quornel::find

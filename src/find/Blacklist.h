@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,5 +63,21 @@ struct LeftOut {
 // crowd of servers on one IP address past the first maxPerAddress of them
 // (0: no cap).
 LeftOut LeaveOutFakes(std::vector<FoundServer>& servers, const Blacklist& blacklist, size_t maxPerAddress);
+
+// LeaveOutFakes over a list that comes in parts (a master's pages): the cap
+// counts each IP address's servers across the parts, as over the whole list.
+class FakeFilter final {
+public:
+    FakeFilter(const Blacklist& blacklist, size_t maxPerAddress) : blacklist_(blacklist), maxPerAddress_(maxPerAddress) {}
+    // Leaves the fakes out of the next part, keeping its order.
+    void LeaveOut(std::vector<FoundServer>& part);
+    const LeftOut& Left() const { return left_; }
+
+private:
+    const Blacklist& blacklist_;
+    size_t maxPerAddress_;
+    LeftOut left_;
+    std::unordered_map<uint32_t, uint32_t> perAddress_;
+};
 
 } // namespace quornel::find

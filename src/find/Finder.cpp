@@ -5,6 +5,7 @@
 #include "find/MasterSearch.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quornel::find {
 
@@ -20,10 +21,24 @@ void Finder::Stop()
         search_->Stop();
 }
 
-FindResult Finder::Run(const std::function<void(size_t soFar)>& progress)
+FindResult Finder::Run(const std::function<void(size_t soFar)>& progress, const std::function<void(std::vector<FoundServer> part)>& found)
 {
     FindResult result;
     const std::string filter = FilterText(request_.filter);
+    // The parts handed on as they come: the same limit and fakes as the
+    // whole list gets below, so that they add up to it.
+    FakeFilter fakes(request_.blacklist, request_.maxPerAddress);
+    size_t passed = 0;
+    const auto pass = [&](std::span<const FoundServer> servers) {
+        if (!found)
+            return;
+        const size_t room = request_.limit > 0 ? request_.limit - std::min(request_.limit, passed) : servers.size();
+        std::vector<FoundServer> part(servers.begin(), servers.begin() + static_cast<ptrdiff_t>(std::min(room, servers.size())));
+        passed += part.size();
+        fakes.LeaveOut(part);
+        if (!part.empty())
+            found(std::move(part));
+    };
     if (request_.masters.empty()) {
         WebApiRequest api;
         api.base = request_.apiBase;
@@ -37,6 +52,7 @@ FindResult Finder::Run(const std::function<void(size_t soFar)>& progress)
         result.unreadable = answer.unreadable;
         if (request_.region != Region::All)
             std::erase_if(result.servers, [&](const FoundServer& s) { return s.region != static_cast<uint8_t>(request_.region); });
+        pass(result.servers);
     } else {
         std::vector<status::Endpoint> masters;
         for (const std::string& text : request_.masters)
@@ -52,9 +68,9 @@ FindResult Finder::Run(const std::function<void(size_t soFar)>& progress)
                 throw AbortError();
             search_ = &search;
         }
-        MasterResult found;
+        MasterResult listed;
         try {
-            found = search.Run(progress);
+            listed = search.Run(progress, pass);
         } catch (...) {
             const std::lock_guard lock(mutex_);
             search_ = nullptr;
@@ -66,8 +82,8 @@ FindResult Finder::Run(const std::function<void(size_t soFar)>& progress)
         }
         if (stop_)
             throw AbortError();
-        result.servers = std::move(found.servers);
-        result.errors = std::move(found.errors);
+        result.servers = std::move(listed.servers);
+        result.errors = std::move(listed.errors);
     }
     if (request_.limit > 0 && result.servers.size() > request_.limit)
         result.servers.resize(request_.limit);

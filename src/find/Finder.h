@@ -54,9 +54,13 @@ public:
     Finder& operator=(const Finder&) = delete;
 
     // Asks the source, leaves out the fakes and keeps the list in the cache.
-    // progress gets the servers (masters) or bytes (Web API) so far. Raises
-    // QuornelError when the source fails, AbortError once stopped.
-    FindResult Run(const std::function<void(size_t soFar)>& progress = {});
+    // progress gets the servers (masters) or bytes (Web API) so far; found,
+    // when given, the list's servers as they come, without the fakes (a
+    // master's page by page, the Web API's at its end): together the
+    // result's servers, in their order. Raises QuornelError when the source
+    // fails, AbortError once stopped.
+    FindResult Run(const std::function<void(size_t soFar)>& progress = {},
+                   const std::function<void(std::vector<FoundServer> part)>& found = {});
     void Stop();
 
 private:

@@ -47,6 +47,7 @@ struct MasterSearch::Impl final : status::TransportLoop {
     std::vector<MasterSession> sessions;
     std::unique_ptr<status::UdpTransport> transport;
     std::function<void(size_t)> progress;
+    std::function<void(std::span<const FoundServer>)> added; // each page's new servers
     std::atomic<bool> stopped{false};
     std::vector<std::string> outgoing;
     MasterResult result;
@@ -61,6 +62,7 @@ void MasterSearch::Impl::Received(status::Endpoint from, status::Bytes datagram,
         if (!(session.Master() == from))
             continue;
         session.Receive(datagram, arrived);
+        const size_t before = result.servers.size();
         const auto& servers = session.Servers();
         for (; taken[i] < servers.size(); ++taken[i]) {
             const status::Endpoint s = servers[taken[i]];
@@ -70,6 +72,8 @@ void MasterSearch::Impl::Received(status::Endpoint from, status::Bytes datagram,
                 result.servers.push_back(std::move(found));
             }
         }
+        if (added && result.servers.size() > before)
+            added(std::span<const FoundServer>(result.servers).subspan(before));
         if (progress)
             progress(result.servers.size());
     }
@@ -115,10 +119,12 @@ MasterSearch::MasterSearch(std::vector<status::Endpoint> masters, MasterOptions 
 
 MasterSearch::~MasterSearch() = default;
 
-MasterResult MasterSearch::Run(const std::function<void(size_t found)>& progress)
+MasterResult MasterSearch::Run(const std::function<void(size_t found)>& progress,
+                               const std::function<void(std::span<const FoundServer> added)>& arrived)
 {
     Impl& m = *impl_;
     m.progress = progress;
+    m.added = arrived;
     m.transport->Open();
     m.transport->Run(m);
     for (const MasterSession& session : m.sessions) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +40,12 @@ public:
     MasterSearch& operator=(const MasterSearch&) = delete;
 
     // Runs on the calling thread; progress gets the servers known so far
-    // after each page. Raises QuornelError when no socket can be opened or
-    // the wait fails.
-    MasterResult Run(const std::function<void(size_t found)>& progress = {});
+    // after each page, and arrived the servers each page added (each once),
+    // so that they can be asked while the masters' pacing holds the next
+    // pages back. Raises QuornelError when no socket can be opened or the
+    // wait fails.
+    MasterResult Run(const std::function<void(size_t found)>& progress = {},
+                     const std::function<void(std::span<const FoundServer> added)>& arrived = {});
     // Ends Run promptly, keeping what has come; from any thread.
     void Stop();
 

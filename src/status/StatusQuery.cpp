@@ -4,6 +4,7 @@
 #include "common/DottedQuad.h"
 
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr auto kLookupPoll = std::chrono::milliseconds(5);
 // How long a datagram the system had no buffer space for is offered again.
 constexpr auto kBlockedSendLimit = std::chrono::seconds(1);
+// While the query is kept open, how often servers added meanwhile are looked
+// for: small beside a try's time-out, and no burden on an idle thread.
+constexpr auto kInboxPoll = std::chrono::milliseconds(10);
 
 } // namespace
 
@@ -35,7 +39,10 @@ struct StatusQuery::Impl final : TransportLoop {
         return std::string_view(texts).substr(begin, ends[index] - begin);
     }
 
+    // The servers added since the last call, to the scheduler.
     void AddTargets();
+    // Those AddWhileRunning brought; false once closed and none are left.
+    bool TakeInbox();
     void StartLookups();
     void LookupStarted(const std::string& host);
     void LookupDone(const std::string& host, int error, const std::string& address);
@@ -66,11 +73,15 @@ struct StatusQuery::Impl final : TransportLoop {
     std::optional<TimePoint> blockedSince;
     std::vector<StatusScheduler::Datagram> outgoing;
     std::vector<Outcome> outcomes;
+    size_t targetsAdded = 0; // of ends, those the scheduler has
+    std::mutex inboxMutex;
+    std::vector<std::string> inbox; // AddWhileRunning's, for the query's thread
+    bool open = false;              // under inboxMutex
 };
 
 void StatusQuery::Impl::AddTargets()
 {
-    for (size_t i = 0; i < ends.size(); ++i) {
+    for (size_t i = targetsAdded; i < ends.size(); ++i) {
         const Target target = ReadTarget(Address(i));
         if (const auto* endpoint = std::get_if<Endpoint>(&target)) {
             scheduler.Add(*endpoint);
@@ -84,6 +95,26 @@ void StatusQuery::Impl::AddTargets()
             it->second.push_back({scheduler.AddLookup(), port});
         }
     }
+    targetsAdded = ends.size();
+}
+
+bool StatusQuery::Impl::TakeInbox()
+{
+    std::vector<std::string> added;
+    bool stillOpen = false;
+    {
+        const std::lock_guard lock(inboxMutex);
+        added.swap(inbox);
+        stillOpen = open;
+    }
+    if (!added.empty()) {
+        for (const std::string& address : added) {
+            texts.append(address);
+            ends.push_back(static_cast<uint32_t>(texts.size()));
+        }
+        AddTargets();
+    }
+    return stillOpen;
 }
 
 void StatusQuery::Impl::StartLookups()
@@ -137,13 +168,14 @@ bool StatusQuery::Impl::Turn()
 {
     if (*stopRequested)
         return false;
+    const bool stillOpen = TakeInbox();
     if (lookupsRunning > 0)
         lookup->Poll();
     StartLookups();
     scheduler.Advance(Clock::now(), outgoing);
     Send();
     Deliver();
-    return !scheduler.AllFinished();
+    return stillOpen || !scheduler.AllFinished();
 }
 
 std::optional<TimePoint> StatusQuery::Impl::NextTurn(TimePoint now)
@@ -155,6 +187,13 @@ std::optional<TimePoint> StatusQuery::Impl::NextTurn(TimePoint now)
         if (!next || soon < *next)
             next = soon;
     }
+    bool stillOpen = false;
+    {
+        const std::lock_guard lock(inboxMutex);
+        stillOpen = open || !inbox.empty();
+    }
+    if (stillOpen && (!next || now + kInboxPoll < *next))
+        next = now + kInboxPoll;
     return next;
 }
 
@@ -249,11 +288,36 @@ size_t StatusQuery::size() const
     return impl_->ends.size();
 }
 
+void StatusQuery::KeepOpen()
+{
+    const std::lock_guard lock(impl_->inboxMutex);
+    impl_->open = true;
+}
+
+void StatusQuery::AddWhileRunning(std::vector<std::string> addresses)
+{
+    const std::lock_guard lock(impl_->inboxMutex);
+    if (!impl_->open)
+        return; // closed: too late for these
+    impl_->inbox.insert(impl_->inbox.end(), std::make_move_iterator(addresses.begin()), std::make_move_iterator(addresses.end()));
+}
+
+void StatusQuery::Close()
+{
+    const std::lock_guard lock(impl_->inboxMutex);
+    impl_->open = false;
+}
+
 void StatusQuery::Run(StatusObserver& observer)
 {
     Impl& q = *impl_;
     q.observer = &observer;
-    if (stopRequested_ || q.ends.empty())
+    bool open = false;
+    {
+        const std::lock_guard lock(q.inboxMutex);
+        open = q.open;
+    }
+    if (stopRequested_ || (q.ends.empty() && !open))
         return;
     q.stopRequested = &stopRequested_;
     q.transport->Open();

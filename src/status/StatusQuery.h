@@ -48,6 +48,15 @@ public:
     // Adds a server to ask; before Run.
     void Add(std::string_view address);
     size_t size() const;
+    // Keeps Run going once every server has its outcome, for the servers
+    // that AddWhileRunning brings, until Close: a list that arrives in parts
+    // is asked part by part as it comes. Before Run.
+    void KeepOpen();
+    // From any thread; the servers are asked from the query's next turn.
+    void AddWhileRunning(std::vector<std::string> addresses);
+    // No more servers come: Run ends once those added have their outcomes.
+    // From any thread.
+    void Close();
 
     // Runs on the calling thread until every server has its outcome or Stop
     // is called; once. Raises QuornelError when no socket can be opened.
@@ -75,6 +84,9 @@ public:
 
     void Stop() { query_->Stop(); }
     bool StopRequested() const { return query_->StopRequested(); }
+    // A query kept open (StatusQuery::KeepOpen): more servers, and the end of them.
+    void Add(std::vector<std::string> addresses) { query_->AddWhileRunning(std::move(addresses)); }
+    void Close() { query_->Close(); }
     // True once Run has returned (all finished, stopped, or failed).
     bool Done() const { return done_.load(); }
     // The failure message when the query could not run, else empty; valid once Done.

@@ -1,6 +1,9 @@
 // quornel-cli find against a Web API and master servers of the tests' own on loopback.
+#include "common/Errors.h"
 #include "find/FakeSources.h"
+#include "find/Finder.h"
 #include "support/CliRun.h"
+#include "support/FakeHostLookup.h"
 #include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -186,6 +189,47 @@ TEST_F(FindCli, ASilentMasterFailsTheRun)
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "quornel-cli: find: the master server " + master.Address() +
                          " stopped answering after 1 server (masters limit how often they are asked: try again in a minute)\n");
+}
+
+class NoHttp final : public find::HttpFetcher {
+public:
+    find::HttpReply Get(const find::HttpRequest&) override { throw QuornelError("no HTTP here"); }
+};
+
+std::vector<std::string> Addresses(const std::vector<find::FoundServer>& servers)
+{
+    std::vector<std::string> out;
+    for (const find::FoundServer& s : servers)
+        out.push_back(s.Address());
+    return out;
+}
+
+// A master's list goes on page by page, each part without the fakes, the
+// cap per IP address counting across the pages and the limit cutting the
+// last: the parts are the result's list, in its order.
+TEST(Finder, HandsAMastersListOnPageByPage)
+{
+    FakeMasterSpec spec;
+    spec.servers = {{0x7F000101, 27015}, {0xA9FE0101, 27015}, {0x7F000102, 27015}, {0x7F000101, 27016},
+                    {0x7F000103, 27015}, {0x7F000101, 27017}, {0x7F000104, 27015}, {0x7F000105, 27015}};
+    spec.pageSize = 3;
+    FakeMaster master(spec);
+    find::FindRequest request;
+    request.masters = {master.Address()};
+    request.limit = 7;
+    request.maxPerAddress = 2;
+    request.blacklist = find::Blacklist::Read("127.0.1.3\n");
+    request.masterPacing.requestGap = std::chrono::milliseconds(0);
+    NoHttp http;
+    testing::FakeHostLookup lookup;
+    find::Finder finder(request, http, lookup);
+    std::vector<std::vector<std::string>> parts;
+    const find::FindResult result = finder.Run({}, [&](std::vector<find::FoundServer> part) { parts.push_back(Addresses(part)); });
+    EXPECT_EQ(parts, (std::vector<std::vector<std::string>>{{"127.0.1.1:27015", "127.0.1.2:27015"}, {"127.0.1.1:27016"}, {"127.0.1.4:27015"}}));
+    EXPECT_EQ(Addresses(result.servers), (std::vector<std::string>{"127.0.1.1:27015", "127.0.1.2:27015", "127.0.1.1:27016", "127.0.1.4:27015"}));
+    EXPECT_EQ(result.leftOut.linkLocal, 1u);
+    EXPECT_EQ(result.leftOut.blacklisted, 1u);
+    EXPECT_EQ(result.leftOut.overCap, 1u);
 }
 
 } // namespace

@@ -284,6 +284,42 @@ TEST(StatusQuery, StopEndsAQueryWhateverLookupsArePending)
     EXPECT_TRUE(collector.outcomes.empty());
 }
 
+// A list that arrives in parts: the servers added while the query runs are
+// asked as they come, and the query ends only once closed and done.
+TEST(StatusQuery, AnOpenQueryAsksWhatComesUntilClosed)
+{
+    FakeA2sServers servers({{Behaviour::Current}, {Behaviour::Silent}, {Behaviour::Current}});
+    auto query = std::make_unique<StatusQuery>(QueryOptions{.timeoutMs = 200, .tries = 1, .parallel = 4, .intervalMs = 0});
+    query->Add(servers.Address(0));
+    query->KeepOpen();
+    Collector collector;
+    const auto finished = [&] {
+        std::lock_guard lock(collector.mutex);
+        return collector.outcomes.size();
+    };
+    StatusWorker worker(std::move(query), collector);
+    for (int i = 0; i < 200 && finished() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(finished(), 1u);
+    EXPECT_FALSE(worker.Done()); // every server has its outcome, yet more may come
+
+    worker.Add({servers.Address(1), servers.Address(2)});
+    for (int i = 0; i < 200 && finished() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(finished(), 3u);
+    EXPECT_FALSE(worker.Done());
+    EXPECT_EQ(collector.outcomes[servers.Address(1)].state, ServerState::NoAnswer);
+    EXPECT_EQ(collector.outcomes[servers.Address(2)].state, ServerState::Answered);
+
+    worker.Close();
+    worker.Add({servers.Address(1)}); // too late: closed
+    worker.Wait();
+    EXPECT_TRUE(worker.Done());
+    EXPECT_EQ(worker.Error(), "");
+    EXPECT_EQ(finished(), 3u);
+    EXPECT_EQ(servers.Requests(1), 1);
+}
+
 TEST(StatusQuery, StopEndsARunningQuery)
 {
     std::vector<FakeServerSpec> specs(8, {Behaviour::Silent});

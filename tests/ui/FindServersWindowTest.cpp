@@ -319,6 +319,33 @@ TEST_F(FindServersWindowTest, AsksMastersAndKeepsThemInTheSettings)
     EXPECT_EQ(ReadFindSettings(file), (FindSettings{true, master.Address(), FindSettings::kDefaultMaxPerAddress}));
 }
 
+// A master's pacing holds its next page back (300 ms): the servers of the
+// first page are asked meanwhile, not after the list's end.
+TEST_F(FindServersWindowTest, AsksAMastersServersWhileItsListComes)
+{
+    testing::FakeMasterSpec list;
+    list.servers = {std::get<status::Endpoint>(status::ReadTarget(servers->Address(0))),
+                    std::get<status::Endpoint>(status::ReadTarget(servers->Address(2)))};
+    list.pageSize = 1;
+    testing::FakeMaster master(list);
+    W<QRadioButton>("mastersRadio")->setChecked(true);
+    W<QLineEdit>("mastersEdit")->setText(QString::fromStdString(master.Address()));
+    auto* runner = window->findChild<FindRunner*>();
+    ASSERT_NE(runner, nullptr);
+    QObject context;
+    std::vector<std::string> events;
+    QObject::connect(runner, &FindRunner::answers, &context, [&] { events.push_back("answers"); });
+    QObject::connect(runner, &FindRunner::sourceFinished, &context, [&] { events.push_back("list's end"); });
+    RunFind();
+    ASSERT_EQ(master.Requests().size(), 3u);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "answers");
+    ASSERT_EQ(results->model()->rowCount(), 2);
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Honest \"one\"", "Zeta"}));
+    EXPECT_FALSE(W<QProgressBar>("findProgress")->isVisible());
+}
+
 TEST_F(FindServersWindowTest, ImportsABlacklistThatReadsWhole)
 {
     testing::WriteBytes(folder / "theirs.txt", "# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
@@ -351,6 +378,50 @@ TEST(FoundModelTest, TakesBigListsInBatches)
     filter.sort(FoundModel::ColumnAddress, Qt::DescendingOrder);
     EXPECT_EQ(filter.index(0, FoundModel::ColumnAddress).data().toString(), QStringLiteral("10.0.78.31:27015"));
     EXPECT_EQ(filter.index(19'999, FoundModel::ColumnAddress).data().toString(), QStringLiteral("10.0.0.0:27015"));
+}
+
+// An answer changes its own row; every row is judged again only when a
+// crowd of one name forms, as that marks the rows answered before too.
+TEST(FoundModelTest, AnswersChangeTheirRowsAndACrowdItsOwn)
+{
+    FoundModel model;
+    std::vector<find::FoundServer> servers(10'000);
+    for (size_t i = 0; i < servers.size(); ++i)
+        servers[i].endpoint = {0x0A000000u + static_cast<uint32_t>(i), 27015};
+    model.Append(servers);
+    const auto answer = [&](int row, const std::string& name) {
+        FoundModel::Answer a;
+        a.address = servers[static_cast<size_t>(row)].Address();
+        a.status.state = status::ServerState::Answered;
+        a.status.name = name;
+        a.status.maxPlayers = 10;
+        return a;
+    };
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto spans = [&] {
+        std::vector<std::pair<int, int>> rows;
+        for (const QList<QVariant>& signal : changed)
+            rows.emplace_back(signal[0].toModelIndex().row(), signal[1].toModelIndex().row());
+        changed.clear();
+        return rows;
+    };
+    model.TakeAnswers({answer(120, "Crowd"), answer(100, "Crowd"), answer(130, "Alone")});
+    EXPECT_EQ(spans(), (std::vector<std::pair<int, int>>{{100, 130}}));
+    model.TakeAnswers({answer(140, "Crowd"), answer(150, "Crowd")});
+    EXPECT_EQ(spans(), (std::vector<std::pair<int, int>>{{140, 150}}));
+    EXPECT_EQ(model.SuspectCount(), 0u);
+
+    model.TakeAnswers({answer(9'000, "Crowd")}); // the fifth of one name
+    EXPECT_EQ(model.SuspectCount(), 5u);
+    EXPECT_TRUE(model.Suspect(100));
+    EXPECT_FALSE(model.Suspect(130));
+    const std::vector<std::pair<int, int>> crowd = spans();
+    ASSERT_FALSE(crowd.empty());
+    EXPECT_LE(crowd.front().first, 100);
+    EXPECT_GE(crowd.back().second, 9'000);
+    model.TakeAnswers({answer(9'001, "Crowd")});
+    EXPECT_EQ(spans(), (std::vector<std::pair<int, int>>{{9'001, 9'001}}));
+    EXPECT_EQ(model.SuspectCount(), 6u);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ FindRunner::~FindRunner()
     worker_.reset(); // stops the query and waits for it
 }
 
-void FindRunner::Find(find::FindRequest request)
+void FindRunner::Find(find::FindRequest request, const status::QueryOptions& options)
 {
     if (Running())
         return;
@@ -27,7 +27,42 @@ void FindRunner::Find(find::FindRequest request)
         source_.join();
     finder_ = std::make_unique<find::Finder>(std::move(request), http_, lookup_);
     soFar_ = 0;
+    // Open before the first server comes, so that the source's thread only
+    // ever feeds it.
+    auto query = std::make_unique<status::StatusQuery>(options);
+    query->KeepOpen();
+    StartQuery(std::move(query));
+    {
+        const std::lock_guard lock(mutex_);
+        feeding_ = worker_.get();
+    }
     source_ = std::thread([this] { RunSource(); });
+}
+
+void FindRunner::PassOn(std::vector<find::FoundServer> part)
+{
+    std::vector<std::string> addresses;
+    addresses.reserve(part.size());
+    for (const find::FoundServer& server : part)
+        addresses.push_back(server.Address());
+    // The rows first: the answers to them are posted after them.
+    for (size_t begin = 0; begin < part.size(); begin += kBatch) {
+        const size_t end = std::min(begin + kBatch, part.size());
+        std::vector<find::FoundServer> batch(std::make_move_iterator(part.begin() + static_cast<ptrdiff_t>(begin)),
+                                             std::make_move_iterator(part.begin() + static_cast<ptrdiff_t>(end)));
+        QMetaObject::invokeMethod(this, [this, batch = std::move(batch)] { emit serversFound(batch); }, Qt::QueuedConnection);
+    }
+    const std::lock_guard lock(mutex_);
+    if (feeding_)
+        feeding_->Add(std::move(addresses));
+}
+
+void FindRunner::CloseQuery()
+{
+    const std::lock_guard lock(mutex_);
+    if (feeding_)
+        feeding_->Close();
+    feeding_ = nullptr;
 }
 
 void FindRunner::RunSource()
@@ -49,7 +84,7 @@ void FindRunner::RunSource()
     QString failure;
     bool failed = false;
     try {
-        result = finder_->Run(progress);
+        result = finder_->Run(progress, [this](std::vector<find::FoundServer> part) { PassOn(std::move(part)); });
     } catch (const AbortError&) {
         failed = true;
     } catch (const std::exception& e) {
@@ -58,6 +93,8 @@ void FindRunner::RunSource()
         if (failure.isEmpty())
             failure = tr("the source failed");
     }
+    // The servers came to the window in parts already (PassOn).
+    result.servers.clear();
     if (failed) {
         QMetaObject::invokeMethod(
             this,
@@ -66,24 +103,17 @@ void FindRunner::RunSource()
                 emit sourceFailed(failure);
             },
             Qt::QueuedConnection);
-        return;
+    } else {
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result)] {
+                EndSource();
+                emit sourceFinished(result);
+            },
+            Qt::QueuedConnection);
     }
-    // The list in batches, each one hand-over: the window takes them one by
-    // one between its other events.
-    std::vector<find::FoundServer> servers = std::move(result.servers);
-    for (size_t begin = 0; begin < servers.size(); begin += kBatch) {
-        const size_t end = std::min(begin + kBatch, servers.size());
-        std::vector<find::FoundServer> batch(std::make_move_iterator(servers.begin() + static_cast<ptrdiff_t>(begin)),
-                                             std::make_move_iterator(servers.begin() + static_cast<ptrdiff_t>(end)));
-        QMetaObject::invokeMethod(this, [this, batch = std::move(batch)] { emit serversFound(batch); }, Qt::QueuedConnection);
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, result = std::move(result)] {
-            EndSource();
-            emit sourceFinished(result);
-        },
-        Qt::QueuedConnection);
+    // After the source's last word, so that the query's end comes after it.
+    CloseQuery();
 }
 
 void FindRunner::EndSource()
@@ -100,6 +130,11 @@ void FindRunner::Query(const std::vector<std::string>& addresses, const status::
     auto query = std::make_unique<status::StatusQuery>(options);
     for (const std::string& address : addresses)
         query->Add(address);
+    StartQuery(std::move(query));
+}
+
+void FindRunner::StartQuery(std::unique_ptr<status::StatusQuery> query)
+{
     {
         const std::lock_guard lock(mutex_);
         pending_.clear();
@@ -157,6 +192,11 @@ void FindRunner::TakePending()
 
 void FindRunner::EndQuery()
 {
+    {
+        // A query that could not run or was stopped takes no more servers.
+        const std::lock_guard lock(mutex_);
+        feeding_ = nullptr;
+    }
     worker_->Wait();
     const QString error = QString::fromStdString(worker_->Error());
     const bool stopped = worker_->StopRequested();

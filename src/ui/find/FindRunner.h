@@ -18,9 +18,10 @@
 namespace quornel::ui {
 
 // One find at a time, never on the window's thread: the source runs on a
-// thread of its own and its list comes to the window in batches, then the
+// thread of its own and its list comes to the window in batches, and the
 // servers found are asked for their status as the main list's are (ping,
-// players, map, with their player lists for the suspects), the answers
+// players, map, with their player lists for the suspects) as soon as they
+// come, while a master's pacing holds its next pages back; the answers come
 // again in batches. Every signal comes on the window's thread, through its
 // event queue; no exception leaves the worker threads.
 class FindRunner final : public QObject, private status::StatusObserver {
@@ -35,8 +36,9 @@ public:
 
     bool Running() const { return finder_ != nullptr || worker_ != nullptr; }
     bool Asking() const { return worker_ != nullptr; }
-    // Asks the source; does nothing while a find runs.
-    void Find(find::FindRequest request);
+    // Asks the source, and its servers with `options` as they come; does
+    // nothing while a find runs.
+    void Find(find::FindRequest request, const status::QueryOptions& options = {});
     // Asks these servers for their status (a list kept from before, or the
     // one just found); does nothing while a find runs.
     void Query(const std::vector<std::string>& addresses, const status::QueryOptions& options = {});
@@ -59,6 +61,11 @@ signals:
 private:
     void RunSource();
     void EndSource();
+    // From the source's thread: the servers to the window, then to the query.
+    void PassOn(std::vector<find::FoundServer> part);
+    // No more servers for the query: it ends once those it has are asked.
+    void CloseQuery();
+    void StartQuery(std::unique_ptr<status::StatusQuery> query);
     // From the query's thread.
     void ServerFinished(std::string_view address, const status::Outcome& outcome) override;
     void Progress(size_t finished, size_t total) override;
@@ -77,6 +84,8 @@ private:
     size_t finished_ = 0;
     size_t total_ = 0;
     std::atomic<bool> takePosted_{false};
+    // The query the source's servers go to while it is open; under mutex_.
+    status::StatusWorker* feeding_ = nullptr;
     // Last, so that its thread is joined before what it uses goes.
     std::unique_ptr<status::StatusWorker> worker_;
 };

@@ -68,6 +68,9 @@ FindServersWindow::FindServersWindow(EditSession& session, Dialogs& dialogs, Cli
     CreateControls();
 
     connect(runner_, &FindRunner::sourceProgress, this, [this](qulonglong soFar) {
+        // Once the servers are being asked, the asking counts them too.
+        if (progress_->maximum() > 0)
+            return;
         progress_->setFormat(mastersRadio_->isChecked() ? tr("%1 servers listed").arg(soFar)
                                                         : tr("%1 received").arg(QLocale().formattedDataSize(static_cast<qint64>(soFar))));
     });
@@ -442,20 +445,18 @@ void FindServersWindow::Start(find::FindRequest request)
     model_->Clear();
     leftOut_ = {};
     haveCounts_ = false;
-    stopped_ = false;
     ShowMessage(request.masters.empty() ? keyNote_ : QString());
     lastListButton_->hide();
     countsLabel_->clear();
     progress_->setRange(0, 0);
     progress_->setFormat(tr("asking the source"));
     progress_->show();
-    runner_->Find(std::move(request));
+    runner_->Find(std::move(request), FoundQueryOptions());
     UpdateButtons();
 }
 
 void FindServersWindow::Stop()
 {
-    stopped_ = true;
     runner_->Stop();
 }
 
@@ -480,12 +481,17 @@ void FindServersWindow::SourceFinished(const find::FindResult& result)
     if (!result.errors.empty() && model_->size() == 0)
         OfferLastList();
     ShowCounts();
-    if (stopped_) {
+    // The servers have been asked as they came; the query ends after them.
+    if (!Running())
         progress_->hide();
-        UpdateButtons();
-        return;
-    }
-    QueryFound();
+    UpdateButtons();
+}
+
+status::QueryOptions FindServersWindow::FoundQueryOptions() const
+{
+    status::QueryOptions options = queryOptions_;
+    options.players = true; // a player list tells fakes apart
+    return options;
 }
 
 void FindServersWindow::QueryFound()
@@ -499,19 +505,18 @@ void FindServersWindow::QueryFound()
         UpdateButtons();
         return;
     }
-    status::QueryOptions options = queryOptions_;
-    options.players = true; // a player list tells fakes apart
     progress_->setRange(0, static_cast<int>(addresses.size()));
     progress_->setValue(0);
     progress_->setFormat(tr("asking the servers: 0 of %1").arg(addresses.size()));
     progress_->show();
-    runner_->Query(addresses, options);
+    runner_->Query(addresses, FoundQueryOptions());
     UpdateButtons();
 }
 
 void FindServersWindow::SourceFailed(const QString& message)
 {
-    progress_->hide();
+    if (!Running())
+        progress_->hide();
     UpdateButtons();
     if (message.isEmpty()) {
         ShowMessage(tr("Stopped."));

@@ -89,6 +89,8 @@ private:
     void SourceFinished(const find::FindResult& result);
     void SourceFailed(const QString& message);
     void QueryFound();
+    // The query of the servers found: the user's options, with the player lists.
+    status::QueryOptions FoundQueryOptions() const;
     void QueryFinished(const QString& error, bool stopped);
     void OfferLastList();
     void ShowCounts();
@@ -115,7 +117,6 @@ private:
     std::unique_ptr<find::HttpFetcher> http_ = find::SystemHttpFetcher();
     find::LeftOut leftOut_;
     bool haveCounts_ = false;
-    bool stopped_ = false;
 
     FoundModel* model_ = nullptr;
     FoundFilter* filter_ = nullptr;

@@ -182,21 +182,43 @@ void FoundModel::TakeAnswers(const std::vector<Answer>& answers)
     if (answers.empty() || rows_.empty())
         return;
     const find::NameCrowds none;
+    std::vector<size_t> answered;
+    answered.reserve(answers.size());
+    bool crowdFormed = false;
     for (const Answer& answer : answers) {
         const auto it = rowOf_.find(answer.address);
         if (it == rowOf_.end())
             continue;
         Row& row = rows_[it->second];
+        const size_t before = crowds_.Count(answer.status.name);
         crowds_.Add(answer.status);
+        crowdFormed = crowdFormed || (before <= find::kMostAddressesPerName && crowds_.Count(answer.status.name) > find::kMostAddressesPerName);
         row.status = answer.status;
         row.ownReasons = find::SuspectReasons(answer.status, answer.players ? &*answer.players : nullptr, none);
+        answered.push_back(it->second);
     }
-    suspects_ = 0;
-    for (Row& row : rows_) {
+    if (answered.empty())
+        return;
+    if (crowdFormed) {
+        // The crowd's earlier rows turn suspect too: every row is judged again.
+        suspects_ = 0;
+        for (Row& row : rows_) {
+            row.suspect = Reasons(row);
+            suspects_ += row.suspect.empty() ? 0 : 1;
+        }
+        emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
+        return;
+    }
+    // Else only the rows answered change: a list of tens of thousands is not
+    // judged and drawn again for each batch of answers.
+    for (const size_t r : answered) {
+        Row& row = rows_[r];
+        suspects_ -= row.suspect.empty() ? 0 : 1;
         row.suspect = Reasons(row);
         suspects_ += row.suspect.empty() ? 0 : 1;
     }
-    emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
+    const auto [first, last] = std::minmax_element(answered.begin(), answered.end());
+    emit dataChanged(index(static_cast<int>(*first), 0), index(static_cast<int>(*last), ColumnCount - 1));
 }
 
 void FoundModel::RemoveRow(int row)
