@@ -54,7 +54,9 @@ void RegisterClipboardOperations(OperationTable& table)
                .summary = "pastes the bytes of FILE (- standard input) as clipboard text; "
                           "lines whose host did not resolve go to standard error",
                .requiredArgs = 1,
-               .run = [](Session& s, const Invocation& inv) { PasteText(s, inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0])); }});
+               .run = [](Session& s, const Invocation& inv) {
+                   PasteText(s, inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
+               }});
 }
 
 void PasteText(Session& session, std::string text)

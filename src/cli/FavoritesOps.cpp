@@ -18,7 +18,9 @@ void RegisterFavoritesOperations(OperationTable& table)
                           "(cstrike by default; czero, csource)",
                .options = {{.name = "gamedir", .takesValue = true}},
                .requiredArgs = 1,
-               .run = [](Session& s, const Invocation& inv) { WriteFavoritesFile(inv.args[0], s.editing.List(), inv.Option("gamedir", "cstrike")); }});
+               .run = [](Session& s, const Invocation& inv) {
+                   WriteFavoritesFile(inv.args[0], s.editing.List(), inv.Option("gamedir", "cstrike"));
+               }});
 }
 
 } // namespace quornel::cli

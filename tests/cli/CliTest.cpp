@@ -1,5 +1,5 @@
-#include "Version.h"
 #include "cli/Cli.h"
+#include "Version.h"
 #include "support/CliRun.h"
 
 #include <gtest/gtest.h>
