@@ -9,9 +9,10 @@
 #
 # Needs node and npm (the npm "vdf" parser is installed into a temporary
 # folder); installs what else is missing (scripts/install-deps.sh: GNU time,
-# Xvfb for the start-up comparison, without which the offscreen platform is used). With valgrind the
-# start-up is also counted in instructions (callgrind, offscreen platform),
-# which stay the same however busy the machine is.
+# Xvfb for the start-up comparison, without which the offscreen platform is
+# used). With valgrind the start-up is also counted in instructions
+# (callgrind, offscreen platform), which stay the same however busy the
+# machine is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
