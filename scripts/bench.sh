@@ -3,12 +3,12 @@
 # table: time per call at each size, time per row at the largest size, and
 # the fitted growth (BigO) with its error (RMS).
 # Extra arguments go to Google Benchmark, e.g. --benchmark_filter=Merge
-# BUILD_DIR picks the build folder (build-release by default).
+# BUILD_DIR picks the build folder (the bench preset's build-bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${BUILD_DIR:-build-release}"
+build="${BUILD_DIR:-build-bench}"
 scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=ON >/dev/null
+cmake --preset bench ${BUILD_DIR:+-B "$BUILD_DIR"} >/dev/null
 cmake --build "$build" --target quornel_bench
 json="$(mktemp)"
 trap 'rm -f "$json"' EXIT

@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 command -v valgrind >/dev/null || { echo "memcheck.sh: valgrind is missing (apt-get install valgrind)" >&2; exit 1; }
-cmake -S . -B build-memcheck -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORNEL_SANITIZE=OFF -DQUORNEL_BUILD_BENCH=OFF >/dev/null
-cmake --build build-memcheck --target ui_tests
+cmake --preset memcheck >/dev/null
+cmake --build --preset memcheck
 export QT_QPA_PLATFORM=offscreen QT_ENABLE_REGEXP_JIT=0
 exec valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --num-callers=30 --error-exitcode=9 build-memcheck/tests/ui/ui_tests --gtest_filter=-MillionRows.* "$@"

@@ -9,14 +9,12 @@ scripts/install-deps.sh dpkg-dev file lintian desktop-file-utils appstream xz-ut
 
 build=build-package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX=/usr \
-  -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=OFF -DQUORNEL_DEBIAN_DOCS=ON \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build"
+# The package preset takes Debian's flags from these.
+QUORNEL_DEB_CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+QUORNEL_DEB_LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export QUORNEL_DEB_CXXFLAGS QUORNEL_DEB_LDFLAGS
+cmake --preset package >/dev/null
+cmake --build --preset package
 
 rm -f dist/quornel_*.deb
 # Files and folders of the package get 0644 and 0755 whatever the umask says.

@@ -4,28 +4,24 @@
 # Every command runs RUNS times, the commands taking turns in each round (so
 # that a busy machine slows all of them alike); the median counts.
 #
-#   scripts/perf-compare.sh            Release build in build-release, data in /tmp/quornel-perf
+#   scripts/perf-compare.sh            Release build in build-bench, data in /tmp/quornel-perf
 #   RUNS=7 N=1000000 BUILD_DIR=... DATA_DIR=... scripts/perf-compare.sh
 #
-# Needs: cmake, ninja, GNU time (/usr/bin/time), node and npm (the npm "vdf"
-# parser is installed into a temporary folder), Xvfb for the start-up
-# comparison (without it the offscreen platform is used). With valgrind the
-# start-up is also counted in instructions (callgrind, offscreen platform),
-# which stay the same however busy the machine is.
+# Needs node and npm (the npm "vdf" parser is installed into a temporary
+# folder); installs what else is missing (scripts/install-deps.sh: GNU time,
+# Xvfb for the start-up comparison, without which the offscreen platform is
+# used). With valgrind the start-up is also counted in instructions
+# (callgrind, offscreen platform), which stay the same however busy the
+# machine is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-build="${BUILD_DIR:-build-release}"
 data="${DATA_DIR:-/tmp/quornel-perf}"
 runs="${RUNS:-5}"
 n="${N:-1000000}"
 
-[ -x /usr/bin/time ] || { echo "needs GNU time (apt-get install time)" >&2; exit 1; }
-command -v node >/dev/null && command -v npm >/dev/null || { echo "needs node and npm" >&2; exit 1; }
-
-echo "== building (Release, no sanitizers) in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORNEL_SANITIZE=OFF -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target quornel-cli quornel_perfdata quornel_startup_empty quornel_startup_plain quornel_startup_window >/dev/null
+. scripts/lib/bench-build.sh
+bench_build -- quornel-cli quornel_perfdata quornel_startup_empty quornel_startup_plain quornel_startup_window
 cli="$root/$build/quornel-cli"
 
 if [ ! -s "$data/favorites.vdf" ] || [ "$(cat "$data/rows" 2>/dev/null)" != "$n" ]; then

@@ -9,7 +9,7 @@
 # memory of a query of MEM_N servers beyond the list's own, and what a players
 # query of 100 answering servers with 64 players each adds.
 #
-#   scripts/status-compare.sh          Release build in build-release
+#   scripts/status-compare.sh          Release build in build-bench
 #   RUNS=3 SIZES="1000 10000" MEM_N=100000 BUILD_DIR=... scripts/status-compare.sh
 #
 # Settings by size (parallel, timeout ms, tries, interval ms): 1,000 servers
@@ -18,22 +18,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-build="${BUILD_DIR:-build-release}"
 runs="${RUNS:-3}"
 sizes="${SIZES:-1000 10000}"
 mem_n="${MEM_N:-100000}"
 
-[ -x /usr/bin/time ] || { echo "needs GNU time (scripts/install-deps.sh installs it)" >&2; exit 1; }
-command -v node >/dev/null && command -v npm >/dev/null || { echo "needs node and npm (for gamedig)" >&2; exit 1; }
-if ! command -v quakestat >/dev/null; then
-  echo "== installing qstat"
-  sudo_=""; [ "$(id -u)" -eq 0 ] || sudo_=sudo
-  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends qstat >/dev/null
-fi
-
-echo "== building (Release, no sanitizers) in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORNEL_SANITIZE=OFF -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target quornel-cli quornel_fake_a2s >/dev/null
+. scripts/lib/bench-build.sh
+bench_build qstat -- quornel-cli quornel_fake_a2s
 cli="$root/$build/quornel-cli"
 fake="$root/$build/bench/quornel_fake_a2s"
 

@@ -16,25 +16,24 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 fi
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORNEL_SANITIZE=ON "${launcher[@]}" >/dev/null
-cmake --build build-test
+cmake --preset test "${launcher[@]}" >/dev/null
+cmake --build --preset test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-test && ctest --output-on-failure -j2)
+ctest --preset test
 # Every text of the window in the translations, the finished languages whole.
 scripts/check-translations.sh
 
 # Everything outside src/ui builds and passes its tests without Qt: nothing
 # there may reach for it. Benchmarks are left out; they add nothing here.
-cmake -S . -B build-test-nogui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORNEL_SANITIZE=ON -DQUORNEL_BUILD_GUI=OFF \
-  -DQUORNEL_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build build-test-nogui
+cmake --preset nogui "${launcher[@]}" >/dev/null
+cmake --build --preset nogui
 if grep -q '^Qt6' build-test-nogui/CMakeCache.txt; then
   echo "FAIL: the build without the window still looks for Qt" >&2
   exit 1
 fi
-(cd build-test-nogui && ctest --output-on-failure -j2)
+ctest --preset nogui
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
 # The programs where the README and the scripts say they are, started the way

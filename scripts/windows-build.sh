@@ -41,10 +41,10 @@ name=quornel-$version-windows-x64
 stage=dist/$name
 
 echo "windows-build: building quornel.exe and quornel-cli.exe $version"
-# The preset that CMakePresets.json has for it.
-QUORNEL_MINGW_PREFIX=$prefix cmake --preset windows-mingw >"$build.configure.log" 2>&1 \
+# The preset that CMakePresets.json has for it (its folder is $build).
+QUORNEL_MINGW_PREFIX=$prefix cmake --preset windows >"$build.configure.log" 2>&1 \
   || { tail -n 30 "$build.configure.log" >&2; echo "windows-build: configuring failed; log: $build.configure.log" >&2; exit 1; }
-cmake --build --preset windows-mingw -- "${jobs[@]}"
+cmake --build --preset windows -- "${jobs[@]}"
 
 echo "windows-build: gathering $stage"
 rm -rf "$stage"

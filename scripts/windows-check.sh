@@ -35,10 +35,9 @@ triple=x86_64-w64-mingw32
 build=build-windows-check
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-# Without optimisation or debug information: the quickest to build and link.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORNEL_MINGW_PREFIX="$prefix" \
-  -DQUORNEL_BUILD_TESTS=ON -DQUORNEL_BUILD_BENCH=OFF "${launcher[@]}" >"$build.configure.log" 2>&1 \
+# Without optimisation or debug information: the quickest to build and link
+# (the windows-check preset, whose folder is $build).
+QUORNEL_MINGW_PREFIX=$prefix cmake --preset windows-check "${launcher[@]}" >"$build.configure.log" 2>&1 \
   || { tail -n 30 "$build.configure.log" >&2; echo "windows-check: configuring failed; log: $build.configure.log" >&2; exit 1; }
 if [ ${#only[@]} -gt 0 ]; then
   cmake --build "$build" --target "${only[@]}" -- "${jobs[@]}"

@@ -23,6 +23,8 @@ public:
     virtual void StartLookup(const std::string& host, Completion done) = 0;
     // The same, and `started` runs before the completion, on the caller's
     // thread, once the lookup is under way (possibly from here).
+    // By value, as the lookups that override it keep `started` until the lookup starts.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void QueueLookup(const std::string& host, Started started, Completion done)
     {
         started();

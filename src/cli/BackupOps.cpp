@@ -29,18 +29,23 @@ struct ErrorLines {
 
 void RegisterBackupOperations(OperationTable& table)
 {
-    table.Add({"backup", "backup FILE ZIP      packs FILE into the zip archive ZIP, stored under FILE's bare name", {}, 2, {},
-               [](Session& s, const Invocation& inv) {
+    table.Add({.name = "backup",
+               .usage = "backup FILE ZIP",
+               .summary = "packs FILE into the zip archive ZIP, stored under FILE's bare name",
+               .requiredArgs = 2,
+               .run = [](Session& s, const Invocation& inv) {
                    ErrorLines errors{s.err};
                    PackIntoZip(inv.args[1], inv.args[0], errors.Handler());
                    if (errors.any)
                        throw ReportedFailure();
                }});
-    table.Add({"restore", "restore [--recover] ZIP DIR\n"
-                          "                       unpacks every entry of ZIP into DIR; --recover unpacks an archive\n"
-                          "                       without a central directory by walking its local headers",
-               {{"recover", false}}, 2, {},
-               [](Session& s, const Invocation& inv) {
+    table.Add({.name = "restore",
+               .usage = "restore [--recover] ZIP DIR",
+               .summary = "unpacks every entry of ZIP into DIR; --recover unpacks an archive "
+                          "without a central directory by walking its local headers",
+               .options = {{.name = "recover"}},
+               .requiredArgs = 2,
+               .run = [](Session& s, const Invocation& inv) {
                    ErrorLines errors{s.err};
                    bool declined = false;
                    UnpackZip(inv.args[0], inv.args[1], errors.Handler(), [&] {

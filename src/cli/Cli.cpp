@@ -90,26 +90,23 @@ std::string Wrap(const std::string& text, size_t used, size_t indent, size_t wid
     return out;
 }
 
-// An operation's usage, "NAME ARGS   what it does", as --help lists it: the
-// description in its own column, every line within a terminal's 80 columns.
-std::string FormatUsage(const std::string& usage)
+// An operation as --help lists it: its usage from the third column, the
+// summary in a column of its own (on the next line when the usage reaches
+// it), every line within a terminal's 80 columns.
+std::string FormatUsage(const Operation& op)
 {
     constexpr size_t kWidth = 80;
+    constexpr size_t kUsageColumn = 2;
+    constexpr size_t kUsageContinuation = 6;
     constexpr size_t kDescriptionColumn = 23;
-    const size_t lineEnd = std::min(usage.find('\n'), usage.size());
-    size_t headEnd = usage.find("  ");
-    if (headEnd == std::string::npos || headEnd > lineEnd)
-        headEnd = lineEnd;
-    const std::string head = usage.substr(0, headEnd);
-    const std::string description = usage.substr(headEnd);
-    std::string text = "  " + Wrap(head, 2, 6, kWidth);
+    std::string text = std::string(kUsageColumn, ' ') + Wrap(op.usage, kUsageColumn, kUsageContinuation, kWidth);
     const size_t lastLine = text.rfind('\n');
     const size_t column = text.size() - (lastLine == std::string::npos ? 0 : lastLine + 1);
     if (column + 1 < kDescriptionColumn)
         text += std::string(kDescriptionColumn - column, ' ');
     else
         text += "\n" + std::string(kDescriptionColumn, ' ');
-    return text + Wrap(description, kDescriptionColumn, kDescriptionColumn, kWidth) + "\n";
+    return text + Wrap(op.summary, kDescriptionColumn, kDescriptionColumn, kWidth) + "\n";
 }
 
 } // namespace
@@ -127,7 +124,7 @@ std::string OperationTable::Usage() const
                        "Runs the operations left to right on one list that starts empty.\n\n"
                        "operations:\n";
     for (const Operation& op : operations_)
-        text += FormatUsage(op.usage);
+        text += FormatUsage(op);
     text += "\nOptions belong to the operation they follow and come right after its name.\n";
     return text;
 }

@@ -57,13 +57,16 @@ struct OptionSpec {
     bool repeatable = false;
 };
 
+// An entry of the table, written with designated initialisers; what is left
+// out keeps the default below.
 struct Operation {
     std::string name;
-    std::string usage;  // e.g. "add LINE"
-    std::vector<OptionSpec> options;
+    std::string usage;   // e.g. "add LINE"
+    std::string summary; // what it does; --help wraps it into the description column
+    std::vector<OptionSpec> options = {};
     int requiredArgs = 0;
     // Words one optional argument may be (it is taken only when it is one of them).
-    std::vector<std::string> optionalWords;
+    std::vector<std::string> optionalWords = {};
     std::function<void(Session&, const Invocation&)> run;
     // Checks the arguments before anything runs; returns a usage message when they are wrong.
     std::function<std::string(const Invocation&)> check = {};

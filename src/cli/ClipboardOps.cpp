@@ -49,10 +49,14 @@ std::string ReadFileBytes(const std::string& path)
 
 void RegisterClipboardOperations(OperationTable& table)
 {
-    table.Add({"paste", "paste FILE|-         pastes the bytes of FILE (- standard input) as clipboard text;\n"
-                        "                       lines whose host did not resolve go to standard error",
-               {}, 1, {},
-               [](Session& s, const Invocation& inv) { PasteText(s, inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0])); }});
+    table.Add({.name = "paste",
+               .usage = "paste FILE|-",
+               .summary = "pastes the bytes of FILE (- standard input) as clipboard text; "
+                          "lines whose host did not resolve go to standard error",
+               .requiredArgs = 1,
+               .run = [](Session& s, const Invocation& inv) {
+                   PasteText(s, inv.args[0] == "-" ? ReadAll(s.in) : ReadFileBytes(inv.args[0]));
+               }});
 }
 
 void PasteText(Session& session, std::string text)

@@ -21,30 +21,39 @@ CopyForm FormFromWord(const std::vector<std::string>& args)
 
 void RegisterCoreOperations(OperationTable& table)
 {
-    table.Add({"check-ip", "check-ip TEXT        the strict IPv4 check; an error names the fault", {}, 1, {},
-               [](Session&, const Invocation& inv) { ValidateIPAddress(inv.args[0]); }});
-    table.Add({"add", "add LINE             adds LINE as if typed into the entry box and Enter pressed\n"
-                      "                       (a LINE of several lines is pasted, each line a row)",
-               {}, 1, {},
-               [](Session& s, const Invocation& inv) {
+    table.Add({.name = "check-ip",
+               .usage = "check-ip TEXT",
+               .summary = "the strict IPv4 check; an error names the fault",
+               .requiredArgs = 1,
+               .run = [](Session&, const Invocation& inv) { ValidateIPAddress(inv.args[0]); }});
+    table.Add({.name = "add",
+               .usage = "add LINE",
+               .summary = "adds LINE as if typed into the entry box and Enter pressed "
+                          "(a LINE of several lines is pasted, each line a row)",
+               .requiredArgs = 1,
+               .run = [](Session& s, const Invocation& inv) {
                    if (HoldsSeveralLines(inv.args[0]))
                        return PasteText(s, inv.args[0]);
                    const AddResult result = AddTypedLine(s.editing, inv.args[0], s.resolver);
                    if (result.failure)
                        std::rethrow_exception(result.failure);
                }});
-    table.Add({"sort", "sort address|name    a click on that column's header (again: reverses)", {}, 1, {},
-               [](Session& s, const Invocation& inv) {
+    table.Add({.name = "sort",
+               .usage = "sort address|name",
+               .summary = "a click on that column's header (again: reverses)",
+               .requiredArgs = 1,
+               .run = [](Session& s, const Invocation& inv) {
                    s.editing.SortByColumn(inv.args[0] == "address" ? ColumnAddress : ColumnName);
                },
-               [](const Invocation& inv) {
+               .check = [](const Invocation& inv) {
                    return inv.args[0] == "address" || inv.args[0] == "name" ? std::string()
                                                                             : "sort: unknown column '" + inv.args[0] + "' (address or name)";
                }});
-    table.Add({"print", "print [whole|addresses|names]\n"
-                        "                       every row in that copy form, one a line",
-               {}, 0, {"whole", "addresses", "names"},
-               [](Session& s, const Invocation& inv) {
+    table.Add({.name = "print",
+               .usage = "print [whole|addresses|names]",
+               .summary = "every row in that copy form, one a line",
+               .optionalWords = {"whole", "addresses", "names"},
+               .run = [](Session& s, const Invocation& inv) {
                    const CopyForm form = FormFromWord(inv.args);
                    std::string text;
                    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
@@ -53,8 +62,10 @@ void RegisterCoreOperations(OperationTable& table)
                    }
                    s.out << text;
                }});
-    table.Add({"list", "list                 every row: line number, TAB, address, TAB, name", {}, 0, {},
-               [](Session& s, const Invocation&) {
+    table.Add({.name = "list",
+               .usage = "list",
+               .summary = "every row: line number, TAB, address, TAB, name",
+               .run = [](Session& s, const Invocation&) {
                    std::string text;
                    for (size_t pos = 0; pos < s.editing.List().size(); ++pos) {
                        text += s.editing.List().Line(pos);
@@ -66,8 +77,10 @@ void RegisterCoreOperations(OperationTable& table)
                    }
                    s.out << text;
                }});
-    table.Add({"count", "count                the number of rows", {}, 0, {},
-               [](Session& s, const Invocation&) { s.out << s.editing.List().size() << "\n"; }});
+    table.Add({.name = "count",
+               .usage = "count",
+               .summary = "the number of rows",
+               .run = [](Session& s, const Invocation&) { s.out << s.editing.List().size() << "\n"; }});
 }
 
 } // namespace quornel::cli

@@ -230,30 +230,32 @@ void Find(Session& s, const Invocation& inv)
 
 void RegisterFindOperations(OperationTable& table)
 {
-    table.Add({"find", "find [--api=URL] [--master=HOST:PORT]... [--region=NAME] [--map=NAME] [--name=PATTERN] [--not-empty]\n"
-                       "     [--not-full] [--no-password] [--secure] [--filter=RAW] [--limit=N] [--max-per-ip=N]\n"
-                       "     [--blacklist=FILE] [--json]\n"
-                       "                       finds servers of the game through the Steam Web API (your key in\n"
-                       "                       QUORNEL_STEAM_KEY, else the keyring) or the master servers given, merges them\n"
-                       "                       into the list (rows already there not repeated) and prints one line a server:\n"
-                       "                       ADDRESS, PLAYERS/MAX, BOTS, MAP, NAME (TABs); --json: one JSON array.\n"
-                       "                       Link-local addresses, the blacklist's servers and those past N per IP address\n"
-                       "                       are left out, counted on standard error. --limit: at most N servers (10000)",
-               {{"api", true},
-                {"master", true, true},
-                {"region", true},
-                {"map", true},
-                {"name", true},
-                {"not-empty", false},
-                {"not-full", false},
-                {"no-password", false},
-                {"secure", false},
-                {"filter", true},
-                {"limit", true},
-                {"max-per-ip", true},
-                {"blacklist", true},
-                {"json", false}},
-               0, {}, Find, CheckFind});
+    table.Add({.name = "find",
+               .usage = "find [--api=URL] [--master=HOST:PORT]... [--region=NAME] [--map=NAME] [--name=PATTERN] [--not-empty] "
+                        "[--not-full] [--no-password] [--secure] [--filter=RAW] [--limit=N] [--max-per-ip=N] "
+                        "[--blacklist=FILE] [--json]",
+               .summary = "finds servers of the game through the Steam Web API (your key in "
+                          "QUORNEL_STEAM_KEY, else the keyring) or the master servers given, merges them "
+                          "into the list (rows already there not repeated) and prints one line a server: "
+                          "ADDRESS, PLAYERS/MAX, BOTS, MAP, NAME (TABs); --json: one JSON array. "
+                          "Link-local addresses, the blacklist's servers and those past N per IP address "
+                          "are left out, counted on standard error. --limit: at most N servers (10000)",
+               .options = {{.name = "api", .takesValue = true},
+                           {.name = "master", .takesValue = true, .repeatable = true},
+                           {.name = "region", .takesValue = true},
+                           {.name = "map", .takesValue = true},
+                           {.name = "name", .takesValue = true},
+                           {.name = "not-empty"},
+                           {.name = "not-full"},
+                           {.name = "no-password"},
+                           {.name = "secure"},
+                           {.name = "filter", .takesValue = true},
+                           {.name = "limit", .takesValue = true},
+                           {.name = "max-per-ip", .takesValue = true},
+                           {.name = "blacklist", .takesValue = true},
+                           {.name = "json"}},
+               .run = Find,
+               .check = CheckFind});
 }
 
 } // namespace quornel::cli

@@ -357,34 +357,56 @@ void Watch(Session& s, const Invocation& inv)
 
 void RegisterStatusOperations(OperationTable& table)
 {
-    table.Add({"query", "query [--timeout=MS] [--tries=N] [--parallel=N] [--interval=MS] [--players] [--rules] [--json]\n"
-                        "                       asks every row's server whether it is up (defaults 1000, 2, 64, 2; at least\n"
-                        "                       100 ms a try, at most 1024 in flight); one line a row: ADDRESS, PING, PLAYERS/MAX,\n"
-                        "                       BOTS, MAP, NAME (TABs; PING ? when not known), or ADDRESS, \"no answer\" /\n"
-                        "                       \"not queried: REASON\"; --json: one JSON array, with each answering server's\n"
-                        "                       player_list and rules when --players and --rules ask for them, and suspect (the\n"
-                        "                       reasons) for a server whose answers contradict themselves",
-               {{"timeout", true}, {"tries", true}, {"parallel", true}, {"interval", true}, {"players", false}, {"rules", false}, {"json", false}},
-               0, {}, Query, CheckQuery});
-    table.Add({"prune", "prune                removes the rows whose server was asked in the last query and did not answer; the\n"
-                        "                       rows whose server was not asked stay, counted by why on standard error; removes\n"
-                        "                       nothing and fails when not one of two or more servers answered, or when servers\n"
-                        "                       outside private and loopback networks (host names count) were asked and none answered",
-               {}, 0, {}, [](Session& s, const Invocation&) { Prune(s); }, {}, "query"});
-    table.Add({"take-names", "take-names           names every row whose server answered the last query by the server's own name\n"
-                             "                       (each double quote an apostrophe)",
-               {}, 0, {}, [](Session& s, const Invocation&) { status::TakeServerNames(s.editing.List(), *s.lastQuery, false); }, {}, "query"});
-    table.Add({"connect-url", "connect-url          each row's steam://connect/ADDRESS:PORT link, one a line; the game port from the\n"
-                              "                       last query's answer when it gave one, else the row's port; a row that is no IPv4\n"
-                              "                       address or host name with a port from 1 to 65535 gets no link, a line on standard\n"
-                              "                       error, and the operation fails",
-               {}, 0, {}, [](Session& s, const Invocation&) { ConnectUrls(s); }});
-    table.Add({"watch", "watch [--every=S] [--rounds=N] [--players=N] [--player=NAMES]\n"
-                        "                       asks the rows' servers every S seconds (30, at least 5), N rounds (0: until\n"
-                        "                       stopped), and prints a line per change: ADDRESS, \"has players\" / \"reached\n"
-                        "                       players\" (N, at most 255) / \"answers again\" / \"player joined\" (one of NAMES,\n"
-                        "                       separated by commas), DETAIL (TABs)",
-               {{"every", true}, {"rounds", true}, {"players", true}, {"player", true}}, 0, {}, Watch, CheckWatch});
+    table.Add({.name = "query",
+               .usage = "query [--timeout=MS] [--tries=N] [--parallel=N] [--interval=MS] [--players] [--rules] [--json]",
+               .summary = "asks every row's server whether it is up (defaults 1000, 2, 64, 2; at least "
+                          "100 ms a try, at most 1024 in flight); one line a row: ADDRESS, PING, PLAYERS/MAX, "
+                          "BOTS, MAP, NAME (TABs; PING ? when not known), or ADDRESS, \"no answer\" / "
+                          "\"not queried: REASON\"; --json: one JSON array, with each answering server's "
+                          "player_list and rules when --players and --rules ask for them, and suspect (the "
+                          "reasons) for a server whose answers contradict themselves",
+               .options = {{.name = "timeout", .takesValue = true},
+                           {.name = "tries", .takesValue = true},
+                           {.name = "parallel", .takesValue = true},
+                           {.name = "interval", .takesValue = true},
+                           {.name = "players"},
+                           {.name = "rules"},
+                           {.name = "json"}},
+               .run = Query,
+               .check = CheckQuery});
+    table.Add({.name = "prune",
+               .usage = "prune",
+               .summary = "removes the rows whose server was asked in the last query and did not answer; the "
+                          "rows whose server was not asked stay, counted by why on standard error; removes "
+                          "nothing and fails when not one of two or more servers answered, or when servers "
+                          "outside private and loopback networks (host names count) were asked and none answered",
+               .run = [](Session& s, const Invocation&) { Prune(s); },
+               .needsEarlier = "query"});
+    table.Add({.name = "take-names",
+               .usage = "take-names",
+               .summary = "names every row whose server answered the last query by the server's own name "
+                          "(each double quote an apostrophe)",
+               .run = [](Session& s, const Invocation&) { status::TakeServerNames(s.editing.List(), *s.lastQuery, false); },
+               .needsEarlier = "query"});
+    table.Add({.name = "connect-url",
+               .usage = "connect-url",
+               .summary = "each row's steam://connect/ADDRESS:PORT link, one a line; the game port from the "
+                          "last query's answer when it gave one, else the row's port; a row that is no IPv4 "
+                          "address or host name with a port from 1 to 65535 gets no link, a line on standard "
+                          "error, and the operation fails",
+               .run = [](Session& s, const Invocation&) { ConnectUrls(s); }});
+    table.Add({.name = "watch",
+               .usage = "watch [--every=S] [--rounds=N] [--players=N] [--player=NAMES]",
+               .summary = "asks the rows' servers every S seconds (30, at least 5), N rounds (0: until "
+                          "stopped), and prints a line per change: ADDRESS, \"has players\" / \"reached "
+                          "players\" (N, at most 255) / \"answers again\" / \"player joined\" (one of NAMES, "
+                          "separated by commas), DETAIL (TABs)",
+               .options = {{.name = "every", .takesValue = true},
+                           {.name = "rounds", .takesValue = true},
+                           {.name = "players", .takesValue = true},
+                           {.name = "player", .takesValue = true}},
+               .run = Watch,
+               .check = CheckWatch});
 }
 
 } // namespace quornel::cli

@@ -10,19 +10,22 @@ namespace quornel::cli {
 
 void RegisterSteamOperations(OperationTable& table)
 {
-    table.Add({"export-into", "export-into [--force] FILE\n"
-                              "                       makes the list the favourites of FILE, a favourites file of any layout the import\n"
-                              "                       reads, keeping every other byte (a missing FILE is made in the Steam client's\n"
-                              "                       layout); refused while the Steam that owns FILE runs, unless --force",
-               {{"force", false}}, 1, {},
-               [](Session& s, const Invocation& inv) {
+    table.Add({.name = "export-into",
+               .usage = "export-into [--force] FILE",
+               .summary = "makes the list the favourites of FILE, a favourites file of any layout the import "
+                          "reads, keeping every other byte (a missing FILE is made in the Steam client's "
+                          "layout); refused while the Steam that owns FILE runs, unless --force",
+               .options = {{.name = "force"}},
+               .requiredArgs = 1,
+               .run = [](Session& s, const Invocation& inv) {
                    ExportFavoritesInto(inv.args[0], s.editing.List(), SystemSteamProcessCheck(), inv.Has("force"));
                }});
-    table.Add({"steam-files", "steam-files [--steam-dir=DIR]\n"
-                              "                       prints ACCOUNT<TAB>PATH for every Steam account found, PATH being its favourites\n"
-                              "                       file (which may not exist yet); DIR is a Steam folder to look in besides the usual ones",
-               {{"steam-dir", true}}, 0, {},
-               [](Session& s, const Invocation& inv) {
+    table.Add({.name = "steam-files",
+               .usage = "steam-files [--steam-dir=DIR]",
+               .summary = "prints ACCOUNT<TAB>PATH for every Steam account found, PATH being its favourites "
+                          "file (which may not exist yet); DIR is a Steam folder to look in besides the usual ones",
+               .options = {{.name = "steam-dir", .takesValue = true}},
+               .run = [](Session& s, const Invocation& inv) {
                    std::vector<std::string> extra;
                    if (inv.Has("steam-dir"))
                        extra.push_back(inv.Option("steam-dir", ""));

@@ -61,7 +61,7 @@ FindResult Finder::Run(const std::function<void(size_t soFar)>& progress, const 
         options.region = request_.region;
         options.filter = filter;
         options.limit = request_.limit;
-        MasterSearch search(std::move(masters), options);
+        MasterSearch search(masters, options);
         {
             const std::lock_guard lock(mutex_);
             if (stop_)

@@ -107,7 +107,7 @@ std::optional<TimePoint> MasterSearch::Impl::NextTurn(TimePoint)
     return next;
 }
 
-MasterSearch::MasterSearch(std::vector<status::Endpoint> masters, MasterOptions options,
+MasterSearch::MasterSearch(const std::vector<status::Endpoint>& masters, const MasterOptions& options,
                            std::unique_ptr<status::UdpTransport> transport)
     : impl_(std::make_unique<Impl>())
 {

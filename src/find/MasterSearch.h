@@ -33,7 +33,7 @@ struct MasterResult {
 class MasterSearch final {
 public:
     // The system's transport unless one is given (the tests').
-    MasterSearch(std::vector<status::Endpoint> masters, MasterOptions options,
+    MasterSearch(const std::vector<status::Endpoint>& masters, const MasterOptions& options,
                  std::unique_ptr<status::UdpTransport> transport = nullptr);
     ~MasterSearch();
     MasterSearch(const MasterSearch&) = delete;

@@ -23,7 +23,7 @@ std::vector<std::string> SuspectReasons(const status::ServerStatus& status, cons
     if (status.state != status::ServerState::Answered || !status.detailsRead)
         return reasons;
     if (status.players > status.maxPlayers)
-        reasons.push_back("more players than slots");
+        reasons.emplace_back("more players than slots");
     const int humans = status.players - std::min(status.bots, status.players);
     if (players) {
         std::unordered_map<std::string, int> names;
@@ -36,13 +36,13 @@ std::vector<std::string> SuspectReasons(const status::ServerStatus& status, cons
             mostOfOne = std::max(mostOfOne, ++names[p.name]);
         }
         if (humans >= kManyPlayers && named == 0)
-            reasons.push_back("players claimed but none listed");
+            reasons.emplace_back("players claimed but none listed");
         // Three in four players of one name: a list made up to look busy.
         if (named >= kManyPlayers && mostOfOne * 4 >= named * 3)
-            reasons.push_back("player list of clones");
+            reasons.emplace_back("player list of clones");
     }
     if (!status.name.empty() && crowds.Count(status.name) > kMostAddressesPerName)
-        reasons.push_back("same name on many addresses");
+        reasons.emplace_back("same name on many addresses");
     return reasons;
 }
 

@@ -23,10 +23,13 @@ void AdviseHugePages([[maybe_unused]] const void* data, [[maybe_unused]] size_t 
     constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
     if (bytes < 2 * kHugePage)
         return;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + bytes) & ~(kHugePage - 1);
+    // The whole huge pages inside the block, reached from its own pointer
+    // (the optimiser loses track of a pointer made back from an integer).
+    const uintptr_t address = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (address + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (address + bytes) & ~(kHugePage - 1);
     if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        ::madvise(static_cast<char*>(const_cast<void*>(data)) + (begin - address), end - begin, MADV_HUGEPAGE);
 #endif
 }
 

@@ -12,7 +12,7 @@ namespace quornel {
 std::string ChooseSettingsFile(const std::string& executableDir, const std::string& configDir, const FolderWritableFn& folderWritable,
                                const PathExistsFn& exists, char separator)
 {
-    const std::string beside = SettingsFileName(executableDir, separator);
+    std::string beside = SettingsFileName(executableDir, separator);
     const std::string installed = JoinPath(executableDir, InstalledMarkName, separator);
     if (!exists(installed) && (exists(beside) || folderWritable(executableDir)))
         return beside;

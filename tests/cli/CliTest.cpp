@@ -1,9 +1,11 @@
+#include "cli/Cli.h"
 #include "Version.h"
 #include "support/CliRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -84,6 +86,39 @@ TEST(Cli, HelpFitsEightyColumns)
     for (std::string line; std::getline(help, line); ++lines)
         EXPECT_LE(line.size(), 80u) << line;
     EXPECT_GT(lines, 20);
+}
+
+// Each operation in --help: its usage at the third column (continued at the
+// seventh), then its description in the column of its own. An option shown in
+// the description column reads as prose, not as part of the syntax.
+TEST(Cli, HelpShowsEveryOptionInItsOperationsUsage)
+{
+    const OperationTable table = AllOperations();
+    std::istringstream help(RunCliWith({"--help"}).out);
+    std::map<std::string, std::string> usages;
+    std::string current;
+    bool inOperations = false;
+    for (std::string line; std::getline(help, line);) {
+        if (line == "operations:") {
+            inOperations = true;
+        } else if (!inOperations || line.empty()) {
+            inOperations = inOperations && !line.empty();
+        } else if (line.find_first_not_of(' ') == 2) {
+            current = line.substr(2, line.find("  ", 2) - 2);
+            usages[current.substr(0, current.find(' '))] = current;
+        } else if (line.find_first_not_of(' ') == 6) {
+            usages[current.substr(0, current.find(' '))] += " " + line.substr(6);
+        } else {
+            EXPECT_EQ(line.find_first_not_of(' '), 23u) << line;
+        }
+    }
+    ASSERT_GT(usages.size(), 10u);
+    for (const auto& [name, usage] : usages) {
+        const Operation* op = table.Find(name);
+        ASSERT_NE(op, nullptr) << name;
+        for (const OptionSpec& option : op->options)
+            EXPECT_NE(usage.find("[--" + option.name), std::string::npos) << name << ": --" << option.name << " in: " << usage;
+    }
 }
 
 TEST(Cli, VersionAloneIsAnsweredAndElsewhereIsAUsageError)
