@@ -54,7 +54,7 @@ std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session
 {
     try {
         const FavoritesImportResult result = ImportFavoritesFile(path, session, false);
-        return ImportStatusText(result, path);
+        return ImportHint(result, path);
     } catch (const FileOpenError& error) {
         ShowOpenError(dialogs, error);
         return std::nullopt;
@@ -68,7 +68,7 @@ std::optional<std::string> ExportIntoSteamAccount(const ServerList& list, Dialog
     if (dialogs.ShowMessageBox(question, "Confirm", mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
         return std::nullopt;
     const ExportIntoResult result = ExportFavoritesInto(path, list, steam, false);
-    return ExportIntoStatusText(result, path);
+    return ExportIntoHint(result, path);
 }
 
 } // namespace quornel
