@@ -1,7 +1,7 @@
 #include "ui/LastListController.h"
 
 #include "common/Errors.h"
-#include "list/Ordering.h"
+#include "ui/ServerListModel.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
