@@ -215,7 +215,8 @@ QVariant ServerListModel::headerData(int section, Qt::Orientation orientation, i
             return QVariant();
         }
     }
-    if (role == Qt::DecorationRole && sort_.key != SortKey::None && section == ColumnOfSortKey(sort_.key))
+    // Unsorted rows are in line order: the line column has the mark then.
+    if (role == Qt::DecorationRole && section == ColumnOfSortKey(sort_.key))
         return markers_[sort_.ascending ? 0 : 1];
     return QVariant();
 }

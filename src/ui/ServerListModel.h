@@ -26,7 +26,7 @@ namespace quornel::ui {
 enum ListColumn : int { ColumnLine, ColumnAddress, ColumnName, ColumnPing, ColumnPlayers, ColumnMap };
 
 // What a click on a column's header sorts by (the line number: nothing), and
-// the column that shows a sort key's mark.
+// the column that shows a sort key's mark (no key: the line number's).
 SortKey SortKeyOfColumn(int column);
 int ColumnOfSortKey(SortKey key);
 
