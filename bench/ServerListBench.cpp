@@ -76,7 +76,7 @@ void BM_MergeIntoFullList(benchmark::State& state)
 }
 BENCHMARK(BM_MergeIntoFullList)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
-void SortBenchmark(benchmark::State& state, int column)
+void SortBenchmark(benchmark::State& state, quornel::SortKey key)
 {
     const int64_t n = state.range(0);
     const std::vector<std::string> addresses = Addresses(n);
@@ -85,7 +85,7 @@ void SortBenchmark(benchmark::State& state, int column)
         quornel::ServerList list;
         for (int64_t i = 0; i < n; ++i)
             list.AppendEntry(addresses[static_cast<size_t>(i)], BenchName(static_cast<uint64_t>(i)));
-        const quornel::SortState sort{column, true};
+        const quornel::SortState sort{key, true};
         state.ResumeTiming();
         quornel::bench::StartCold(state);
         quornel::ResortList(list, sort);
@@ -97,13 +97,13 @@ void SortBenchmark(benchmark::State& state, int column)
 
 void BM_ResortByAddress(benchmark::State& state)
 {
-    SortBenchmark(state, quornel::ColumnAddress);
+    SortBenchmark(state, quornel::SortKey::Address);
 }
 BENCHMARK(BM_ResortByAddress)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_ResortByName(benchmark::State& state)
 {
-    SortBenchmark(state, quornel::ColumnName);
+    SortBenchmark(state, quornel::SortKey::Name);
 }
 BENCHMARK(BM_ResortByName)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ServerList list;
         list.AppendEntry("1.2.3.4:27015", "");
         SortState sort;
-        sort.sortColumn = static_cast<int>(size % 3);
+        sort.key = static_cast<SortKey>(size % 3);
         const FavoritesImportResult result = ImportFavorites(list, sort, document, withHistory);
         FUZZ_CHECK(result.added + result.alreadyInList == servers.size());
         FUZZ_CHECK(list.size() == 1 + result.added);

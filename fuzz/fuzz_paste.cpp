@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A row that a pasted line may merge into.
     list.AppendEntry("1.2.3.4:27015", "");
     SortState& sort = session.Sort();
-    sort.sortColumn = static_cast<int>(size % 3);
-    sort.sortAscending = size % 2 == 0;
+    sort.key = static_cast<SortKey>(size % 3);
+    sort.ascending = size % 2 == 0;
     fuzz::ScriptedLookup lookup;
     HostNameResolver resolver(lookup);
     TextClipboard clipboard(text);

@@ -950,11 +950,11 @@ Zum Beitreten eines Servers muss Steam installiert sein</translation>
 <context>
     <name>quornel::ui::WindowCommands</name>
     <message>
-        <source>Quornel v1.6<byte value="xd"/>
+        <source>Quornel v%1<byte value="xd"/>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation>Quornel v1.6
+        <translation>Quornel v%1
 programmiert von  ][ Moltrix ][
 
 Editor für die Liste der Favoriten-Server von CS</translation>

@@ -950,11 +950,11 @@ Para unirse a un servidor hace falta tener Steam instalado</translation>
 <context>
     <name>quornel::ui::WindowCommands</name>
     <message>
-        <source>Quornel v1.6<byte value="xd"/>
+        <source>Quornel v%1<byte value="xd"/>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation>Quornel v1.6<byte value="xd"/>
+        <translation>Quornel v%1<byte value="xd"/>
 programado por  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 editor de la lista de servidores favoritos de CS</translation>

@@ -962,11 +962,11 @@ Do dołączenia do serwera potrzebny jest zainstalowany Steam</translation>
 <context>
     <name>quornel::ui::WindowCommands</name>
     <message>
-        <source>Quornel v1.6<byte value="xd"/>
+        <source>Quornel v%1<byte value="xd"/>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation>Quornel v1.6
+        <translation>Quornel v%1
 autor:  ][ Moltrix ][
 
 edytor listy ulubionych serwerów CS</translation>

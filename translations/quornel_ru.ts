@@ -962,11 +962,11 @@ Joining a server needs Steam installed</source>
 <context>
     <name>quornel::ui::WindowCommands</name>
     <message>
-        <source>Quornel v1.6<byte value="xd"/>
+        <source>Quornel v%1<byte value="xd"/>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation>Quornel v1.6
+        <translation>Quornel v%1
 автор:  ][ Moltrix ][
 
 редактор списка избранных серверов CS</translation>

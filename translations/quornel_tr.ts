@@ -938,11 +938,11 @@ Sunucuya katılmak için Steam kurulu olmalı</translation>
 <context>
     <name>quornel::ui::WindowCommands</name>
     <message>
-        <source>Quornel v1.6<byte value="xd"/>
+        <source>Quornel v%1<byte value="xd"/>
 coded by  ][ Moltrix ][<byte value="xd"/>
 <byte value="xd"/>
 favourite servers list editor for CS</source>
-        <translation>Quornel v1.6
+        <translation>Quornel v%1
 kodlayan:  ][ Moltrix ][
 
 CS için favori sunucu listesi düzenleyicisi</translation>

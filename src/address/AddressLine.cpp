@@ -1,6 +1,7 @@
 #include "address/AddressLine.h"
 
 #include "common/Errors.h"
+#include "common/HostPort.h"
 #include "address/Ipv4.h"
 
 
@@ -46,8 +47,7 @@ AddressLineParts SplitAddressLine(std::string_view rewritten)
 
 std::string_view HostText(std::string_view address)
 {
-    const size_t colon = address.find(':');
-    return colon == std::string_view::npos ? address : Trimmed(address.substr(0, colon));
+    return Trimmed(SplitAtPort(address).host);
 }
 
 LiteralAddressLine ReadLiteralAddressLine(std::string_view rewritten, std::string& scratch)

@@ -26,7 +26,7 @@ struct AddressLineParts {
 };
 AddressLineParts SplitAddressLine(std::string_view rewritten);
 
-// The host of an address part: the text before its first ":", trimmed.
+// The host of an address part (SplitAtPort), trimmed.
 std::string_view HostText(std::string_view address);
 
 struct AddressOutcome {

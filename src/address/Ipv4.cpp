@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <array>
 
-// Assertions here are part of the check's contract and stay active in every build.
-#define QUORNEL_IP_ASSERT(condition, message)                                                      \
-    do {                                                                                           \
-        if (!(condition))                                                                          \
-            throw AssertionError(Format("%s (%s, line %d)", std::string(message).c_str(), __FILE_NAME__, __LINE__)); \
+// Assertions here are part of the check's contract and stay active in every
+// build. Their message is the user's to read: it names the fault, not the code.
+#define QUORNEL_IP_ASSERT(condition, message)           \
+    do {                                                \
+        if (!(condition))                               \
+            throw AssertionError(std::string(message)); \
     } while (false)
 
 namespace quornel {

@@ -7,7 +7,7 @@
 
 namespace quornel {
 
-// A failed internal assertion: "message (file, line n)".
+// A failed check of the text's layout (its length, its dots): the message names the fault.
 class AssertionError : public QuornelError {
 public:
     using QuornelError::QuornelError;

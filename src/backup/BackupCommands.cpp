@@ -3,6 +3,7 @@
 #include "backup/ZipError.h"
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
+#include "platform/FileDialogStep.h"
 #include "platform/Paths.h"
 
 #include <filesystem>
@@ -59,26 +60,22 @@ void BackupCommands::BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, c
         open.title = "backup \"ServerBrowser.vdf\" file...";
         open.fileName = FavoritesFileName;
         open.filterIndex = VdfFilter;
-        open.initialDir = dirs.openInitialDir;
-        const auto chosen = dialogs.OpenFileName(open);
+        const auto chosen = AskForFile(dialogs, FileDialogKind::Open, open, dirs, rememberDirectory);
         if (!chosen)
             return;
         file = *chosen;
+    } else {
+        TakeFileFolder(FileDialogKind::Open, file, dirs, rememberDirectory);
     }
-    dirs.openInitialDir.clear();
-    rememberDirectory(FolderOfFile(file));
 
     FileDialogRequest save;
     save.title = "backup <- " + file;
     save.fileName = ProposedArchiveName;
     save.filterIndex = ZipFilter;
     save.defaultExtension = "zip";
-    save.initialDir = dirs.saveInitialDir;
-    const auto archive = dialogs.SaveFileName(save);
+    const auto archive = AskForFile(dialogs, FileDialogKind::Save, save, dirs, rememberDirectory);
     if (!archive)
         return;
-    dirs.saveInitialDir.clear();
-    rememberDirectory(FolderOfFile(*archive));
     PackIntoZip(*archive, file, ShowIn(dialogs));
 }
 
@@ -91,26 +88,19 @@ void BackupCommands::RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, 
     open.title = "restore \"ServerBrowser.vdf\" file...";
     open.fileName = ProposedArchiveName;
     open.filterIndex = ZipFilter;
-    open.initialDir = dirs.openInitialDir;
-    const auto archive = dialogs.OpenFileName(open);
+    const auto archive = AskForFile(dialogs, FileDialogKind::Open, open, dirs, rememberDirectory);
     if (!archive)
         return;
-    dirs.openInitialDir.clear();
-    rememberDirectory(FolderOfFile(*archive));
 
     FileDialogRequest save;
     save.title = "restore to directory (not file but only directory name is required)";
     save.fileName = FavoritesFileName;
     save.filterIndex = VdfFilter;
     save.defaultExtension = "vdf";
-    save.initialDir = dirs.saveInitialDir;
-    const auto target = dialogs.SaveFileName(save);
+    const auto target = AskForFile(dialogs, FileDialogKind::Save, save, dirs, rememberDirectory);
     if (!target)
         return;
-    dirs.saveInitialDir.clear();
-    const std::string directory = FolderOfFile(*target);
-    rememberDirectory(directory);
-    UnpackZip(*archive, directory, ShowIn(dialogs), [&dialogs] { return UnZipCorruptZipHeader(dialogs); });
+    UnpackZip(*archive, FolderOfFile(*target), ShowIn(dialogs), [&dialogs] { return UnZipCorruptZipHeader(dialogs); });
 }
 
 } // namespace quornel

@@ -3,8 +3,13 @@
 #include "clipboard/ClipboardLines.h"
 #include "clipboard/CopyText.h"
 #include "address/Ipv4.h"
+#include "common/Errors.h"
+#include "status/StatusSort.h"
 
+#include <optional>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 namespace quornel::cli {
 
@@ -15,6 +20,20 @@ CopyForm FormFromWord(const std::vector<std::string>& args)
     if (args.empty() || args[0] == "whole")
         return CopyForm::WholeRows;
     return args[0] == "addresses" ? CopyForm::Addresses : CopyForm::Names;
+}
+
+// The words of sort's keys; None when the word is none of them.
+SortKey SortKeyFromWord(const std::string& word)
+{
+    static constexpr std::pair<std::string_view, SortKey> kWords[] = {
+        {"address", SortKey::Address}, {"name", SortKey::Name}, {"ping", SortKey::Ping},
+        {"players", SortKey::Players}, {"map", SortKey::Map},
+    };
+    for (const auto& [name, key] : kWords) {
+        if (word == name)
+            return key;
+    }
+    return SortKey::None;
 }
 
 } // namespace
@@ -39,15 +58,22 @@ void RegisterCoreOperations(OperationTable& table)
                        std::rethrow_exception(result.failure);
                }});
     table.Add({.name = "sort",
-               .usage = "sort address|name",
-               .summary = "a click on that column's header (again: reverses)",
+               .usage = "sort address|name|ping|players|map",
+               .summary = "a click on that column's header (again: reverses); ping, players and map sort by the last query's answers (silent servers last)",
                .requiredArgs = 1,
                .run = [](Session& s, const Invocation& inv) {
-                   s.editing.SortByColumn(inv.args[0] == "address" ? ColumnAddress : ColumnName);
+                   const SortKey key = SortKeyFromWord(inv.args[0]);
+                   if (IsStatusKey(key) && !s.lastQuery)
+                       throw QuornelError("sort: " + inv.args[0] + " needs an earlier 'query'");
+                   std::optional<status::ResultsOrdering> ordering;
+                   if (s.lastQuery)
+                       ordering.emplace(*s.lastQuery);
+                   s.editing.SortBy(key, ordering ? &*ordering : nullptr);
                },
                .check = [](const Invocation& inv) {
-                   return inv.args[0] == "address" || inv.args[0] == "name" ? std::string()
-                                                                            : "sort: unknown column '" + inv.args[0] + "' (address or name)";
+                   return SortKeyFromWord(inv.args[0]) != SortKey::None
+                              ? std::string()
+                              : "sort: unknown column '" + inv.args[0] + "' (address, name, ping, players or map)";
                }});
     table.Add({.name = "print",
                .usage = "print [whole|addresses|names]",

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "common/Errors.h"
+#include "common/WholeNumber.h"
 #include "find/Suspect.h"
 #include "status/StatusList.h"
 #include "status/StatusQuery.h"
@@ -36,6 +37,7 @@ constexpr NumberOption kNumberOptions[] = {
     {"parallel", &status::QueryOptions::parallel, 1},
     {"interval", &status::QueryOptions::intervalMs, 0},
 };
+// The most any number option may be, a bound that keeps them in an int.
 constexpr int kMostValue = 10'000'000;
 
 // The option's value (the query's default when not given), or nullopt when
@@ -44,13 +46,8 @@ std::optional<int> NumberValue(const Invocation& inv, const NumberOption& option
 {
     if (!inv.Has(option.name))
         return status::QueryOptions{}.*option.field;
-    const std::string text = inv.Option(option.name, "");
-    if (text.empty() || text.size() > 8 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int value = std::stoi(text);
-    if (value < option.least || value > kMostValue)
-        return std::nullopt;
-    return value;
+    const std::optional<int64_t> value = ParseWholeNumber(inv.Option(option.name, ""), option.least, kMostValue);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
 std::string CheckQuery(const Invocation& inv)
@@ -69,7 +66,6 @@ status::QueryOptions OptionsOf(const Invocation& inv)
         options.*option.field = *NumberValue(inv, option);
     options.timeoutMs = std::max(options.timeoutMs, kLeastTimeoutMs);
     options.parallel = std::min(options.parallel, kMostParallel);
-    // Whole milliseconds: an interval is 0 only when asked for.
     options.players = inv.Has("players");
     options.rules = inv.Has("rules");
     return options;
@@ -270,13 +266,6 @@ struct WatchOptions {
     status::WatchRule rule;
 };
 
-std::optional<int> WholeNumber(const std::string& text)
-{
-    if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoi(text);
-}
-
 // The options, read the one way the window reads a watch's; usage gets a
 // message when one is wrong.
 WatchOptions ReadWatchOptions(const Invocation& inv, std::string& usage)
@@ -285,8 +274,8 @@ WatchOptions ReadWatchOptions(const Invocation& inv, std::string& usage)
     for (const auto& [name, value] : {std::pair{"every", &options.every}, std::pair{"rounds", &options.rounds}}) {
         if (!inv.Has(name))
             continue;
-        if (const std::optional<int> number = WholeNumber(inv.Option(name, "")))
-            *value = *number;
+        if (const std::optional<int64_t> number = ParseWholeNumber(inv.Option(name, ""), 0, kMostValue))
+            *value = static_cast<int>(*number);
         else
             usage = "watch: --" + std::string(name) + " needs a whole number";
     }

@@ -5,6 +5,7 @@
 #include "favorites/FavoritesReader.h"
 #include "favorites/FavoritesWriter.h"
 #include "favorites/FileOpenError.h"
+#include "platform/FileDialogStep.h"
 #include "platform/Paths.h"
 
 namespace quornel {
@@ -22,12 +23,11 @@ void ShowOpenError(Dialogs& dialogs, const FileOpenError& error)
 std::optional<size_t> LoadFavorites(EditSession& session, Dialogs& dialogs, FileDialogDirs& dirs,
                                     const RememberDirectoryFn& rememberDirectory)
 {
-    const std::optional<std::string> path =
-        dialogs.OpenFileName({"add \"ServerBrowser.vdf\" file to list...", FavoritesFileName, VdfFilter, "", dirs.openInitialDir});
+    const std::optional<std::string> path = AskForFile(
+        dialogs, FileDialogKind::Open, {"add \"ServerBrowser.vdf\" file to list...", FavoritesFileName, VdfFilter, "", ""}, dirs,
+        rememberDirectory);
     if (!path)
         return std::nullopt;
-    dirs.openInitialDir.clear();
-    rememberDirectory(FolderOfFile(*path));
     try {
         return LoadFavoritesFile(*path, session);
     } catch (const FileOpenError& error) {
@@ -39,13 +39,12 @@ std::optional<size_t> LoadFavorites(EditSession& session, Dialogs& dialogs, File
 bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& dirs, const std::string& gameDir,
                      const RememberDirectoryFn& rememberDirectory)
 {
-    const std::optional<std::string> path =
-        dialogs.SaveFileName({"export list as \"ServerBrowser.vdf\" file...", FavoritesFileName, VdfFilter, "vdf", dirs.saveInitialDir});
+    // The folder is recorded before writing, so a failed write still leaves it in the history.
+    const std::optional<std::string> path = AskForFile(
+        dialogs, FileDialogKind::Save, {"export list as \"ServerBrowser.vdf\" file...", FavoritesFileName, VdfFilter, "vdf", ""}, dirs,
+        rememberDirectory);
     if (!path)
         return false;
-    dirs.saveInitialDir.clear();
-    // Recorded before writing, so a failed write still leaves the folder in the history.
-    rememberDirectory(FolderOfFile(*path));
     WriteFavoritesFile(*path, list, gameDir);
     return true;
 }
@@ -54,7 +53,7 @@ std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session
 {
     try {
         const FavoritesImportResult result = ImportFavoritesFile(path, session, false);
-        return ImportStatusText(result, path);
+        return ImportHint(result, path);
     } catch (const FileOpenError& error) {
         ShowOpenError(dialogs, error);
         return std::nullopt;
@@ -68,7 +67,7 @@ std::optional<std::string> ExportIntoSteamAccount(const ServerList& list, Dialog
     if (dialogs.ShowMessageBox(question, "Confirm", mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
         return std::nullopt;
     const ExportIntoResult result = ExportFavoritesInto(path, list, steam, false);
-    return ExportIntoStatusText(result, path);
+    return ExportIntoHint(result, path);
 }
 
 } // namespace quornel

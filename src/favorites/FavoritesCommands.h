@@ -27,13 +27,13 @@ bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& d
                      const RememberDirectoryFn& rememberDirectory);
 
 // A file dropped onto the list or chosen from a Steam account: imported as a
-// load does. Returns the status text, e.g. "imported 17 servers from
+// load does. Returns the hint for the status bar, e.g. "imported 17 servers from
 // ServerBrowser.vdf, 3 already in the list"; a file that cannot be read
 // beeps, shows the system's text and returns nullopt.
 std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session, Dialogs& dialogs, const std::string& path);
 
 // The list written into a Steam account's favourites file, after the
-// question (No is the default). Returns the status text; nullopt when the
+// question (No is the default). Returns the hint for the status bar; nullopt when the
 // user said no.
 std::optional<std::string> ExportIntoSteamAccount(const ServerList& list, Dialogs& dialogs, const std::string& account,
                                                   const std::string& path, const SteamProcessCheck& steam);

@@ -61,7 +61,7 @@ ExportIntoResult ExportFavoritesInto(const std::string& path, const ServerList& 
     return {list.size(), !original};
 }
 
-std::string ExportIntoStatusText(const ExportIntoResult& result, std::string_view path)
+std::string ExportIntoHint(const ExportIntoResult& result, std::string_view path)
 {
     const std::string_view name = FileNameOf(path);
     const int length = static_cast<int>(name.size());

@@ -24,6 +24,6 @@ ExportIntoResult ExportFavoritesInto(const std::string& path, const ServerList& 
 
 // "wrote 3 servers into serverbrowser_hist.vdf", or "created
 // serverbrowser_hist.vdf with 3 servers"; path may carry folders.
-std::string ExportIntoStatusText(const ExportIntoResult& result, std::string_view path);
+std::string ExportIntoHint(const ExportIntoResult& result, std::string_view path);
 
 } // namespace quornel

@@ -72,7 +72,7 @@ FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& 
     return ImportFavorites(session.List(), session.Sort(), document, withHistory);
 }
 
-std::string ImportStatusText(const FavoritesImportResult& result, std::string_view path)
+std::string ImportHint(const FavoritesImportResult& result, std::string_view path)
 {
     const std::string_view name = FileNameOf(path);
     std::string text = Format("imported %zu server%s from %.*s, %zu already in the list", result.added, result.added == 1 ? "" : "s",

@@ -42,9 +42,9 @@ FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, c
 // FileOpenError (the load's error) before the list is touched.
 FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory);
 
-// The status panel text after an import, e.g.
+// The status bar's hint after an import, e.g.
 // "imported 17 servers from ServerBrowser.vdf, 3 already in the list".
 // path may carry folders; only the file's name is shown.
-std::string ImportStatusText(const FavoritesImportResult& result, std::string_view path);
+std::string ImportHint(const FavoritesImportResult& result, std::string_view path);
 
 } // namespace quornel

@@ -5,18 +5,12 @@
 #include "list/MergeBatch.h"
 #include "platform/WholeFile.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <share.h>
-#endif
 
 namespace quornel {
 
@@ -177,35 +171,12 @@ void ForEachLine(std::FILE* file, size_t blockSize, OnLine&& onLine)
         take(carry, true);
 }
 
-struct OpenedFile {
-    FileHandle handle;
-    uint64_t size = 0; // 0 when unknown
-};
-
-OpenedFile OpenForReading(const std::string& path)
+ReadableFile OpenForReading(const std::string& path)
 {
-    errno = 0;
-    OpenedFile file;
-#ifdef _WIN32
-    // Others may read the file meanwhile, but not write it.
-    file.handle.reset(::_fsopen(path.c_str(), "rb", _SH_DENYWR));
-    if (!file.handle)
-        throw FileOpenError(errno != 0 ? errno : EIO, path);
-    struct _stat64 st {};
-    if (::_fstat64(::_fileno(file.handle.get()), &st) == 0)
-        file.size = static_cast<uint64_t>(st.st_size);
-#else
-    file.handle.reset(std::fopen(path.c_str(), "rb"));
-    if (!file.handle)
-        throw FileOpenError(errno != 0 ? errno : EIO, path);
-    struct stat st {};
-    if (::fstat(::fileno(file.handle.get()), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            throw FileOpenError(EISDIR, path);
-        if (S_ISREG(st.st_mode))
-            file.size = static_cast<uint64_t>(st.st_size);
-    }
-#endif
+    ReadableFile file = OpenToRead(path, true);
+    if (file.error != 0)
+        throw FileOpenError(file.error, path);
+    // Blocks go straight into the reader's own buffer.
     std::setvbuf(file.handle.get(), nullptr, _IONBF, 0);
     return file;
 }
@@ -226,7 +197,7 @@ void ReserveFor(ServerList& list, uint64_t fileSize)
 
 void ReadFavoritesFile(const std::string& path, ServerList& list, size_t blockSize)
 {
-    const OpenedFile file = OpenForReading(path);
+    const ReadableFile file = OpenForReading(path);
     const ServerList::ChangeScope scope(list);
     ReserveFor(list, file.size);
     FavoritesStateMachine machine(list);

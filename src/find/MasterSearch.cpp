@@ -2,6 +2,7 @@
 
 #include "common/DottedQuad.h"
 #include "common/Errors.h"
+#include "common/HostPort.h"
 
 #include <unordered_set>
 
@@ -18,7 +19,7 @@ status::Endpoint MasterEndpoint(std::string_view text, HostLookup& lookup)
 {
     std::string_view host;
     uint16_t port = 0;
-    const bool hasPort = text.rfind(':') != std::string_view::npos;
+    const bool hasPort = SplitAtPort(text).port.has_value();
     if (!status::SplitHostPort(text, host, port) || host.empty())
         throw QuornelError("the master server '" + std::string(text) + "' is not HOST:PORT");
     if (!hasPort)

@@ -2,6 +2,8 @@
 
 #include "common/DottedQuad.h"
 #include "common/Errors.h"
+#include "common/HostPort.h"
+#include "common/WholeNumber.h"
 #include "status/A2sProtocol.h"
 
 #include <nlohmann/json.hpp>
@@ -52,16 +54,14 @@ constexpr FieldName kServerFields[] = {
 // "1.2.3.4:27015" with a port from 1 to 65535.
 std::optional<status::Endpoint> ReadAddr(std::string_view text)
 {
-    const size_t colon = text.rfind(':');
-    if (colon == std::string_view::npos)
+    const HostAndPort parts = SplitAtPort(text);
+    if (!parts.port)
         return std::nullopt;
-    const std::optional<uint32_t> address = ParseDottedQuad(text.substr(0, colon));
-    const std::string_view portText = text.substr(colon + 1);
-    unsigned port = 0;
-    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-    if (!address || error != std::errc() || end != portText.data() + portText.size() || portText.empty() || port == 0 || port > 65535)
+    const std::optional<uint32_t> address = ParseDottedQuad(parts.host);
+    const std::optional<int64_t> port = ParseWholeNumber(*parts.port, 1, 65535);
+    if (!address || !port)
         return std::nullopt;
-    return status::Endpoint{*address, static_cast<uint16_t>(port)};
+    return status::Endpoint{*address, static_cast<uint16_t>(*port)};
 }
 
 // Counts as the API gives them, kept within what a server can have.

@@ -4,27 +4,17 @@
 
 namespace quornel {
 
-namespace {
-
-std::string CountText(size_t rows)
-{
-    return " addr # : " + std::to_string(rows);
-}
-
-} // namespace
-
 ListState EditSession::State() const
 {
     if (Busy())
-        return ListState{busyCount_, false, true};
-    return ListState{CountText(list_.size()), !list_.empty(), false};
+        return ListState{false, true};
+    return ListState{!list_.empty(), false};
 }
 
 EditSession::BusyScope::BusyScope(EditSession& session) : session_(session)
 {
     if (session_.busyDepth_++ > 0)
         return;
-    session_.busyCount_ = CountText(session_.list_.size());
     if (session_.listener_)
         session_.listener_->BusyChanged(true);
 }
@@ -73,9 +63,9 @@ bool EditSession::RenameSelected(Dialogs& dialogs)
     return true;
 }
 
-bool EditSession::SortByColumn(int column)
+bool EditSession::SortBy(SortKey key, const StatusOrdering* status)
 {
-    return quornel::SortByColumn(list_, sort_, column);
+    return quornel::SortBy(list_, sort_, key, status);
 }
 
 void EditSession::RenumberLines()

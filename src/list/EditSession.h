@@ -9,10 +9,9 @@
 
 namespace quornel {
 
-// What the window shows of the list beside the rows: the count, and whether
+// What the window shows of the list beside the rows and its count: whether
 // the commands that need rows (remove, clear, copy, export) can run.
 struct ListState {
-    std::string countText; // " addr # : N"
     bool hasRows = false;
     // An add or a paste is waiting for host lookups: every list command is off.
     bool busy = false;
@@ -45,7 +44,6 @@ public:
 
     bool Busy() const { return busyDepth_ > 0; }
     void SetBusyListener(BusyListener* listener) { listener_ = listener; }
-    // While busy the count stays what it was when the wait began.
     ListState State() const;
 
     // Marks the session busy for its lifetime; scopes nest.
@@ -70,8 +68,10 @@ public:
     // asks "multi edit?" first when several rows are selected. Beeps when
     // none is. True when the rows were renamed.
     bool RenameSelected(Dialogs& dialogs);
-    // A click on a column header. False when the order did not change.
-    bool SortByColumn(int column);
+    // Sorts by the key (a header click; again: reverses). The status keys
+    // need the last query's status, which status gives; without it nothing
+    // happens. False when the order did not change.
+    bool SortBy(SortKey key, const StatusOrdering* status = nullptr);
     // Re-sorts and numbers the rows after rows came in.
     void RenumberLines();
 
@@ -80,7 +80,6 @@ private:
     SortState sort_;
     BusyListener* listener_ = nullptr;
     int busyDepth_ = 0;
-    std::string busyCount_;
 };
 
 } // namespace quornel

@@ -265,35 +265,40 @@ int CompareRows(const SortState& state, std::string_view addressA, std::string_v
                      std::string_view addressB, std::string_view nameB)
 {
     int result = 0;
-    if (state.sortColumn == ColumnAddress) {
+    if (state.key == SortKey::Address) {
         const AddressKey a = MakeAddressKey(addressA);
         const AddressKey b = MakeAddressKey(addressB);
         result = a.numeric && b.numeric ? CompareKeys(a, b) : CompareNames(addressA, addressB);
-    } else if (state.sortColumn == ColumnName) {
+    } else if (state.key == SortKey::Name) {
         result = CompareNames(nameA, nameB);
     }
-    return state.sortAscending ? result : -result;
+    return state.ascending ? result : -result;
 }
 
-bool ApplyColumnClick(SortState& state, int column)
+bool ApplySortClick(SortState& state, SortKey key)
 {
-    if (column == ColumnLine)
+    if (key == SortKey::None)
         return false;
-    if (column == state.sortColumn) {
-        state.sortAscending = !state.sortAscending;
+    if (key == state.key) {
+        state.ascending = !state.ascending;
     } else {
-        state.sortColumn = column;
-        state.sortAscending = true;
+        state.key = key;
+        state.ascending = true;
     }
     return true;
 }
 
-bool SortByColumn(ServerList& list, SortState& state, int column)
+bool SortBy(ServerList& list, SortState& state, SortKey key, const StatusOrdering* status)
 {
-    if (!ApplyColumnClick(state, column))
+    if (IsStatusKey(key) && status == nullptr)
+        return false;
+    if (!ApplySortClick(state, key))
         return false;
     ServerList::ChangeScope scope(list);
-    ResortList(list, state);
+    if (IsStatusKey(key))
+        list.Permute(status->Order(list, state.key, state.ascending));
+    else
+        ResortList(list, state);
     // RenumberLines would sort the sorted rows again to no effect.
     if (!list.LinesAreSequential())
         list.NumberLines();
@@ -302,16 +307,16 @@ bool SortByColumn(ServerList& list, SortState& state, int column)
 
 void ResortList(ServerList& list, const SortState& state)
 {
-    if (state.sortColumn != ColumnAddress && state.sortColumn != ColumnName)
+    if (state.key != SortKey::Address && state.key != SortKey::Name)
         return;
     const size_t n = list.size();
     std::vector<uint32_t> order(n);
     for (size_t i = 0; i < n; ++i)
         order[i] = static_cast<uint32_t>(i);
-    const int sign = state.sortAscending ? 1 : -1;
+    const int sign = state.ascending ? 1 : -1;
 
-    if (state.sortColumn == ColumnAddress) {
-        if (std::vector<uint64_t> packed = ByteAddressKeys(list, state.sortAscending); n > 0 && !packed.empty()) {
+    if (state.key == SortKey::Address) {
+        if (std::vector<uint64_t> packed = ByteAddressKeys(list, state.ascending); n > 0 && !packed.empty()) {
             RadixSortHighHalf(packed);
             for (size_t i = 0; i < n; ++i)
                 order[i] = static_cast<uint32_t>(packed[i]);
@@ -340,7 +345,7 @@ void ResortList(ServerList& list, const SortState& state)
         const std::vector<uint32_t> ranks = NameRanks(list);
         std::vector<uint64_t> packed(n);
         for (size_t i = 0; i < n; ++i)
-            packed[i] = uint64_t{state.sortAscending ? ranks[i] : ~ranks[i]} << 32 | i;
+            packed[i] = uint64_t{state.ascending ? ranks[i] : ~ranks[i]} << 32 | i;
         RadixSortHighHalf(packed);
         for (size_t i = 0; i < n; ++i)
             order[i] = static_cast<uint32_t>(packed[i]);

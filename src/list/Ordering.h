@@ -5,28 +5,48 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quornel {
 
-// Column indexes of the list.
-enum Column : int { ColumnLine = 0, ColumnAddress = 1, ColumnName = 2 };
+// What the rows are sorted by. Address and name are the list's own: the rows
+// keep that order as rows come in. Ping, players and map order the rows once,
+// by their servers' live status, and rows added later go to the end.
+enum class SortKey : int { None, Address, Name, Ping, Players, Map };
+
+constexpr bool IsStatusKey(SortKey key)
+{
+    return key == SortKey::Ping || key == SortKey::Players || key == SortKey::Map;
+}
 
 struct SortState {
-    int sortColumn = ColumnLine; // 0 none, 1 address, 2 name
-    bool sortAscending = true;
+    SortKey key = SortKey::None;
+    bool ascending = true;
 };
 
-// The header-click rule. Returns false when nothing happens (the "line" column).
-bool ApplyColumnClick(SortState& state, int column);
+// The order of the rows by their servers' live status, for ServerList::Permute.
+// The status code gives it; the list knows no servers.
+class StatusOrdering {
+public:
+    virtual ~StatusOrdering() = default;
+    virtual std::vector<uint32_t> Order(const ServerList& list, SortKey key, bool ascending) const = 0;
+};
 
-// Header click: the rule, then ResortList and RenumberLines. False when nothing happened.
-bool SortByColumn(ServerList& list, SortState& state, int column);
+// A click on a sort key: ascending, again the other way. Returns false when
+// nothing happens (no key).
+bool ApplySortClick(SortState& state, SortKey key);
+
+// The sort command: the click's rule, then the rows in the new order, numbered
+// 1..n. A status key needs the servers' status: without it (nullptr) nothing
+// happens. False when nothing happened.
+bool SortBy(ServerList& list, SortState& state, SortKey key, const StatusOrdering* status = nullptr);
 
 // Negative when the first row belongs before the second, positive after, 0 equivalent.
 int CompareRows(const SortState& state, std::string_view addressA, std::string_view nameA,
                      std::string_view addressB, std::string_view nameB);
 
-// Stable; always finishes and keeps every row once, whatever the comparisons say.
+// Stable; always finishes and keeps every row once, whatever the comparisons
+// say. Only the list's own keys move rows: a status sort was done once.
 void ResortList(ServerList& list, const SortState& state);
 
 // Re-sorts and numbers 1..n when any line number is about to change.

@@ -1,12 +1,12 @@
 #include "settings/SettingsFile.h"
 
+#include "common/WholeNumber.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
 
 #include <SimpleIni.h>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace quornel {
@@ -102,13 +102,9 @@ std::string Limited(const char* value)
 
 int ParseInteger(std::string_view text, int fallback)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return fallback;
-    return value;
+    const std::optional<int64_t> value =
+        ParseWholeNumber(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), Sign::Allowed);
+    return value ? static_cast<int>(*value) : fallback;
 }
 
 SettingsWriteError::SettingsWriteError(const std::string& fileName) : QuornelError(Format("Unable to write to %s", fileName.c_str()))

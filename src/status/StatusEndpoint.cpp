@@ -2,6 +2,8 @@
 
 #include "address/DefaultPort.h"
 #include "common/DottedQuad.h"
+#include "common/HostPort.h"
+#include "common/WholeNumber.h"
 
 #include <algorithm>
 
@@ -66,25 +68,16 @@ bool IsLocalFailure(NotQueried reason)
 
 bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port)
 {
-    const size_t colon = text.rfind(':');
-    if (colon == std::string_view::npos) {
-        host = text;
+    const HostAndPort parts = SplitAtPort(text);
+    host = parts.host;
+    if (!parts.port) {
         port = kDefaultPort;
         return true;
     }
-    host = text.substr(0, colon);
-    const std::string_view digits = text.substr(colon + 1);
-    if (digits.empty() || digits.size() > 5)
+    const std::optional<int64_t> value = ParseWholeNumber(*parts.port, 0, 65535);
+    if (!value)
         return false;
-    unsigned value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (value > 65535)
-        return false;
-    port = static_cast<uint16_t>(value);
+    port = static_cast<uint16_t>(*value);
     return true;
 }
 

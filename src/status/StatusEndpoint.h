@@ -39,8 +39,9 @@ const char* ReasonText(NotQueried reason);
 // A reason that says nothing about the server, only about this machine or its network.
 bool IsLocalFailure(NotQueried reason);
 
-// Splits "host:port" at the last ':'; no ':' gives the default port 27015.
-// Returns false when the port is not a number from 0 to 65535.
+// Splits "host:port" as every address is split (SplitAtPort); no ':' gives
+// the default port 27015. Returns false when the port is not a number from 0
+// to 65535.
 bool SplitHostPort(std::string_view text, std::string_view& host, uint16_t& port);
 // The addresses never sent to; nullopt when the endpoint may be asked.
 std::optional<NotQueried> RefusedTarget(Endpoint endpoint);

@@ -61,7 +61,7 @@ bool IsHostName(std::string_view host)
 
 } // namespace
 
-std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending)
+std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, SortKey key, bool ascending)
 {
     std::vector<std::optional<ServerStatus>> statuses(list.size());
     for (size_t row = 0; row < list.size(); ++row) {
@@ -73,14 +73,15 @@ std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& r
     std::iota(order.begin(), order.end(), 0u);
     const auto compare = [key](const ServerStatus& a, const ServerStatus& b) {
         switch (key) {
-        case StatusKey::Ping:
+        case SortKey::Ping:
             return a.pingMs < b.pingMs ? -1 : a.pingMs > b.pingMs ? 1 : 0;
-        case StatusKey::Players:
+        case SortKey::Players:
             return a.HumanPlayers() < b.HumanPlayers() ? -1 : a.HumanPlayers() > b.HumanPlayers() ? 1 : 0;
-        case StatusKey::Map:
+        case SortKey::Map:
             return CompareNames(a.map, b.map);
+        default:
+            return 0;
         }
-        return 0;
     };
     std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         const std::optional<ServerStatus>& sa = statuses[a];

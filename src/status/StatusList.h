@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list/Ordering.h"
 #include "status/StatusResults.h"
 
 #include <cstddef>
@@ -16,14 +17,13 @@ class ServerList;
 
 namespace quornel::status {
 
-enum class StatusKey { Ping, Players, Map };
-
 // The rows in the order of their servers' status, for ServerList::Permute:
 // rows whose server answered first, by ping or human players (bots left out;
 // as numbers) or by map
 // (in the names' order), ascending or descending; then every other row (no
 // answer, not queried, not asked) in its present order.
-std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, StatusKey key, bool ascending);
+// Any other key leaves the rows in their order.
+std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, SortKey key, bool ascending);
 
 // What the selection of silent servers did: how many rows it selected, and
 // the rows it left alone because their server was not asked (no address, a

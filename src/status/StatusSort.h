@@ -4,26 +4,22 @@
 #include "status/StatusList.h"
 #include "status/StatusResults.h"
 
-#include <optional>
-
-namespace quornel {
-class ServerList;
-}
-
 namespace quornel::status {
 
-// The status column the rows were last sorted by, if any. It stands in for
-// the list's own sort until the user sorts by a column of the list again.
-struct StatusSortState {
-    std::optional<StatusKey> key;
-    bool ascending = true;
-};
+// The sort by ping, players or map on a query's results (StatusOrder): what
+// EditSession::SortBy takes for the status keys. It reads the results as they
+// are when the sort runs.
+class ResultsOrdering final : public StatusOrdering {
+public:
+    explicit ResultsOrdering(const StatusResults& results) : results_(results) {}
 
-// A click on a status column's header: ascending, and again on the same
-// column the other way. The rows take their servers' status order
-// (StatusOrder) and keep it until the user sorts again: the list's own sort
-// state is cleared, so that rows added later go to the end, and the lines are
-// numbered in the new order.
-void SortByStatus(ServerList& list, SortState& listSort, StatusSortState& state, const StatusResults& results, StatusKey key);
+    std::vector<uint32_t> Order(const ServerList& list, SortKey key, bool ascending) const override
+    {
+        return StatusOrder(list, results_, key, ascending);
+    }
+
+private:
+    const StatusResults& results_;
+};
 
 } // namespace quornel::status

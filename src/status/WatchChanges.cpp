@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Text.h"
+#include "common/WholeNumber.h"
 
 #include <algorithm>
 
@@ -39,12 +40,10 @@ int ParseWatchCount(std::string_view text)
     text = Trimmed(text);
     if (text.empty())
         return 0;
-    int count = 0;
-    for (const char c : text.substr(0, 4))
-        count = c >= '0' && c <= '9' && count >= 0 ? count * 10 + (c - '0') : -1;
-    if (text.size() > 3 || count < 0 || count > kMostWatchCount)
+    const std::optional<int64_t> count = ParseWholeNumber(text, 0, kMostWatchCount);
+    if (!count)
         throw QuornelError("\"" + std::string(text) + "\" is not a number of players");
-    return count;
+    return static_cast<int>(*count);
 }
 
 std::vector<std::string> ParseWatchNames(std::string_view text)

@@ -121,7 +121,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     HintStyle::Install();
 
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(QString::fromLatin1(kProgramTitle) + QStringLiteral(" - coded by  ][ Moltrix ]["));
     resize(kClientWidth, kClientHeight);
 
     CreateControls();
@@ -527,7 +527,7 @@ void MainWindow::CreateWatchCommands()
 void MainWindow::ShowStatusColumns()
 {
     const bool firstQuery = model_->columnCount() == ColumnPing;
-    model_->ShowStatus(&status_->Results(), &status_->Sort(), palette().color(QPalette::Disabled, QPalette::Text),
+    model_->ShowStatus(&status_->Results(), palette().color(QPalette::Disabled, QPalette::Text),
                        serverListView_->fontMetrics().height());
     if (!firstQuery)
         return;
@@ -674,7 +674,7 @@ void MainWindow::ShowListState()
 {
     const ListState state = session_.State();
     // While an add waits for its lookups the count stays as it was when the
-    // wait began (the session's own count then does not move either).
+    // wait began.
     if (!state.busy)
         countLabel_->setText(CountText(session_.List().size()));
     for (SpeedButton* button : {addButton_, pasteButton_, loadButton_})
@@ -772,16 +772,7 @@ void MainWindow::RenameSelected()
 void MainWindow::SortByColumn(int column)
 {
     RunGuarded([this, column] {
-        if (column >= ColumnPing) {
-            status_->SortByColumn(column);
-            model_->SortStateChanged();
-            return;
-        }
-        if (column == ColumnAddress || column == ColumnName) {
-            status_->ListSorted();
-            model_->SortStateChanged();
-        }
-        if (session_.SortByColumn(column))
+        if (session_.SortBy(SortKeyOfColumn(column), status_->Ordering()))
             model_->SortStateChanged();
     });
 }

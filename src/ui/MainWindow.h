@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Version.h"
 #include "address/HostLookup.h"
 #include "common/Dialogs.h"
 #include "list/EditSession.h"
@@ -63,8 +64,7 @@ class MainWindow final : public QWidget, private BusyListener {
     EditSession session_;
 
 public:
-    static constexpr const char* kTitle = "Quornel v1.6";
-    static constexpr const char* kCaption = "Quornel v1.6 - coded by  ][ Moltrix ][";
+    static constexpr const char* kTitle = kProgramTitle;
     static constexpr int kClientWidth = 446;
     static constexpr int kClientHeight = 270;
 

@@ -1,5 +1,7 @@
 #include "ui/WindowCommands.h"
 
+#include "Version.h"
+
 #include "ui/Language.h"
 #include "ui/qt/QtText.h"
 
@@ -13,9 +15,10 @@ namespace quornel::ui {
 
 namespace {
 
-// The program's name and its author stay as they are in every language.
+// The program's name and its author stay as they are in every language; %1
+// is the version.
 const char* const kContactInfo = QT_TRANSLATE_NOOP("quornel::ui::WindowCommands",
-    "Quornel v1.6\r\n"
+    "Quornel v%1\r\n"
     "coded by  ][ Moltrix ][\r\n"
     "\r\n"
     "favourite servers list editor for CS");
@@ -89,7 +92,7 @@ void WindowCommands::Run(WindowCommand command)
             break;
         case WindowCommand::ContactInfo:
             //: The caption of the contact info's message box.
-            dialogs_.ShowMessageBox(FromQt(tr(kContactInfo)), FromQt(tr("Information")), mb::Ok | mb::IconInformation);
+            dialogs_.ShowMessageBox(FromQt(tr(kContactInfo).arg(QString::fromLatin1(kVersion))), FromQt(tr("Information")), mb::Ok | mb::IconInformation);
             break;
         case WindowCommand::Language:
             languageMenu_->popup(QCursor::pos());

@@ -107,7 +107,7 @@ TEST_F(AddClickTest, RewritesTheEntryAndAppendsOrMerges)
     Add("5.6.7.8\t");
     EXPECT_EQ(entryText, "5.6.7.8;");
     EXPECT_EQ(list.Entries(), (std::vector<ServerEntry>{{"1", "1.2.3.4:27015", "my server"}, {"2", "5.6.7.8:27015", ""}}));
-    EXPECT_EQ(session.State().countText, " addr # : 2");
+    EXPECT_TRUE(session.State().hasRows);
 
     // A duplicate fills an empty name and does not renumber.
     list.SetSelected(0, true);
@@ -140,10 +140,10 @@ TEST_F(AddClickTest, BusyWhileWaitingAndTheListStaysLive)
     list.NumberLines();
     bool sawBusy = false;
     lookup.onWait = [&] {
-        sawBusy = session.Busy() && session.State() == ListState{" addr # : 1", false, true};
+        sawBusy = session.Busy() && session.State() == ListState{false, true};
         // A header click during the wait re-sorts at once.
-        if (sort.sortColumn == 0)
-            session.SortByColumn(ColumnName);
+        if (sort.key == SortKey::None)
+            session.SortBy(SortKey::Name);
     };
     Add("game.example ; Alpha");
     EXPECT_TRUE(sawBusy);

@@ -10,7 +10,7 @@ namespace {
 
 struct Rejection {
     std::string text;
-    std::string message; // without the assertion's "(file, line n)" tail
+    std::string message; // as the user sees it: no source file or line in it
     bool assertion;
 };
 
@@ -57,13 +57,11 @@ TEST(ValidateIPAddress, RejectsWithTheFirstFaultInOrder)
     for (const Rejection& c : cases) {
         const std::string message = Message(c.text);
         EXPECT_FALSE(IsStrictIPv4(c.text)) << c.text;
-        if (c.assertion) {
-            EXPECT_EQ(message.substr(0, c.message.size() + 2), c.message + " (") << c.text;
-            EXPECT_NE(message.find("(Ipv4.cpp, line "), std::string::npos) << message;
-            EXPECT_EQ(message.back(), ')');
-        } else {
-            EXPECT_EQ(message, c.message) << c.text;
-        }
+        EXPECT_EQ(message, c.message) << c.text;
+        if (c.assertion)
+            EXPECT_THROW(ValidateIPAddress(c.text), AssertionError) << c.text;
+        else
+            EXPECT_THROW(ValidateIPAddress(c.text), PlainError) << c.text;
     }
 }
 
@@ -79,7 +77,7 @@ TEST(ValidateIPAddress, CheckPaddedPiecesGuardsDirectUse)
         ipv4::CheckPaddedPieces("00100", "1.2");
         FAIL();
     } catch (const AssertionError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Illegal length for IPString![1.2 (Length:5) ] (Ipv4.cpp, line ", 0), 0u);
+        EXPECT_STREQ(e.what(), "Illegal length for IPString![1.2 (Length:5) ]");
     }
     EXPECT_EQ(ipv4::PaddedPieces("10.0.12.255"), "010000012255");
     EXPECT_TRUE(ipv4::IsDigitsOnly(""));

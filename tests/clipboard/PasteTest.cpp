@@ -55,7 +55,7 @@ protected:
     void ExpectIdleControls() const
     {
         EXPECT_FALSE(session.Busy());
-        EXPECT_EQ(session.State(), (ListState{" addr # : " + std::to_string(list.size()), !list.empty(), false}));
+        EXPECT_EQ(session.State(), (ListState{!list.empty(), false}));
         EXPECT_TRUE(list.LinesAreSequential());
     }
 
@@ -234,7 +234,7 @@ TEST_F(PasteTest, BusyDuringLookupsWithNoChangeLeftOpen)
 
 TEST_F(PasteTest, SortedListIsResortedAndNumbered)
 {
-    session.Sort().sortColumn = ColumnAddress;
+    session.Sort().key = SortKey::Address;
     Paste("9.0.0.1;b\n10.0.0.2;a\n1.0.0.3;c");
     EXPECT_EQ(Rows(), (std::vector<Row>{{"1.0.0.3:27015", "c"}, {"9.0.0.1:27015", "b"}, {"10.0.0.2:27015", "a"}}));
     EXPECT_EQ(list.Line(2), "3");

@@ -277,7 +277,7 @@ TEST_F(ExportIntoFile, AMissingFileIsMadeInTheSteamLayoutWithItsAccountFolders)
                                "\t\t\"1\"\n\t\t{\n\t\t\t\"name\"\t\t\"A \\\\1\"\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\n"
                                "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"0\"\n\t\t\t\"accountid\"\t\t\"0\"\n\t\t}\n"
                                "\t}\n\t\"history\"\n\t{\n\t}\n}\n");
-    EXPECT_EQ(ExportIntoStatusText(result, file.string()), "created serverbrowser_hist.vdf with 1 server");
+    EXPECT_EQ(ExportIntoHint(result, file.string()), "created serverbrowser_hist.vdf with 1 server");
 
     // Outside a Steam folder no folder is made for it.
     EXPECT_THROW(ExportFavoritesInto((dir / "nowhere/x.vdf").string(), ListOf({}), ScriptedSteam(false), false), FileWriteError);
@@ -361,7 +361,7 @@ TEST_F(ExportIntoFile, TheWriteIsAtomicKeepsPermissionsAndFollowsALink)
 
     const ExportIntoResult result =
         ExportFavoritesInto((dir / "link.vdf").string(), ListOf({{"10.0.0.1:27015", "A"}}), ScriptedSteam(false), false);
-    EXPECT_EQ(ExportIntoStatusText(result, (dir / "link.vdf").string()), "wrote 1 server into link.vdf");
+    EXPECT_EQ(ExportIntoHint(result, (dir / "link.vdf").string()), "wrote 1 server into link.vdf");
     EXPECT_TRUE(fs::is_symlink(dir / "link.vdf"));
     EXPECT_EQ(ReadBack(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
     struct stat info {};

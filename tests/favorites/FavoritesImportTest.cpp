@@ -67,7 +67,7 @@ TEST(FavoritesImport, EveryLayoutInTheWildImportsItsServers)
         EXPECT_EQ(result.added, c.added);
         EXPECT_EQ(result.alreadyInList, c.already);
         EXPECT_EQ(result.fault ? result.fault->Describe() : "", c.fault);
-        EXPECT_EQ(session.State().countText, " addr # : " + std::to_string(c.rows.size()));
+        EXPECT_EQ(session.List().size(), c.rows.size());
     }
 }
 
@@ -88,7 +88,7 @@ TEST(FavoritesImport, MergesLikeALoadAndSortsIntoPlace)
     CountingObserver observer;
     list.SetObserver(&observer);
 
-    const SortState byName{ColumnName, true};
+    const SortState byName{SortKey::Name, true};
     const KeyValues doc = KeyValues::Parse(
         "filters { favorites { 0 { name Charlie address 1.1.1.1:1 } 1 { name Alpha address 10.0.0.1:27015 }"
         " 2 { name Bravo address 10.0.0.2:27016 } 3 { name dup address 1.1.1.1:1 } } }");
@@ -176,21 +176,21 @@ TEST(FavoritesImport, AnUnreadableFileRaisesTheLoadsErrorAndTouchesNothing)
     std::filesystem::remove(folder);
 }
 
-TEST(FavoritesImport, StatusText)
+TEST(FavoritesImport, Hint)
 {
     FavoritesImportResult result;
     result.added = 17;
     result.alreadyInList = 3;
-    EXPECT_EQ(ImportStatusText(result, "ServerBrowser.vdf"), "imported 17 servers from ServerBrowser.vdf, 3 already in the list");
+    EXPECT_EQ(ImportHint(result, "ServerBrowser.vdf"), "imported 17 servers from ServerBrowser.vdf, 3 already in the list");
     result.added = 1;
     result.alreadyInList = 0;
-    EXPECT_EQ(ImportStatusText(result, "/home/me/.steam/config/serverbrowser_hist.vdf"),
+    EXPECT_EQ(ImportHint(result, "/home/me/.steam/config/serverbrowser_hist.vdf"),
               "imported 1 server from serverbrowser_hist.vdf, 0 already in the list");
     result.added = 0;
     result.fault = KeyValuesFault{40, 3, 7, "unclosed quote"};
-    EXPECT_EQ(ImportStatusText(result, "x.vdf"), "imported 0 servers from x.vdf, 0 already in the list; stopped at line 3, column 7: unclosed quote");
+    EXPECT_EQ(ImportHint(result, "x.vdf"), "imported 0 servers from x.vdf, 0 already in the list; stopped at line 3, column 7: unclosed quote");
 #ifdef _WIN32
-    EXPECT_EQ(ImportStatusText(result, "C:\\Games\\cstrike\\x.vdf").rfind("imported 0 servers from x.vdf", 0), 0u);
+    EXPECT_EQ(ImportHint(result, "C:\\Games\\cstrike\\x.vdf").rfind("imported 0 servers from x.vdf", 0), 0u);
 #endif
 }
 

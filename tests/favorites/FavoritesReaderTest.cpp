@@ -84,11 +84,9 @@ TEST_F(ReadFavoritesFileTest, AFileThatCannotBeOpenedRaisesTheSystemsMessage)
         std::string message;
     };
     fs::create_directory(dir / "folder");
-#ifdef _WIN32
-    const Case folder{dir / "folder", EACCES, "Permission denied"}; // Windows' answer for a folder
-#else
+    // Windows refuses to open a folder as a file it may not read: the reader
+    // names the folder as a folder there too.
     const Case folder{dir / "folder", EISDIR, "Is a directory"};
-#endif
     for (const Case& c : {Case{dir / "missing.vdf", ENOENT, "No such file or directory"}, folder}) {
         ServerList list;
         list.AppendEntry("1.1.1.1:1", "");
@@ -128,11 +126,11 @@ protected:
 
 TEST_F(LoadFavoritesTest, SortsTheNewRowsIn)
 {
-    session.Sort() = SortState{ColumnName, true};
+    session.Sort() = SortState{SortKey::Name, true};
     EXPECT_EQ(LoadFavoritesFile((kData / "lf_line_ends.vdf").string(), session), 2u);
     EXPECT_EQ(RowsOf(list), (Rows{{"0.0.0.1:1", "A"}, {"1.1.1.1:1", "A"}, {"2.2.2.2:2", "B"}, {"9.9.9.9:9", "Z"}}));
     EXPECT_EQ(list.Line(3), "4");
-    EXPECT_EQ(session.State(), (ListState{" addr # : 4", true, false}));
+    EXPECT_EQ(session.State(), (ListState{true, false}));
 }
 
 TEST_F(LoadFavoritesTest, AFileThatCannotBeOpenedLeavesListAndNumbersAlone)
@@ -155,7 +153,7 @@ TEST_F(LoadFavoritesTest, AnErrorWhileReadingStillRefreshesTheList)
     EXPECT_THROW(LoadFavoritesFile((kData / "lf_line_ends.vdf").string(), session), QuornelError);
     list.SetObserver(nullptr);
     EXPECT_EQ(list.Line(1), "2");
-    EXPECT_EQ(session.State().countText, " addr # : 2");
+    EXPECT_EQ(list.size(), 2u);
 }
 
 } // namespace

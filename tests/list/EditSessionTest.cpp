@@ -40,12 +40,12 @@ TEST_F(EditSessionTest, SubRemovesSelectedKeepsLinesAndRefreshesControls)
     EXPECT_EQ(list.Line(1), "4");
     EXPECT_TRUE(list.Selected(1));
     EXPECT_EQ(list.SelectedCount(), 1u);
-    EXPECT_EQ(session.State(), (ListState{" addr # : 3", true, false}));
+    EXPECT_EQ(session.State(), (ListState{true, false}));
 
     list.SelectAll();
     session.RemoveSelected();
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
+    EXPECT_EQ(session.State(), (ListState{false, false}));
 }
 
 TEST_F(EditSessionTest, SubWhileBusyLeavesTheStaleCount)
@@ -54,7 +54,7 @@ TEST_F(EditSessionTest, SubWhileBusyLeavesTheStaleCount)
     EditSession::BusyScope busy(session);
     session.RemoveSelected();
     EXPECT_EQ(list.size(), 4u);
-    EXPECT_EQ(session.State(), (ListState{" addr # : 5", false, true}));
+    EXPECT_EQ(session.State(), (ListState{false, true}));
 }
 
 TEST_F(EditSessionTest, ClearAsksWithNoAsDefaultAndOnlyYesClears)
@@ -65,7 +65,7 @@ TEST_F(EditSessionTest, ClearAsksWithNoAsDefaultAndOnlyYesClears)
     EXPECT_EQ(list.size(), 5u);
     EXPECT_TRUE(session.ClearList(dialogs));
     EXPECT_TRUE(list.empty());
-    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
+    EXPECT_EQ(session.State(), (ListState{false, false}));
 
     ASSERT_EQ(dialogs.messageBoxes.size(), 3u);
     EXPECT_EQ(dialogs.messageBoxes[0].text, "are you sure?");

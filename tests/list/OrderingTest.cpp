@@ -11,23 +11,23 @@ namespace {
 TEST(ColumnClick, TheHeaderRule)
 {
     SortState s;
-    EXPECT_FALSE(ApplyColumnClick(s, ColumnLine));
-    EXPECT_EQ(s.sortColumn, 0);
-    EXPECT_TRUE(ApplyColumnClick(s, ColumnAddress));
-    EXPECT_EQ(s.sortColumn, 1);
-    EXPECT_TRUE(s.sortAscending);
-    ApplyColumnClick(s, ColumnAddress);
-    EXPECT_FALSE(s.sortAscending);
-    ApplyColumnClick(s, ColumnName);
-    EXPECT_EQ(s.sortColumn, 2);
-    EXPECT_TRUE(s.sortAscending);
-    EXPECT_FALSE(ApplyColumnClick(s, ColumnLine));
-    EXPECT_EQ(s.sortColumn, 2);
+    EXPECT_FALSE(ApplySortClick(s, SortKey::None));
+    EXPECT_EQ(s.key, SortKey::None);
+    EXPECT_TRUE(ApplySortClick(s, SortKey::Address));
+    EXPECT_EQ(s.key, SortKey::Address);
+    EXPECT_TRUE(s.ascending);
+    ApplySortClick(s, SortKey::Address);
+    EXPECT_FALSE(s.ascending);
+    ApplySortClick(s, SortKey::Name);
+    EXPECT_EQ(s.key, SortKey::Name);
+    EXPECT_TRUE(s.ascending);
+    EXPECT_FALSE(ApplySortClick(s, SortKey::None));
+    EXPECT_EQ(s.key, SortKey::Name);
 }
 
 TEST(Compare, AddressesByTheirFourNumbers)
 {
-    const SortState byAddress{ColumnAddress, true};
+    const SortState byAddress{SortKey::Address, true};
     struct Case {
         const char* a;
         const char* b;
@@ -44,7 +44,7 @@ TEST(Compare, AddressesByTheirFourNumbers)
              {"a.b.c.d:1", "A.B.C.D:2", -1},        // text, ports included, case ignored
          }) {
         EXPECT_EQ(CompareRows(byAddress, c.a, "", c.b, ""), c.expected) << c.a << " vs " << c.b;
-        EXPECT_EQ(CompareRows(SortState{ColumnAddress, false}, c.a, "", c.b, ""), -c.expected);
+        EXPECT_EQ(CompareRows(SortState{SortKey::Address, false}, c.a, "", c.b, ""), -c.expected);
     }
     EXPECT_EQ(CompareRows(SortState{}, "1", "b", "2", "a"), 0);
 }
@@ -73,12 +73,12 @@ TEST(Sorting, HeaderClicksSortStablyAndRenumber)
     for (const char* a : {"10.0.0.2:27015", "1.2.3.4:27016", "9.0.0.1:27015", "1.2.3.4:27015"})
         list.AppendEntry(a, "");
     SortState sort;
-    SortByColumn(list, sort, ColumnLine);
+    SortBy(list, sort, SortKey::None);
     EXPECT_EQ(Addresses(list)[0], "10.0.0.2:27015");
-    SortByColumn(list, sort, ColumnAddress);
+    SortBy(list, sort, SortKey::Address);
     EXPECT_EQ(Addresses(list), (std::vector<std::string>{"1.2.3.4:27016", "1.2.3.4:27015", "9.0.0.1:27015", "10.0.0.2:27015"}));
     EXPECT_EQ(list.Line(3), "4");
-    SortByColumn(list, sort, ColumnAddress);
+    SortBy(list, sort, SortKey::Address);
     EXPECT_EQ(Addresses(list), (std::vector<std::string>{"10.0.0.2:27015", "9.0.0.1:27015", "1.2.3.4:27016", "1.2.3.4:27015"}));
 }
 
@@ -88,7 +88,7 @@ TEST(Sorting, NewRowsTakeTheirPlacesAtTheRenumbering)
     list.AppendEntry("1", "Beta");
     list.AppendEntry("2", "Gamma");
     SortState sort;
-    SortByColumn(list, sort, ColumnName);
+    SortBy(list, sort, SortKey::Name);
     list.AppendEntry("3", "alpha");
     list.AppendEntry("4", "ALPHA");
     RenumberLines(list, sort);
@@ -125,7 +125,7 @@ TEST(Sorting, NameOrderMatchesTheCollator)
         if (withNonAscii)
             list.AppendEntry("x", "\xc3\xa9t\xc3\xa9");
         SortState sort;
-        SortByColumn(list, sort, ColumnName);
+        SortBy(list, sort, SortKey::Name);
         for (size_t i = 1; i < list.size(); ++i) {
             const int order = CompareNames(list.Name(i - 1), list.Name(i));
             ASSERT_LE(order, 0) << i;
@@ -151,7 +151,7 @@ TEST(Sorting, InconsistentComparisonsKeepEveryRow)
     }
     std::vector<std::string> before = Addresses(list);
     SortState sort;
-    SortByColumn(list, sort, ColumnAddress);
+    SortBy(list, sort, SortKey::Address);
     std::vector<std::string> after = Addresses(list);
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());

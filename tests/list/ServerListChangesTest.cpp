@@ -207,7 +207,7 @@ const ReportCase kReportCases[] = {
      {"appended 5+1", "selected 0+6", "removed 0+1 5+1", "appended 4+1", "selected 0+1"}},
     {"SortIsOneReorder",
      [](ServerList& list) {
-         SortState byName{ColumnName, false};
+         SortState byName{SortKey::Name, false};
          ResortList(list, byName);
      },
      {"reordered 4 3 2 1 0"}},
@@ -315,7 +315,7 @@ TEST(ServerListReports, KeepACopyInStepThroughRandomChanges)
                 list.Rename(below(list.size()), "one");
         },
         [&] { RenumberLines(list, sort); },
-        [&] { SortByColumn(list, sort, 1 + static_cast<int>(below(2))); },
+        [&] { SortBy(list, sort, static_cast<SortKey>(1 + static_cast<int>(below(2)))); },
         [&] {
             std::vector<uint32_t> order(list.size());
             std::iota(order.begin(), order.end(), 0u);

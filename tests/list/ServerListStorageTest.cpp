@@ -45,7 +45,7 @@ TEST(AddressSort, MatchesTheComparisonRuleInBothDirections)
             ServerList list;
             for (const std::string& a : addresses)
                 list.AppendEntry(a, "");
-            const SortState state{ColumnAddress, ascending};
+            const SortState state{SortKey::Address, ascending};
             const std::vector<std::string> expected = ReferenceOrder(list, state);
             ResortList(list, state);
             EXPECT_EQ(Addresses(list), expected) << "ascending " << ascending << ", first " << addresses[1];
@@ -65,7 +65,7 @@ TEST(NameSort, MatchesTheComparisonRuleInBothDirections)
         ServerList list;
         for (size_t i = 0; i < names.size(); ++i)
             list.AppendEntry("10.0.0." + std::to_string(i), names[i]);
-        const SortState state{ColumnName, ascending};
+        const SortState state{SortKey::Name, ascending};
         const std::vector<std::string> expected = ReferenceOrder(list, state);
         ResortList(list, state);
         EXPECT_EQ(Addresses(list), expected) << "ascending " << ascending;
@@ -107,7 +107,7 @@ TEST(AddressIndex, FindsTheFirstOfDuplicatesAfterReordering)
     list.AppendEntry("1.0.0.0:1", "first");
     list.AppendEntry("1.0.0.0:1", "");
     list.AppendEntry("3.0.0.0:1", "");
-    ResortList(list, SortState{ColumnAddress, false});
+    ResortList(list, SortState{SortKey::Address, false});
     EXPECT_EQ(Addresses(list), (std::vector<std::string>{"3.0.0.0:1", "2.0.0.0:1", "1.0.0.0:1", "1.0.0.0:1"}));
     EXPECT_TRUE(list.MergeIntoExisting("1.0.0.0:1", "x"));
     EXPECT_EQ(list.Name(2), "first");

@@ -61,8 +61,8 @@ TEST(MergeIntoExisting, FindsRowsAfterRemovalsSortsAndRenames)
         list.SetSelected(i, true);
     list.RemoveSelected();
     SortState sort;
-    SortByColumn(list, sort, ColumnAddress);
-    SortByColumn(list, sort, ColumnAddress);
+    SortBy(list, sort, SortKey::Address);
+    SortBy(list, sort, SortKey::Address);
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string address(list.Address(i));
         EXPECT_TRUE(list.MergeIntoExisting(address, "named")) << address;
@@ -130,7 +130,7 @@ TEST(RenumberLines, RenumbersOnlyWhenANumberChanges)
     // Already 1..n: no re-sort even when out of the sorted order.
     ServerList numbered = ListOf({{"b", "Beta"}, {"a", "Alpha"}});
     numbered.NumberLines();
-    RenumberLines(numbered, SortState{ColumnName, true});
+    RenumberLines(numbered, SortState{SortKey::Name, true});
     EXPECT_EQ(numbered.Name(0), "Beta");
 }
 
@@ -176,7 +176,7 @@ TEST(ServerList, ReportsNestedChangesOnce)
 }
 
 // The window turns its commands off while busy and follows State() otherwise.
-TEST(EditSessionState, FollowsTheRowCountAndFreezesWhileBusy)
+TEST(EditSessionState, FollowsTheRowsAndTurnsEverythingOffWhileBusy)
 {
     struct Recorder final : BusyListener {
         std::vector<bool> calls;
@@ -184,19 +184,19 @@ TEST(EditSessionState, FollowsTheRowCountAndFreezesWhileBusy)
     } recorder;
     EditSession session;
     session.SetBusyListener(&recorder);
-    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
+    EXPECT_EQ(session.State(), (ListState{false, false}));
     for (const char* address : {"1.1.1.1:1", "2.2.2.2:2", "3.3.3.3:3"})
         session.List().AppendEntry(address, "");
-    EXPECT_EQ(session.State(), (ListState{" addr # : 3", true, false}));
+    EXPECT_EQ(session.State(), (ListState{true, false}));
     {
         EditSession::BusyScope outer(session);
         EditSession::BusyScope inner(session); // nested waits are one busy time
         session.List().Clear();
         EXPECT_TRUE(session.Busy());
-        EXPECT_EQ(session.State(), (ListState{" addr # : 3", false, true})); // stale while busy
+        EXPECT_EQ(session.State(), (ListState{false, true})); // every list command off
     }
     EXPECT_FALSE(session.Busy());
-    EXPECT_EQ(session.State(), (ListState{" addr # : 0", false, false}));
+    EXPECT_EQ(session.State(), (ListState{false, false}));
     EXPECT_EQ(recorder.calls, (std::vector<bool>{true, false}));
 }
 

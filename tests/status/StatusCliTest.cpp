@@ -347,6 +347,51 @@ TEST(StatusCliWatch, PrintsALineForEachChange)
         EXPECT_EQ(RunCliWith({"watch", bad}).code, 2) << bad;
 }
 
+// sort by ping, players and map orders the rows by the last query's answers,
+// the silent server last, as the window's status columns do.
+TEST(StatusCliSort, ByTheLastQuerysAnswers)
+{
+    const auto info = [](uint8_t players, uint8_t bots, const char* map) {
+        testing::a2s::InfoFields fields;
+        fields.players = players;
+        fields.bots = bots;
+        fields.map = map;
+        return fields;
+    };
+    FakeA2sServers servers({{Behaviour::Current, info(3, 0, "de_b")},
+                            {Behaviour::Late, info(12, 10, "de_a"), 80}, // two humans, and the slowest
+                            {Behaviour::Silent},
+                            {Behaviour::Current, info(5, 0, "cs_c")}});
+    std::vector<std::string> args;
+    for (size_t i = 0; i < servers.size(); ++i) {
+        args.push_back("add");
+        args.push_back(servers.Address(i) + ";row " + std::to_string(i));
+    }
+    args.insert(args.end(), {"query", "--timeout=300", "--tries=1", "--interval=0"});
+    const auto sorted = [&](std::vector<std::string> sorts) {
+        std::vector<std::string> run = args;
+        run.insert(run.end(), sorts.begin(), sorts.end());
+        run.insert(run.end(), {"print", "names"});
+        const auto r = RunCliWith(run);
+        EXPECT_EQ(r.code, 0) << r.err;
+        const std::vector<std::string> lines = Lines(r.out);
+        return std::vector<std::string>(lines.end() - std::min<ptrdiff_t>(4, static_cast<ptrdiff_t>(lines.size())), lines.end());
+    };
+    EXPECT_EQ(sorted({"sort", "players"}), (std::vector<std::string>{"row 1", "row 0", "row 3", "row 2"}));
+    EXPECT_EQ(sorted({"sort", "players", "sort", "players"}), (std::vector<std::string>{"row 3", "row 0", "row 1", "row 2"}));
+    EXPECT_EQ(sorted({"sort", "name", "sort", "map"}), (std::vector<std::string>{"row 3", "row 1", "row 0", "row 2"}));
+    const std::vector<std::string> byPing = sorted({"sort", "ping", "sort", "ping"});
+    ASSERT_EQ(byPing.size(), 4u);
+    EXPECT_EQ(byPing.front(), "row 1");
+    EXPECT_EQ(byPing.back(), "row 2");
+
+    const auto early = RunCliWith({"add", servers.Address(0), "sort", "ping", "list"});
+    EXPECT_EQ(early.code, 1);
+    EXPECT_EQ(early.out, "");
+    EXPECT_EQ(early.err, "quornel-cli: sort: ping needs an earlier 'query'\n");
+    EXPECT_EQ(RunCliWith({"sort", "bots"}).code, 2);
+}
+
 TEST(StatusCliUsage, QuerySettingsAreClampedToPoliteOnes)
 {
     FakeA2sServers servers({{Behaviour::Late, {}, 60}});

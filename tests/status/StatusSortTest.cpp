@@ -1,6 +1,8 @@
 #include "status/StatusSort.h"
 
+#include "list/EditSession.h"
 #include "list/ServerList.h"
+#include "support/ListColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ ServerStatus Answered(uint32_t ping, uint8_t players, std::string map, uint8_t b
 
 struct ClickCase {
     const char* name;
-    std::vector<StatusKey> clicks;
+    std::vector<SortKey> clicks;
     std::vector<std::string> names; // after the last click
     bool ascending;
 };
@@ -35,7 +37,8 @@ class StatusSortClicks : public ::testing::TestWithParam<ClickCase> {};
 // their order behind the answered ones, whichever way the sort goes.
 TEST_P(StatusSortClicks, OrderTheRowsAndReplaceTheListsOwnSort)
 {
-    ServerList list;
+    EditSession session;
+    ServerList& list = session.List();
     for (const char* name : {"silent", "slow", "unasked", "fast"})
         list.AppendEntry(std::string("10.0.0.") + std::to_string(list.size() + 1) + ":27015", name);
     StatusResults results;
@@ -46,31 +49,48 @@ TEST_P(StatusSortClicks, OrderTheRowsAndReplaceTheListsOwnSort)
     // More players than "slow", but only two of them human.
     results.Set("10.0.0.4:27015", Answered(20, 17, "cs_office", 15));
 
-    SortState listSort{ColumnName, false};
-    StatusSortState state;
-    for (const StatusKey key : GetParam().clicks)
-        SortByStatus(list, listSort, state, results, key);
+    session.Sort() = SortState{SortKey::Name, false};
+    const ResultsOrdering ordering(results);
+    for (const SortKey key : GetParam().clicks)
+        EXPECT_TRUE(session.SortBy(key, &ordering));
+    const ServerList& sorted = session.List();
 
     std::vector<std::string> names;
-    for (size_t row = 0; row < list.size(); ++row) {
-        names.emplace_back(list.Name(row));
-        EXPECT_EQ(list.Line(row), std::to_string(row + 1)) << row;
+    for (size_t row = 0; row < sorted.size(); ++row) {
+        names.emplace_back(sorted.Name(row));
+        EXPECT_EQ(sorted.Line(row), std::to_string(row + 1)) << row;
     }
     EXPECT_EQ(names, GetParam().names);
-    EXPECT_EQ(state.key, GetParam().clicks.back());
-    EXPECT_EQ(state.ascending, GetParam().ascending);
-    EXPECT_EQ(listSort.sortColumn, SortState{}.sortColumn); // rows added later go to the end
+    EXPECT_EQ(session.Sort().key, GetParam().clicks.back());
+    EXPECT_EQ(session.Sort().ascending, GetParam().ascending);
+
+    // Rows added later go to the end, and nothing sorts again.
+    session.List().AppendEntry("10.0.0.9:27015", "added");
+    session.RenumberLines();
+    names.push_back("added");
+    EXPECT_EQ(Names(session.List()), names);
+}
+
+// The status keys sort only with the status to sort by.
+TEST(StatusSort, NeedsTheResults)
+{
+    EditSession session;
+    session.List().AppendEntry("10.0.0.2:27015", "b");
+    session.List().AppendEntry("10.0.0.1:27015", "a");
+    EXPECT_FALSE(session.SortBy(SortKey::Ping));
+    EXPECT_EQ(session.Sort().key, SortKey::None);
+    EXPECT_EQ(Names(session.List()), (std::vector<std::string>{"b", "a"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, StatusSortClicks,
-    ::testing::Values(ClickCase{"Ping", {StatusKey::Ping}, {"fast", "slow", "silent", "unasked"}, true},
-                      ClickCase{"PingAgain", {StatusKey::Ping, StatusKey::Ping}, {"slow", "fast", "silent", "unasked"}, false},
-                      ClickCase{"Players", {StatusKey::Players}, {"fast", "slow", "silent", "unasked"}, true},
-                      ClickCase{"PlayersAgain", {StatusKey::Players, StatusKey::Players}, {"slow", "fast", "silent", "unasked"}, false},
+    ::testing::Values(ClickCase{"Ping", {SortKey::Ping}, {"fast", "slow", "silent", "unasked"}, true},
+                      ClickCase{"PingAgain", {SortKey::Ping, SortKey::Ping}, {"slow", "fast", "silent", "unasked"}, false},
+                      ClickCase{"Players", {SortKey::Players}, {"fast", "slow", "silent", "unasked"}, true},
+                      ClickCase{"PlayersAgain", {SortKey::Players, SortKey::Players}, {"slow", "fast", "silent", "unasked"}, false},
                       // Another column starts ascending again.
-                      ClickCase{"PingTwiceThenMap", {StatusKey::Ping, StatusKey::Ping, StatusKey::Map}, {"fast", "slow", "silent", "unasked"}, true},
-                      ClickCase{"MapAgain", {StatusKey::Map, StatusKey::Map}, {"slow", "fast", "silent", "unasked"}, false}),
+                      ClickCase{"PingTwiceThenMap", {SortKey::Ping, SortKey::Ping, SortKey::Map}, {"fast", "slow", "silent", "unasked"}, true},
+                      ClickCase{"MapAgain", {SortKey::Map, SortKey::Map}, {"slow", "fast", "silent", "unasked"}, false}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 } // namespace

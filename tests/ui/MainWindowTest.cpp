@@ -261,7 +261,7 @@ TEST_F(WindowTest, LookupWaitKeepsTheListLiveInTheBusyState)
         EXPECT_EQ(Column(1), (std::vector<std::string>{"2.2.2.2:2"}));
         EXPECT_EQ(countPanel->text(), " addr # : 2");
         ClickHeader(1);
-        EXPECT_EQ(form->Session().Sort().sortColumn, 1);
+        EXPECT_EQ(form->Session().Sort().key, SortKey::Address);
     };
     Type("game.example");
     EXPECT_TRUE(checked);

@@ -134,10 +134,10 @@ TEST(MillionRows, WindowStepsAreTimed)
         QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     };
     steps.Run("header click: sort by address", [&] { clickHeader(ColumnAddress); }, view->viewport());
-    EXPECT_EQ(form.Session().Sort().sortColumn, ColumnAddress);
+    EXPECT_EQ(form.Session().Sort().key, SortKey::Address);
     steps.Run("header click again: reverse", [&] { clickHeader(ColumnAddress); }, view->viewport());
     steps.Run("header click: sort by name", [&] { clickHeader(ColumnName); }, view->viewport());
-    EXPECT_EQ(form.Session().Sort().sortColumn, ColumnName);
+    EXPECT_EQ(form.Session().Sort().key, SortKey::Name);
 
     steps.Run("click the first row", [&] {
         view->scrollToTop();

@@ -11,9 +11,9 @@
 namespace quornel::ui {
 
 FileCommands::FileCommands(EditSession& session, Dialogs& dialogs, DirectoryMenuController& directories, Guard guard,
-                           StatusText showStatus, QObject* parent)
+                           ShowHintFn showHint, QObject* parent)
     : QObject(parent), session_(session), dialogs_(dialogs), directories_(directories), guard_(std::move(guard)),
-      showStatus_(std::move(showStatus))
+      showHint_(std::move(showHint))
 {
 }
 
@@ -62,7 +62,7 @@ void FileCommands::ImportFiles(const QStringList& paths)
     for (const QString& path : paths) {
         guard_([this, &path] {
             if (const std::optional<std::string> text = ImportFavoritesFileShowingErrors(session_, dialogs_, FromQt(path)))
-                showStatus_(ToQt(*text));
+                showHint_(ToQt(*text));
         });
     }
 }
@@ -72,7 +72,7 @@ void FileCommands::ExportToSteamAccount(const QString& account, const QString& p
     guard_([&] {
         const SystemSteamProcessCheck steam;
         if (const auto text = ExportIntoSteamAccount(session_.List(), dialogs_, FromQt(account), FromQt(path), steam))
-            showStatus_(ToQt(*text));
+            showHint_(ToQt(*text));
     });
 }
 

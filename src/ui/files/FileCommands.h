@@ -22,10 +22,10 @@ class DirectoryMenuController;
 class FileCommands final : public QObject {
     Q_OBJECT
 public:
-    using StatusText = std::function<void(const QString&)>;
+    using ShowHintFn = std::function<void(const QString&)>;
 
     FileCommands(EditSession& session, Dialogs& dialogs, DirectoryMenuController& directories, Guard guard,
-                 StatusText showStatus, QObject* parent);
+                 ShowHintFn showHint, QObject* parent);
 
     void LoadFavorites();
     void ExportFavorites();
@@ -35,8 +35,6 @@ public:
     void ImportFiles(const QStringList& paths);
     void ExportToSteamAccount(const QString& account, const QString& path);
 
-    bool BackupRunning() const { return backups_.Running(); }
-
 private:
     RememberDirectoryFn Remember();
 
@@ -44,7 +42,7 @@ private:
     Dialogs& dialogs_;
     DirectoryMenuController& directories_;
     Guard guard_;
-    StatusText showStatus_;
+    ShowHintFn showHint_;
     BackupCommands backups_; // one backup or restore at a time
 };
 

@@ -1,7 +1,7 @@
 #include "ui/files/LastListController.h"
 
 #include "common/Errors.h"
-#include "list/Ordering.h"
+#include "ui/list/ServerListModel.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -27,9 +27,9 @@ QString Servers(size_t count)
 } // namespace
 
 LastListController::LastListController(EditSession& session, const QAbstractItemModel& model, QWidget& list,
-                                       const std::string& fileName, Guard guard, StatusText showStatus, QObject* parent)
+                                       const std::string& fileName, Guard guard, ShowHintFn showHint, QObject* parent)
     : QObject(parent), session_(session), list_(list), listHint_(list.statusTip()), guard_(std::move(guard)),
-      showStatus_(std::move(showStatus)),
+      showHint_(std::move(showHint)),
       bringBack_(new QAction(tr("bring back the last list"), this)), timer_(new QTimer(this))
 {
     bringBack_->setObjectName(QStringLiteral("bringBackAction"));
@@ -84,7 +84,7 @@ void LastListController::BringBack()
         const size_t added = BringBackLastList(session_, keeper_->Path());
         keeper_->MatchesKept();
         timer_->stop();
-        showStatus_(tr("brought back %1 of the last list").arg(Servers(added)));
+        showHint_(tr("brought back %1 of the last list").arg(Servers(added)));
     });
     UpdateAction();
 }
@@ -126,7 +126,7 @@ void LastListController::SaveIfDue()
             kept_ = session_.List().size();
     } catch (const std::exception& error) {
         // Said once in the status bar, not in a box every few seconds; tried again later.
-        showStatus_(tr("the list is not kept: %1").arg(QString::fromLocal8Bit(error.what())));
+        showHint_(tr("the list is not kept: %1").arg(QString::fromLocal8Bit(error.what())));
     }
     Schedule();
 }

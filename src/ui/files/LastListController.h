@@ -25,11 +25,11 @@ namespace quornel::ui {
 class LastListController final : public QObject {
     Q_OBJECT
 public:
-    using StatusText = std::function<void(const QString&)>;
+    using ShowHintFn = std::function<void(const QString&)>;
 
     // list is the list's view: while the item is offered its hint names it too.
     LastListController(EditSession& session, const QAbstractItemModel& model, QWidget& list, const std::string& fileName,
-                       Guard guard, StatusText showStatus, QObject* parent);
+                       Guard guard, ShowHintFn showHint, QObject* parent);
 
     // The list menu's item; shown only while the list is empty and a list is kept.
     QAction* BringBackAction() const { return bringBack_; }
@@ -52,7 +52,7 @@ private:
     QWidget& list_;
     const QString listHint_; // the list's own hint
     Guard guard_;
-    StatusText showStatus_;
+    ShowHintFn showHint_;
     std::optional<LastListKeeper> keeper_; // none when nothing is kept
     std::optional<size_t> keptAtStart_;
     std::optional<size_t> kept_; // the rows of the kept list, as far as this window knows

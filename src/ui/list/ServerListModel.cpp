@@ -1,7 +1,6 @@
 #include "ui/list/ServerListModel.h"
 
 #include "status/StatusResults.h"
-#include "status/StatusSort.h"
 #include "ui/qt/QtText.h"
 #include "ui/widgets/Pictures.h"
 
@@ -65,6 +64,43 @@ QString NotQueriedText(status::NotQueried reason)
     return QString::fromUtf8(status::ReasonText(reason));
 }
 
+SortKey SortKeyOfColumn(int column)
+{
+    switch (column) {
+    case ColumnAddress:
+        return SortKey::Address;
+    case ColumnName:
+        return SortKey::Name;
+    case ColumnPing:
+        return SortKey::Ping;
+    case ColumnPlayers:
+        return SortKey::Players;
+    case ColumnMap:
+        return SortKey::Map;
+    default:
+        return SortKey::None;
+    }
+}
+
+int ColumnOfSortKey(SortKey key)
+{
+    switch (key) {
+    case SortKey::Address:
+        return ColumnAddress;
+    case SortKey::Name:
+        return ColumnName;
+    case SortKey::Ping:
+        return ColumnPing;
+    case SortKey::Players:
+        return ColumnPlayers;
+    case SortKey::Map:
+        return ColumnMap;
+    case SortKey::None:
+        break;
+    }
+    return ColumnLine;
+}
+
 ServerListModel::ServerListModel(ServerList& list, const SortState& sort, QObject* parent)
     : QAbstractTableModel(parent), list_(list), sort_(sort), markers_{SortMarker(0), SortMarker(1)}
 {
@@ -87,7 +123,7 @@ int ServerListModel::rowCount(const QModelIndex& parent) const
 
 int ServerListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : results_ ? 6 : 3;
+    return parent.isValid() ? 0 : (results_ ? ColumnMap : ColumnName) + 1;
 }
 
 QVariant ServerListModel::data(const QModelIndex& index, int role) const
@@ -179,12 +215,9 @@ QVariant ServerListModel::headerData(int section, Qt::Orientation orientation, i
             return QVariant();
         }
     }
-    if (role == Qt::DecorationRole && statusSort_ && statusSort_->key) {
-        const int column = ColumnPing + static_cast<int>(*statusSort_->key);
-        return section == column ? QVariant(markers_[statusSort_->ascending ? 0 : 1]) : QVariant();
-    }
-    if (role == Qt::DecorationRole && section == sort_.sortColumn)
-        return markers_[sort_.sortAscending ? 0 : 1];
+    // Unsorted rows are in line order: the line column has the mark then.
+    if (role == Qt::DecorationRole && section == ColumnOfSortKey(sort_.key))
+        return markers_[sort_.ascending ? 0 : 1];
     return QVariant();
 }
 
@@ -344,15 +377,13 @@ void ServerListModel::SortStateChanged()
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-void ServerListModel::ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor,
-                                 int lineHeight)
+void ServerListModel::ShowStatus(const status::StatusResults* results, QColor silentColor, int lineHeight)
 {
     silentColor_ = silentColor;
     padlock_ = PadlockMark(lineHeight);
     noPadlock_ = QPixmap(padlock_.size());
     noPadlock_.fill(Qt::transparent);
     watchMark_ = WatchMark(lineHeight);
-    statusSort_ = sort;
     if (results_)
         return;
     beginInsertColumns(QModelIndex(), ColumnPing, ColumnMap);

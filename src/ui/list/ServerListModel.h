@@ -16,16 +16,21 @@
 
 namespace quornel::status {
 class StatusResults;
-struct StatusSortState;
 struct ServerStatus;
 }
 
 namespace quornel::ui {
 
-// The columns that a server status query adds to the right of the name.
-enum StatusColumn : int { ColumnPing = 3, ColumnPlayers = 4, ColumnMap = 5 };
+// The list's columns, left to right: the line number, the address, the name,
+// and the three that a server status query adds.
+enum ListColumn : int { ColumnLine, ColumnAddress, ColumnName, ColumnPing, ColumnPlayers, ColumnMap };
 
-// The human players of the most, with the bots apart: "7/32 (+2 bots)";
+// What a click on a column's header sorts by (the line number: nothing), and
+// the column that shows a sort key's mark (no key: the line number's).
+SortKey SortKeyOfColumn(int column);
+int ColumnOfSortKey(SortKey key);
+
+// The human players and the server's slots, the bots apart: "7/32 (+2 bots)";
 // "?/?" when the answer could not be read.
 QString PlayersText(const status::ServerStatus& status);
 // " (+2 bots)" as PlayersText appends it; empty without bots.
@@ -33,7 +38,8 @@ QString BotsText(int bots);
 // Why a server was not asked, in the window's language.
 QString NotQueriedText(status::NotQueried reason);
 
-// The core list as a table of three columns. The model follows the list's
+// The core list as a table: three columns, six once a query has given the
+// servers' status. The model follows the list's
 // reports with row signals, so that views keep their place: appended rows
 // are inserted rows, removed rows are removed rows (or one layout change
 // when they are scattered wide), a sort is a layout change, and texts
@@ -57,15 +63,12 @@ public:
     // removal is being announced run by run.
     size_t ListRow(int row) const;
 
-    // The header marks follow the sort states: the list's own, or the status
-    // column sort that stands in for it.
+    // The header mark follows the list's sort state.
     void SortStateChanged();
 
-    // The status columns appear with the first results and stay; before
-    // them the list has its three columns.
-    // lineHeight sizes the padlock of a server that asks for a password.
-    void ShowStatus(const status::StatusResults* results, const status::StatusSortState* sort, QColor silentColor,
-                    int lineHeight);
+    // The status columns appear with the first results and stay. lineHeight
+    // sizes the padlock of a server that asks for a password.
+    void ShowStatus(const status::StatusResults* results, QColor silentColor, int lineHeight);
     // New answers have arrived: the status cells are read again.
     void StatusChanged();
     // Which servers are watched: their Ping cell shows a mark.
@@ -112,7 +115,6 @@ private:
     QPixmap noPadlock_;
     QPixmap watchMark_;
     std::function<bool(std::string_view)> watched_;
-    const status::StatusSortState* statusSort_ = nullptr;
 };
 
 } // namespace quornel::ui

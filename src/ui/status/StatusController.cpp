@@ -150,16 +150,6 @@ void StatusController::JoinRow(size_t row)
     });
 }
 
-void StatusController::SortByColumn(int column)
-{
-    if (!HasResults())
-        return;
-    const status::StatusKey key = column == ColumnPing      ? status::StatusKey::Ping
-                                  : column == ColumnPlayers ? status::StatusKey::Players
-                                                            : status::StatusKey::Map;
-    status::SortByStatus(session_.List(), session_.Sort(), sort_, results_, key);
-}
-
 void StatusController::ServerFinished(std::string_view address, const status::Outcome& outcome)
 {
     const std::lock_guard lock(mutex_);
@@ -195,7 +185,6 @@ void StatusController::TakePending()
         Keep(address, status);
     if (!batch.empty())
         emit resultsChanged();
-    emit progress(static_cast<int>(finished), static_cast<int>(total));
     if (Running())
         emit hintChanged(tr("querying %1 of %n servers", "", static_cast<int>(total)).arg(finished));
 }

@@ -27,10 +27,10 @@ namespace quornel::ui {
 // The live status of the list's servers. A query asks every row's server
 // whether it is up, on a thread of its own, and the answers are kept by
 // address for the window; the window stays live while it runs, as the rows
-// are read once, at the start. Also owns the sort by a status column, the
-// count of answers, and the status commands: F5 (query), Esc (stop), and the
-// list menu's "select servers that did not answer" and "take names from the
-// servers".
+// are read once, at the start. Also gives the sort by a status column the
+// answers to sort by, and owns the count of answers and the status commands:
+// F5 (query), Esc (stop), and the list menu's "select servers that did not
+// answer" and "take names from the servers".
 class StatusController final : public QObject, private status::StatusObserver {
     Q_OBJECT
 public:
@@ -41,9 +41,9 @@ public:
     // True once a query has started: the window then shows the status columns.
     bool HasResults() const { return started_; }
     const status::StatusResults& Results() const { return results_; }
-    const status::StatusSortState& Sort() const { return sort_; }
-    // How many servers of the last query answered.
-    size_t AnsweredCount() const { return answered_; }
+    // What the sort by ping, players or map orders the rows by; nullptr
+    // before the first query.
+    const StatusOrdering* Ordering() const { return started_ ? &ordering_ : nullptr; }
 
     // The query command, F5 wherever the window has the focus.
     QAction* QueryAction() const { return queryAction_; }
@@ -81,14 +81,8 @@ public:
     // the server's status; the status columns show it.
     void TakeAnswer(const std::string& address, const status::ServerStatus& status);
 
-    // The header click on a status column (its index in the window's list).
-    void SortByColumn(int column);
-    // The list was sorted by a column of its own: no status column is the sort any more.
-    void ListSorted() { sort_ = {}; }
-
 signals:
     void started(int total);
-    void progress(int finished, int total);
     // A batch of answers has been taken into Results.
     void resultsChanged();
     // The query ended; error is empty unless it could not run.
@@ -114,7 +108,7 @@ private:
     EditSession& session_;
     Guard guard_;
     status::StatusResults results_;
-    status::StatusSortState sort_;
+    status::ResultsOrdering ordering_{results_};
     size_t answered_ = 0;
     // The servers a query of the selected rows asks, sorted, for its count of answers.
     std::vector<std::string> asked_;
