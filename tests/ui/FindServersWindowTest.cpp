@@ -157,7 +157,14 @@ TEST_F(FindServersWindowTest, FindsWithTheFilterLeavesOutFakesAndHidesSuspects)
     W<QLineEdit>("mapEdit")->setText(QStringLiteral("de_dust2"));
     W<QCheckBox>("notEmptyCheck")->setChecked(true);
     W<QLineEdit>("rawFilterEdit")->setText(QStringLiteral("\\nor\\1\\map\\de_aztec"));
-    W<QSpinBox>("maxPerIpSpin")->setValue(1);
+#ifdef _WIN32
+    // Under Wine the fake servers share 127.0.0.1 (FakeA2sServers.h): a cap
+    // of 3 leaves out the fourth of that address, Zeta's twin.
+    const int cap = 3;
+#else
+    const int cap = 1;
+#endif
+    W<QSpinBox>("maxPerIpSpin")->setValue(cap);
     RunFind();
 
     const auto targets = api->Targets();
@@ -165,7 +172,7 @@ TEST_F(FindServersWindowTest, FindsWithTheFilterLeavesOutFakesAndHidesSuspects)
     EXPECT_NE(targets[0].find("%5Cmap%5Cde_dust2%5Cempty%5C1%5Cnor%5C1%5Cmap%5Cde_aztec"), std::string::npos) << targets[0];
     // The honest server and one of Zeta's address; the crowded one is hidden.
     const QString counts = W<QLabel>("countsLabel")->text();
-    EXPECT_TRUE(counts.contains(QStringLiteral("1 link-local, 1 blacklisted, 1 past 1 per IP address"))) << counts.toStdString();
+    EXPECT_TRUE(counts.contains(QStringLiteral("1 link-local, 1 blacklisted, 1 past %1 per IP address").arg(cap))) << counts.toStdString();
     EXPECT_TRUE(counts.contains(QStringLiteral("1 suspect (hidden)"))) << counts.toStdString();
     EXPECT_EQ(results->model()->rowCount(), 2);
 
