@@ -14,18 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-build="${BUILD_DIR:-build-bench}"
 sizes="${*:-10000}"
 
-echo "== building (Release, no sanitizers) in $build"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORNEL_SANITIZE=OFF -DQUORNEL_BUILD_TESTS=OFF -DQUORNEL_BUILD_BENCH=ON \
-  "${launcher[@]}" >/dev/null
-nice -n 5 cmake --build "$build" --target quornel_find_stall quornel_fake_a2s -- -j2 >/dev/null
+# shellcheck source=lib/bench-build.sh
+. scripts/lib/bench-build.sh
+bench_build --no-npm -- quornel_find_stall quornel_fake_a2s
 bench="$root/$build/bench/quornel_find_stall"
 fake="$root/$build/bench/quornel_fake_a2s"
 
