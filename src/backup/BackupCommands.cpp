@@ -3,6 +3,7 @@
 #include "backup/ZipError.h"
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
+#include "favorites/FavoritesFileDialogs.h"
 #include "platform/FileDialogStep.h"
 #include "platform/Paths.h"
 
@@ -45,7 +46,7 @@ ZipErrorHandler ShowIn(Dialogs& dialogs)
 
 } // namespace
 
-void BackupCommands::BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+void BackupCommands::BackupFavorites(Dialogs& dialogs, FileDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
     const CommandGuard guard(running_);
     if (!guard.entered())
@@ -79,7 +80,7 @@ void BackupCommands::BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, c
     PackIntoZip(*archive, file, ShowIn(dialogs));
 }
 
-void BackupCommands::RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
+void BackupCommands::RestoreFavorites(Dialogs& dialogs, FileDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory)
 {
     const CommandGuard guard(running_);
     if (!guard.entered())

@@ -6,8 +6,6 @@
 
 namespace quornel {
 
-using BackupDialogDirs = FileDialogDirs;
-
 // The backup and restore commands. Their dialogs wait for the user while
 // events go on, so a click may ask for a command again: while one of them
 // runs, neither starts a second time.
@@ -16,11 +14,11 @@ public:
     // Finds ServerBrowser.vdf in the open dialog's starting directory (or lets
     // the user search for it), asks for the archive and packs the file into
     // it. Errors are shown in the ZipError box.
-    void BackupFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
+    void BackupFavorites(Dialogs& dialogs, FileDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
 
     // Asks for the archive and for the target directory, then unpacks every
     // entry there. Errors are shown in the ZipError box.
-    void RestoreFavorites(Dialogs& dialogs, BackupDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
+    void RestoreFavorites(Dialogs& dialogs, FileDialogDirs& dirs, const RememberDirectoryFn& rememberDirectory);
 
     bool Running() const { return running_; }
 

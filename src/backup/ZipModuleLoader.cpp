@@ -8,20 +8,10 @@ namespace quornel {
 
 namespace {
 
-struct LoadedModule {
-    const ZipFunctions* functions = nullptr;
-    std::string error; // why it did not load
-};
-
-const LoadedModule& Module()
+const LoadedModule<ZipFunctions>& Module()
 {
-    static const LoadedModule module = [] {
-        const ProgramModule loaded =
-            LoadProgramModule(QUORNEL_ZIP_MODULE_INSTALL_DIR, QUORNEL_ZIP_MODULE_NAME, QUORNEL_ZIP_MODULE_ENTRY);
-        if (!loaded.entry)
-            return LoadedModule{nullptr, loaded.error};
-        return LoadedModule{reinterpret_cast<const ZipFunctions* (*)()>(loaded.entry)(), {}};
-    }();
+    static const LoadedModule<ZipFunctions> module = LoadModuleFunctions<ZipFunctions>(
+        QUORNEL_ZIP_MODULE_INSTALL_DIR, QUORNEL_ZIP_MODULE_NAME, QUORNEL_ZIP_MODULE_ENTRY);
     return module;
 }
 

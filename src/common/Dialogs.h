@@ -47,16 +47,10 @@ constexpr int DefaultButtonIndex(unsigned flags)
 
 enum class DialogAnswer { Ok, Yes, No, Cancel };
 
-// The file the file commands propose, and the entries of the file dialogs'
-// filter list (counted from 1).
-constexpr const char* FavoritesFileName = "ServerBrowser.vdf";
-constexpr int VdfFilter = 1;
-constexpr int ZipFilter = 2;
-
 struct FileDialogRequest {
     std::string title;
     std::string fileName;
-    int filterIndex = VdfFilter; // VdfFilter, ZipFilter, or 3: all files
+    int filterIndex = 1; // the entry of the window's filter list, counted from 1
     std::string defaultExtension;
     std::string initialDir; // empty: the dialog chooses
 };

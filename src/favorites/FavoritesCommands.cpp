@@ -1,6 +1,7 @@
 #include "favorites/FavoritesCommands.h"
 
 #include "common/Errors.h"
+#include "favorites/FavoritesFileDialogs.h"
 #include "favorites/FavoritesImport.h"
 #include "favorites/FavoritesReader.h"
 #include "favorites/FavoritesWriter.h"

@@ -8,20 +8,10 @@ namespace quornel::find {
 
 namespace {
 
-struct LoadedModule {
-    const FindFunctions* functions = nullptr;
-    std::string error; // why it did not load
-};
-
-const LoadedModule& Module()
+const LoadedModule<FindFunctions>& Module()
 {
-    static const LoadedModule module = [] {
-        const ProgramModule loaded =
-            LoadProgramModule(QUORNEL_FIND_MODULE_INSTALL_DIR, QUORNEL_FIND_MODULE_NAME, QUORNEL_FIND_MODULE_ENTRY);
-        if (!loaded.entry)
-            return LoadedModule{nullptr, loaded.error};
-        return LoadedModule{reinterpret_cast<const FindFunctions* (*)()>(loaded.entry)(), {}};
-    }();
+    static const LoadedModule<FindFunctions> module = LoadModuleFunctions<FindFunctions>(
+        QUORNEL_FIND_MODULE_INSTALL_DIR, QUORNEL_FIND_MODULE_NAME, QUORNEL_FIND_MODULE_ENTRY);
     return module;
 }
 

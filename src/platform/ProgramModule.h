@@ -29,4 +29,22 @@ struct ProgramModule {
 // runs until the program ends. installDir and fileName are UTF-8.
 ProgramModule LoadProgramModule(const std::string& installDir, const std::string& fileName, const char* entryName);
 
+// A module whose entry function returns its table of functions.
+template <typename Functions>
+struct LoadedModule {
+    const Functions* functions = nullptr; // null when it did not load
+    std::string error;                    // why it did not load
+};
+
+// Loads such a module and asks its entry for the table (see LoadProgramModule).
+template <typename Functions>
+LoadedModule<Functions> LoadModuleFunctions(const std::string& installDir, const std::string& fileName,
+                                            const char* entryName)
+{
+    const ProgramModule loaded = LoadProgramModule(installDir, fileName, entryName);
+    if (!loaded.entry)
+        return {nullptr, loaded.error};
+    return {reinterpret_cast<const Functions* (*)()>(loaded.entry)(), {}};
+}
+
 } // namespace quornel

@@ -96,7 +96,7 @@ QString PickLanguage(const QString& stored, const QStringList& uiLanguages)
     if (Known(stored))
         return stored;
     for (const QString& tag : uiLanguages) {
-        if (const QString code = Translation(tag); !code.isEmpty())
+        if (QString code = Translation(tag); !code.isEmpty())
             return code;
     }
     return QStringLiteral("en");

@@ -36,7 +36,7 @@ protected:
 
     BackupCommands commands;
     FakeDialogs dialogs;
-    BackupDialogDirs dirs;
+    FileDialogDirs dirs;
     std::vector<std::string> remembered;
     std::string config, favorites, backups, archive;
 };
@@ -215,7 +215,7 @@ private:
 
 TEST_F(BackupCommandsTest, ASecondCommandDoesNotStartWhileOneRuns)
 {
-    BackupDialogDirs nestedDirs{config, ""};
+    FileDialogDirs nestedDirs{config, ""};
     ReenteringDialogs reentering(dialogs, [&] { commands.BackupFavorites(dialogs, nestedDirs, Remember()); });
     dialogs.openFiles.push_back(std::nullopt);
     commands.RestoreFavorites(reentering, dirs, Remember());

@@ -1,5 +1,6 @@
 #include "status/FakeA2sServers.h"
 
+#include "status/AnswerInbox.h"
 #include "status/StatusQuery.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +346,35 @@ TEST(StatusQuery, StopEndsARunningQuery)
     early.Stop();
     early.Run(collector);
     EXPECT_EQ(servers.Requests(3), 0);
+}
+
+// One hand-over posted until the window takes, each answer taken once, and
+// the latest progress with them.
+TEST(AnswerInbox, PostsOnceUntilTakenAndHandsEachAnswerOver)
+{
+    AnswerInbox<int> inbox;
+    inbox.Restart(5);
+    inbox.Add(1);
+    EXPECT_TRUE(inbox.Progress(1, 5));
+    inbox.Add(2);
+    EXPECT_FALSE(inbox.Progress(2, 5));
+    auto batch = inbox.Take();
+    EXPECT_EQ(batch.answers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(batch.finished, 2u);
+    EXPECT_EQ(batch.total, 5u);
+
+    inbox.Add(3);
+    EXPECT_TRUE(inbox.Progress(3, 6));
+    EXPECT_EQ(inbox.Take().answers, std::vector<int>{3});
+    EXPECT_TRUE(inbox.Take().answers.empty());
+
+    // A new query drops what the last one left.
+    inbox.Add(4);
+    inbox.Restart(2);
+    batch = inbox.Take();
+    EXPECT_TRUE(batch.answers.empty());
+    EXPECT_EQ(batch.finished, 0u);
+    EXPECT_EQ(batch.total, 2u);
 }
 
 } // namespace

@@ -33,7 +33,7 @@ void FindRunner::Find(find::FindRequest request, const status::QueryOptions& opt
     query->KeepOpen();
     StartQuery(std::move(query));
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(feedingMutex_);
         feeding_ = worker_.get();
     }
     source_ = std::thread([this] { RunSource(); });
@@ -52,14 +52,14 @@ void FindRunner::PassOn(std::vector<find::FoundServer> part)
                                              std::make_move_iterator(part.begin() + static_cast<ptrdiff_t>(end)));
         QMetaObject::invokeMethod(this, [this, batch = std::move(batch)] { emit serversFound(batch); }, Qt::QueuedConnection);
     }
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(feedingMutex_);
     if (feeding_)
         feeding_->Add(std::move(addresses));
 }
 
 void FindRunner::CloseQuery()
 {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(feedingMutex_);
     if (feeding_)
         feeding_->Close();
     feeding_ = nullptr;
@@ -135,12 +135,7 @@ void FindRunner::Query(const std::vector<std::string>& addresses, const status::
 
 void FindRunner::StartQuery(std::unique_ptr<status::StatusQuery> query)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        pending_.clear();
-        finished_ = 0;
-        total_ = query->size();
-    }
+    inbox_.Restart(query->size());
     status::StatusObserver& observer = *this; // a private base, seen from here only
     worker_ = std::make_unique<status::StatusWorker>(std::move(query), observer, [this] {
         QMetaObject::invokeMethod(this, [this] { EndQuery(); }, Qt::QueuedConnection);
@@ -157,44 +152,28 @@ void FindRunner::Stop()
 
 void FindRunner::ServerFinished(std::string_view address, const status::Outcome& outcome)
 {
-    FoundModel::Answer answer{std::string(address), status::StatusFromOutcome(outcome), outcome.players};
-    const std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(answer));
+    inbox_.Add({std::string(address), status::StatusFromOutcome(outcome), outcome.players});
 }
 
 void FindRunner::Progress(size_t finished, size_t total)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        finished_ = finished;
-        total_ = total;
-    }
-    if (!takePosted_.exchange(true))
+    if (inbox_.Progress(finished, total))
         QMetaObject::invokeMethod(this, &FindRunner::TakePending, Qt::QueuedConnection);
 }
 
 void FindRunner::TakePending()
 {
-    takePosted_ = false;
-    std::vector<FoundModel::Answer> batch;
-    size_t finished = 0;
-    size_t total = 0;
-    {
-        const std::lock_guard lock(mutex_);
-        batch.swap(pending_);
-        finished = finished_;
-        total = total_;
-    }
-    if (!batch.empty())
-        emit answers(batch);
-    emit queryProgress(static_cast<int>(finished), static_cast<int>(total));
+    const auto batch = inbox_.Take();
+    if (!batch.answers.empty())
+        emit answers(batch.answers);
+    emit queryProgress(static_cast<int>(batch.finished), static_cast<int>(batch.total));
 }
 
 void FindRunner::EndQuery()
 {
     {
         // A query that could not run or was stopped takes no more servers.
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(feedingMutex_);
         feeding_ = nullptr;
     }
     worker_->Wait();

@@ -2,6 +2,7 @@
 
 #include "address/HostLookup.h"
 #include "find/Finder.h"
+#include "status/AnswerInbox.h"
 #include "status/StatusQuery.h"
 #include "ui/find/FoundModel.h"
 
@@ -79,12 +80,9 @@ private:
     std::atomic<bool> progressPosted_{false};
     std::atomic<size_t> soFar_{0};
 
-    std::mutex mutex_;
-    std::vector<FoundModel::Answer> pending_;
-    size_t finished_ = 0;
-    size_t total_ = 0;
-    std::atomic<bool> takePosted_{false};
-    // The query the source's servers go to while it is open; under mutex_.
+    status::AnswerInbox<FoundModel::Answer> inbox_;
+    std::mutex feedingMutex_;
+    // The query the source's servers go to while it is open; under feedingMutex_.
     status::StatusWorker* feeding_ = nullptr;
     // Last, so that its thread is joined before what it uses goes.
     std::unique_ptr<status::StatusWorker> worker_;

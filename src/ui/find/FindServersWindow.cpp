@@ -1,6 +1,7 @@
 #include "ui/find/FindServersWindow.h"
 
 #include "common/Errors.h"
+#include "favorites/FavoritesFileDialogs.h"
 #include "find/Blacklist.h"
 #include "find/FindCache.h"
 #include "find/FindFilter.h"
@@ -650,7 +651,7 @@ void FindServersWindow::ImportBlacklist()
             throw QuornelError(FromQt(tr("There is no blacklist file beside the settings")));
         FileDialogRequest request;
         request.title = FromQt(tr("import blacklist"));
-        request.filterIndex = 3;
+        request.filterIndex = AllFilesFilter;
         const std::optional<std::string> file = dialogs_.OpenFileName(request);
         if (!file)
             return;

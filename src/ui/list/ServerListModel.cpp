@@ -330,9 +330,10 @@ void ServerListModel::AnnounceRemoval(std::span<const RowRun> runs)
     removing_ = runs;
     runsGone_ = 0;
     // The last run first, so that the positions of the others still hold.
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        beginRemoveRows(QModelIndex(), static_cast<int>(run->first), static_cast<int>(run->first + run->count - 1));
-        rows_ -= run->count;
+    for (size_t i = runs.size(); i-- > 0;) {
+        const RowRun& run = runs[i];
+        beginRemoveRows(QModelIndex(), static_cast<int>(run.first), static_cast<int>(run.first + run.count - 1));
+        rows_ -= run.count;
         ++runsGone_;
         endRemoveRows();
     }

@@ -47,7 +47,7 @@ QString Duration(float seconds)
     return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
 }
 
-QTreeWidget* Table(QStringList headers, bool sortable, QWidget* parent)
+QTreeWidget* Table(const QStringList& headers, bool sortable, QWidget* parent)
 {
     auto* table = new QTreeWidget(parent);
     table->setHeaderLabels(headers);

@@ -107,12 +107,7 @@ void StatusController::Start(const status::QueryOptions& options, bool selectedO
     }
     std::sort(asked_.begin(), asked_.end());
     asked_.erase(std::unique(asked_.begin(), asked_.end()), asked_.end());
-    {
-        const std::lock_guard lock(mutex_);
-        pending_.clear();
-        finished_ = 0;
-        total_ = query->size();
-    }
+    inbox_.Restart(query->size());
     if (!selectedOnly) {
         results_.Clear();
         results_.Reserve(query->size());
@@ -152,41 +147,24 @@ void StatusController::JoinRow(size_t row)
 
 void StatusController::ServerFinished(std::string_view address, const status::Outcome& outcome)
 {
-    const std::lock_guard lock(mutex_);
-    pending_.emplace_back(std::string(address), status::StatusFromOutcome(outcome));
+    inbox_.Add({std::string(address), status::StatusFromOutcome(outcome)});
 }
 
 void StatusController::Progress(size_t finished, size_t total)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        finished_ = finished;
-        total_ = total;
-    }
-    // One hand-over waits in the window's queue at a time, however fast the
-    // answers come: the window takes them in batches.
-    if (!takePosted_.exchange(true))
+    if (inbox_.Progress(finished, total))
         QMetaObject::invokeMethod(this, &StatusController::TakePending, Qt::QueuedConnection);
 }
 
 void StatusController::TakePending()
 {
-    takePosted_ = false;
-    std::vector<std::pair<std::string, status::ServerStatus>> batch;
-    size_t finished = 0;
-    size_t total = 0;
-    {
-        const std::lock_guard lock(mutex_);
-        batch.swap(pending_);
-        finished = finished_;
-        total = total_;
-    }
-    for (const auto& [address, status] : batch)
+    const auto batch = inbox_.Take();
+    for (const auto& [address, status] : batch.answers)
         Keep(address, status);
-    if (!batch.empty())
+    if (!batch.answers.empty())
         emit resultsChanged();
     if (Running())
-        emit hintChanged(tr("querying %1 of %n servers", "", static_cast<int>(total)).arg(finished));
+        emit hintChanged(tr("querying %1 of %n servers", "", static_cast<int>(batch.total)).arg(batch.finished));
 }
 
 void StatusController::Keep(const std::string& address, const status::ServerStatus& status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "status/AnswerInbox.h"
 #include "status/StatusQuery.h"
 #include "status/StatusResults.h"
 #include "status/StatusSort.h"
@@ -9,9 +10,7 @@
 #include <QObject>
 #include <QString>
 
-#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,11 +114,7 @@ private:
     bool started_ = false;
     std::unique_ptr<status::StatusWorker> worker_;
 
-    std::mutex mutex_;
-    std::vector<std::pair<std::string, status::ServerStatus>> pending_;
-    size_t finished_ = 0;
-    size_t total_ = 0;
-    std::atomic<bool> takePosted_{false};
+    status::AnswerInbox<std::pair<std::string, status::ServerStatus>> inbox_;
 
     QAction* queryAction_ = nullptr;
     QAction* querySelectedAction_ = nullptr;
