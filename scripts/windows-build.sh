@@ -14,6 +14,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 start=$SECONDS
+# shellcheck source=lib/windows-dlls.sh
+. scripts/lib/windows-dlls.sh
 
 jobs=()
 for a in "$@"; do
@@ -71,26 +73,8 @@ else
   echo "windows-build: no qtbase_*.qm found: Qt's own dialogs stay in English" >&2
 fi
 
-# Every DLL that the programs and plugins import, found among the libraries
-# and the compiler's runtime; what is not found there is Windows' own.
-gcc_runtime=$(dirname "$($triple-g++-posix -print-libgcc-file-name)")
-search=("$prefix/bin" "$prefix/lib" "/usr/$triple/bin" "/usr/$triple/lib" "$gcc_runtime")
-imports() { $triple-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
-queue=("$stage"/*.exe "$stage"/quornel-*.dll "$stage"/platforms/*.dll "$stage"/styles/*.dll)
-while [ ${#queue[@]} -gt 0 ]; do
-  file=${queue[0]}
-  queue=("${queue[@]:1}")
-  for dll in $(imports "$file"); do
-    [ -e "$stage/$dll" ] && continue
-    for dir in "${search[@]}"; do
-      if [ -f "$dir/$dll" ]; then
-        cp "$dir/$dll" "$stage/"
-        queue+=("$stage/$dll")
-        break
-      fi
-    done
-  done
-done
+# Every DLL that the programs, modules and plugins import.
+windows_gather_dlls "$stage" "$prefix" "$stage"/*.exe "$stage"/quornel-*.dll "$stage"/platforms/*.dll "$stage"/styles/*.dll
 find "$stage" -name '*.dll' -o -name '*.exe' | xargs $triple-strip --strip-unneeded
 
 cp LICENSE "$stage/licenses/Quornel-LICENSE.txt"
