@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when the translations under translations/ are out of step with the
-# window's code: a text of src/ui missing from a .ts file or left there after
+# code: a text of the window or the core missing from a .ts file or left there after
 # the code dropped it (lupdate -no-obsolete into a copy, then compared), a
 # language of COMPLETE_LANGUAGES with an unfinished or empty translation, or
 # a translation whose placeholders (%1, %2, %n) differ from its source's.
@@ -23,14 +23,16 @@ lupdate=$(command -v lupdate6 || true)
 [ -x "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || { echo "FAIL: lupdate not found (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
+# The window's tr() texts and the core's Tr, TrCount and QUORNEL_TEXT_NOOP ones.
+lupdate_args=(-no-obsolete -locations none -tr-function-alias translate+=Tr,translate+=TrCount,QT_TRANSLATE_NOOP+=QUORNEL_TEXT_NOOP -I src src)
 if $update; then
-  exec "$lupdate" -no-obsolete -locations none -I src src/ui -ts translations/quornel_*.ts
+  exec "$lupdate" "${lupdate_args[@]}" -ts translations/quornel_*.ts
 fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cp translations/quornel_*.ts "$tmp/"
-"$lupdate" -silent -no-obsolete -locations none -I src src/ui -ts "$tmp"/quornel_*.ts >/dev/null 2>&1
+"$lupdate" -silent "${lupdate_args[@]}" -ts "$tmp"/quornel_*.ts >/dev/null 2>&1
 
 python3 - "$tmp" "${COMPLETE_LANGUAGES[*]}" <<'PY'
 import glob, os, re, sys

@@ -25,6 +25,453 @@ Bitte prüfen, ob der Ordnername stimmt.</translation>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>Hostsuche fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>DNS-Abfrage: ungültiger Hostname.</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>Unzulässige Länge für IPString![%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>Muss genau 3 Punkte enthalten! [%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>Die IP-Adresse muss aus 4 Teilen mit je 1..3 Zeichen bestehen. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>Führende Null nicht erlaubt. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>Unzulässige Länge für IPString![%1 (Länge:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>Die IP-Adresse enthält unzulässige Zeichen. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>Jeder Teil muss im Bereich 0..255 liegen  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>DNS-Abfrage: Abfrage kann nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+Datei nicht gefunden! Selbst danach suchen?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>Sicherung der Datei &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>Sicherung &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>Datei &quot;ServerBrowser.vdf&quot; wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>in Ordner wiederherstellen (nur der Ordnername zählt, kein Dateiname)</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>Datei : %1<byte value="xd"/>Fehler-Nr. : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>Fehler im Header... (fehlt oder beschädigt)<byte value="xd"/><byte value="xd"/>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>Datei nicht gepackt</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>vorhandenes Archiv kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>Archiv kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>Eigenschaften des Eintrags können nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>Archiv nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>Eintrag kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>Eintrag mit Warnung gelesen</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>Eintrag außerhalb des Zielordners abgelehnt</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>Links und Spezialdateien werden nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>Archiv zu groß zum Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>Eintrag nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>Eintrag mit Warnung wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>Zielordner ist nicht zugänglich</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>Wiederherstellung kann nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>das Zip-Modul wurde nicht geladen</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>Datei &quot;ServerBrowser.vdf&quot; zur Liste hinzufügen...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>Liste als Datei &quot;ServerBrowser.vdf&quot; exportieren...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>%n Server in die Steam-Favoriten des Kontos %1 schreiben?</numerusform>
+            <numerusform>%n Server in die Steam-Favoriten des Kontos %1 schreiben?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>%1 kann nicht vollständig gelesen werden (%2), daher wurde nichts hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; kann nicht gelesen werden. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>%1 mit %n Server erstellt</numerusform>
+            <numerusform>%1 mit %n Servern erstellt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>%n Server in %1 geschrieben</numerusform>
+            <numerusform>%n Server in %1 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>%n Server aus %1 importiert, %2 schon in der Liste</numerusform>
+            <numerusform>%n Server aus %1 importiert, %2 schon in der Liste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>; abgebrochen bei %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Schreibfehler im Datenstrom</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Datei &quot;%1&quot; kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>der in Zeile %1, Spalte %2 geöffnete Block wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>schließende Klammer ohne offenen Block</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>öffnende Klammer ohne Schlüssel</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>Schlüssel ohne Wert</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>Blöcke tiefer verschachtelt als %1</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>nicht geschlossenes Bedingungs-Tag</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>nicht geschlossenes Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>Die aufbewahrte Liste ist beschädigt (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>Steam läuft und würde &quot;%1&quot; beim Beenden überschreiben: zuerst Steam beenden</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>die Adresse der Web API ist keine URL</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>die Serverliste wird nur über https:// abgerufen (%1 abgelehnt)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>HTTP-Anfrage kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>die Antwort von %1 ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1 hat nicht innerhalb von %2 geantwortet</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>die Serverliste kann nicht von %1 abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 hat die Anfrage an einen anderen Host weitergeleitet (%2), dem wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 leitet die Anfrage im Kreis weiter</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>der Map-Name darf keinen Backslash enthalten</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>der Map-Name darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>das Namensmuster darf keinen Backslash enthalten</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>das Namensmuster darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>der eigene Filter darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>das ist kein Schlüssel für die Steam Web API</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>der Masterserver %1 sendet immer wieder dieselben Server</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>der Masterserver %1 hat nicht geantwortet</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>der Masterserver %1 hat nach %n Server aufgehört zu antworten (Masterserver begrenzen, wie oft sie abgefragt werden: in einer Minute erneut versuchen)</numerusform>
+            <numerusform>der Masterserver %1 hat nach %n Servern aufgehört zu antworten (Masterserver begrenzen, wie oft sie abgefragt werden: in einer Minute erneut versuchen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>der Masterserver &apos;%1&apos; hat nicht die Form HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>der Name des Masterservers %1 ist nicht auflösbar</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>der Masterserver %1 kann nicht abgefragt werden: %2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>die Antwort mit der Serverliste ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>die Antwort mit der Serverliste ist kein JSON (bei Byte %1)</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>das ist kein Schlüssel für die Steam Web API (ein solcher hat 32 Buchstaben und Ziffern)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>die Steam Web API hat den Schlüssel abgelehnt (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>die Steam Web API hat mit HTTP %1 geantwortet</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>das Suchmodul wurde nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>kein Schlüsselbund antwortet: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>kein Schlüsselbund antwortet</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>die Anmeldeinformationsverwaltung hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>ganze Liste löschen...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>mehrere Server auf einmal umbenennen?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>Servername ändern...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>neuer Servername :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>Text zu lang</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>zu viele Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>%1 kann nicht vollständig auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -984,6 +1431,135 @@ Editor für die Liste der Favoriten-Server von CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>Fehler beim Schreiben der INI-Datei!</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>Ordner existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben in %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>nicht gesetzt: Die Schaltfläche „Installationspfade“, die letzte über der Liste, setzt es</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>keine Adresse</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>Hostname nicht auflösbar</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>Adresse 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>Broadcast-Adresse</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>Multicast-Adresse</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>Port 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>Zeitüberschreitung bei der Hostsuche</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>Netzwerk nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>keine Route zum Host</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>Netzwerk ausgefallen</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>Senden nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>kein Pufferplatz zum Senden</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>Senden fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>der %n abgefragte Server hat nicht geantwortet: eher ist das Netzwerk ausgefallen, als dass der Server weg ist</numerusform>
+            <numerusform>keiner der %n abgefragten Server hat geantwortet: eher ist das Netzwerk ausgefallen, als dass alle Server weg sind</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>der %n abgefragte Server außerhalb privater und Loopback-Netze hat nicht geantwortet (Hostnamen zählen dazu): eher ist der Weg ins Internet unterbrochen, als dass der Server weg ist</numerusform>
+            <numerusform>keiner der %n abgefragten Server außerhalb privater und Loopback-Netze hat geantwortet (Hostnamen zählen dazu): eher ist der Weg ins Internet unterbrochen, als dass sie alle weg sind</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>kein Link zum Beitreten zu &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>der Port ist keine Zahl von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>es ist weder eine IPv4-Adresse noch ein Hostname</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>UDP-Socket kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>Abfrage kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>Warten auf Antworten nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; ist keine Spieleranzahl</translation>
     </message>
 </context>
 </TS>

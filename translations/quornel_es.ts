@@ -25,6 +25,453 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>¡error al buscar el host!</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>Consulta DNS: nombre de host no válido.</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>¡Longitud no válida para IPString![%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>¡Debe tener exactamente 3 puntos! [%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>La dirección IP debe tener 4 partes de 1 a 3 dígitos. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>No se permiten ceros a la izquierda. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>¡Longitud no válida para IPString![%1 (Longitud:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>La dirección IP contiene caracteres no válidos. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>Cada parte debe estar entre 0 y 255  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>Consulta DNS: no se puede iniciar la consulta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+¡No se encontró el archivo! ¿Quieres buscarlo tú mismo?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>copia de seguridad del archivo &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>copia de seguridad &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>restaurar el archivo &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>restaurar en la carpeta (solo hace falta el nombre de la carpeta, no el de un archivo)</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>Archivo : %1<byte value="xd"/>Error n.º : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>Error en la cabecera... (falta o está dañada)<byte value="xd"/><byte value="xd"/>¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>archivo no comprimido</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>no se puede leer el archivo zip existente</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>no se puede abrir el archivo zip</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>no se pueden establecer las propiedades del elemento</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>no se escribió el archivo zip</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>no se puede leer el elemento</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>elemento leído con una advertencia</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>elemento fuera de la carpeta de destino: rechazado</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>los enlaces y los archivos especiales no se restauran</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>archivo zip demasiado grande para restaurar</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>elemento no restaurado</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>elemento restaurado con una advertencia</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>no se puede entrar en la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>no se puede completar la restauración</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>el módulo zip no se cargó</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>añadir archivo &quot;ServerBrowser.vdf&quot; a la lista...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>exportar lista como archivo &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>¿Escribir %n servidor en los favoritos de Steam de la cuenta %1?</numerusform>
+            <numerusform>¿Escribir %n servidores en los favoritos de Steam de la cuenta %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>no se puede leer %1 entero (%2), así que no se escribió nada en él</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>No se puede leer &quot;%1&quot;. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>%1 creado con %n servidor</numerusform>
+            <numerusform>%1 creado con %n servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>%n servidor escrito en %1</numerusform>
+            <numerusform>%n servidores escritos en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>%n servidor importado de %1, %2 ya en la lista</numerusform>
+            <numerusform>%n servidores importados de %1, %2 ya en la lista</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>; detenido en %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error al escribir los datos</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>el bloque abierto en la línea %1, columna %2 no está cerrado</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>llave de cierre sin bloque abierto</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>llave de apertura sin clave</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>clave sin valor</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>bloques anidados en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>etiqueta de condición sin cerrar</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>comillas sin cerrar</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>La lista guardada está dañada (línea %1)</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>Steam está abierto y sobrescribiría &quot;%1&quot; al cerrarse: cierra Steam primero</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>la dirección de la Web API no es una URL</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>solo se usa https:// para descargar la lista de servidores (%1 rechazado)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>no se puede iniciar una petición HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>la respuesta de %1 supera los %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1 no respondió en %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>no se puede descargar la lista de servidores de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 redirigió la petición a otro host (%2); esas redirecciones no se siguen</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 redirige la petición en círculos</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>el nombre del mapa no puede contener una barra invertida</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>el nombre del mapa no puede contener el carácter NUL</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>el patrón de nombre no puede contener una barra invertida</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>el patrón de nombre no puede contener el carácter NUL</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>el filtro bruto no puede contener el carácter NUL</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>eso no es una clave de la Steam Web API</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>el servidor maestro %1 envía los mismos servidores una y otra vez</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>el servidor maestro %1 no respondió</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>el servidor maestro %1 dejó de responder tras %n servidor (los servidores maestros limitan la frecuencia de las consultas: vuelve a intentarlo dentro de un minuto)</numerusform>
+            <numerusform>el servidor maestro %1 dejó de responder tras %n servidores (los servidores maestros limitan la frecuencia de las consultas: vuelve a intentarlo dentro de un minuto)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>el servidor maestro &apos;%1&apos; no tiene el formato HOST:PUERTO</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>no se encontró el nombre del servidor maestro %1</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>no se puede consultar el servidor maestro %1: %2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>la respuesta de la lista de servidores no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>la respuesta de la lista de servidores no es JSON (en el byte %1)</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>eso no es una clave de la Steam Web API (tiene 32 letras y dígitos)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>la Steam Web API rechazó la clave (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>la Steam Web API respondió HTTP %1</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>el módulo de búsqueda no se cargó: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>ningún llavero responde: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>ningún llavero responde</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>el Administrador de credenciales lo rechazó: %1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>¿Seguro?</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>borrando toda la lista...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>¿Editar varios a la vez?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>cambiando el nombre del servidor...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>nuevo nombre del servidor :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>texto demasiado largo</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>demasiadas filas</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>no se puede volcar %1 al disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -984,6 +1431,135 @@ editor de la lista de servidores favoritos de CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>idioma</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>¿Quieres salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>¡error al escribir el archivo ini!</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>¡la carpeta no existe!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>sin definir: lo define el botón &quot;rutas predefinidas&quot;, el último sobre la lista</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>no es una dirección</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>nombre de host no encontrado</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>dirección 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>dirección de broadcast</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>dirección multicast</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>puerto 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 no es compatible</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>se agotó el tiempo al buscar el host</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>red inaccesible</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>no hay ruta al host</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>la red está caída</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>envío no permitido</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>sin espacio en el búfer de envío</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>error al enviar</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>no respondió ningún servidor (%n consultado): lo más probable es que la red esté caída, no que hayan desaparecido todos los servidores</numerusform>
+            <numerusform>no respondió ningún servidor (%n consultados): lo más probable es que la red esté caída, no que hayan desaparecido todos los servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>no respondió ningún servidor fuera de las redes privadas y de loopback (%n consultado, contando los nombres de host): lo más probable es que la conexión a internet esté caída, no que hayan desaparecido todos</numerusform>
+            <numerusform>no respondió ningún servidor fuera de las redes privadas y de loopback (%n consultados, contando los nombres de host): lo más probable es que la conexión a internet esté caída, no que hayan desaparecido todos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>no hay enlace para unirse a &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>el puerto no es un número del 1 al 65535</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>no es una dirección IPv4 ni un nombre de host</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>no se puede abrir un socket UDP: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>no se puede iniciar la consulta: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>no se pueden esperar las respuestas: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; no es un número de jugadores</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,458 @@ Sprawdź, czy nazwa folderu jest poprawna.</translation>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>wyszukiwanie hosta nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>Zapytanie DNS: nieprawidłowa nazwa hosta.</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>Niedozwolona długość IPString![%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>Musi zawierać dokładnie 3 kropki! [%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>Adres IP musi mieć 4 części o długości 1..3. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>Zero na początku jest niedozwolone. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>Niedozwolona długość IPString![%1 (Długość:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>Adres IP zawiera niedozwolone znaki. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>Każda część musi mieścić się w zakresie 0..255  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>Zapytanie DNS: nie można rozpocząć wyszukiwania: %1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+nie znaleziono pliku! chcesz go wskazać samodzielnie?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>kopia zapasowa pliku &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>kopia zapasowa &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>przywróć plik &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>przywróć do folderu (wystarczy nazwa folderu, nie pliku)</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>Plik : %1<byte value="xd"/>Błąd nr : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>Błąd nagłówka... (brak lub uszkodzony)<byte value="xd"/><byte value="xd"/>Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>plik nie został spakowany</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>nie można odczytać istniejącego archiwum</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>nie można otworzyć archiwum</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>nie można ustawić właściwości wpisu</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>archiwum nie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>nie można odczytać wpisu</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>wpis odczytany z ostrzeżeniem</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>odrzucono wpis spoza folderu docelowego</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>dowiązania i pliki specjalne nie są przywracane</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>archiwum jest za duże, by je przywrócić</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>wpis nie został przywrócony</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>wpis przywrócony z ostrzeżeniem</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>nie można wejść do folderu docelowego</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>nie można dokończyć przywracania</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>moduł zip nie został wczytany</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>dodaj plik &quot;ServerBrowser.vdf&quot; do listy...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>eksportuj listę do pliku &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>zapisać %n serwer do ulubionych Steam konta %1?</numerusform>
+            <numerusform>zapisać %n serwery do ulubionych Steam konta %1?</numerusform>
+            <numerusform>zapisać %n serwerów do ulubionych Steam konta %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>nie można odczytać całego pliku %1 (%2), więc nic do niego nie zapisano</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać &quot;%1&quot;. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>utworzono %1 z %n serwerem</numerusform>
+            <numerusform>utworzono %1 z %n serwerami</numerusform>
+            <numerusform>utworzono %1 z %n serwerami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>zapisano %n serwer do %1</numerusform>
+            <numerusform>zapisano %n serwery do %1</numerusform>
+            <numerusform>zapisano %n serwerów do %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>zaimportowano %n serwer z %1, już na liście: %2</numerusform>
+            <numerusform>zaimportowano %n serwery z %1, już na liście: %2</numerusform>
+            <numerusform>zaimportowano %n serwerów z %1, już na liście: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>; przerwano: %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Błąd zapisu strumienia</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Nie można utworzyć pliku &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>blok otwarty w wierszu %1, kolumnie %2 nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>nawias zamykający bez otwartego bloku</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>nawias otwierający bez klucza</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>klucz bez wartości</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>bloki zagnieżdżone głębiej niż %1</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>niezamknięty znacznik warunku</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>niezamknięty cudzysłów</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>Zachowana lista jest uszkodzona (wiersz %1)</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>Steam jest uruchomiony i przy zamknięciu nadpisze &quot;%1&quot;: najpierw zamknij Steam</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>adres Web API nie jest adresem URL</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>lista serwerów jest pobierana tylko przez https:// (odrzucono %1)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>nie można rozpocząć żądania HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>odpowiedź z %1 jest dłuższa niż %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1 nie odpowiedział w ciągu %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>nie można pobrać listy serwerów z %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 przekierował żądanie do innego hosta (%2), a takie przekierowania są pomijane</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 przekierowuje żądanie w kółko</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>nazwa mapy nie może zawierać ukośnika odwrotnego</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>nazwa mapy nie może zawierać znaku NUL</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>wzorzec nazwy nie może zawierać ukośnika odwrotnego</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>wzorzec nazwy nie może zawierać znaku NUL</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>własny filtr nie może zawierać znaku NUL</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>to nie jest klucz Steam Web API</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>serwer master %1 wciąż wysyła te same serwery</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>serwer master %1 nie odpowiedział</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>serwer master %1 przestał odpowiadać po %n serwerze (serwery master ograniczają liczbę zapytań: spróbuj ponownie za minutę)</numerusform>
+            <numerusform>serwer master %1 przestał odpowiadać po %n serwerach (serwery master ograniczają liczbę zapytań: spróbuj ponownie za minutę)</numerusform>
+            <numerusform>serwer master %1 przestał odpowiadać po %n serwerach (serwery master ograniczają liczbę zapytań: spróbuj ponownie za minutę)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>serwer master &apos;%1&apos; nie jest w postaci HOST:PORT</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>nieznana nazwa serwera master %1</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>nie można odpytać serwera master %1: %2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>odpowiedź z listą serwerów nie jest obiektem JSON</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>odpowiedź z listą serwerów nie jest w formacie JSON (bajt %1)</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>to nie jest klucz Steam Web API (taki klucz ma 32 litery i cyfry)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>Steam Web API odrzuciło klucz (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>Steam Web API odpowiedziało HTTP %1</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>moduł wyszukiwania nie został wczytany: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>baza kluczy systemu nie odpowiada: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>baza kluczy systemu nie odpowiada</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>Menedżer poświadczeń odmówił: %1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>czy na pewno?</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>usuwanie całej listy...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>zmienić nazwę kilku serwerów naraz?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Potwierdź</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>zmiana nazwy serwera...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>nowa nazwa serwera :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>tekst jest za długi</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>za dużo wierszy</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>nie można utworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>nie można zapisać %1 na dysku: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>nie można zastąpić %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -996,6 +1448,137 @@ edytor listy ulubionych serwerów CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>język</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>Czy mimo to chcesz wyjść?</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>błąd zapisu pliku ini!</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>folder nie istnieje!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>nie ustawiono: ustawia to przycisk „ścieżki instalacji”, ostatni nad listą</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>nieprawidłowy adres</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>nieznana nazwa hosta</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>adres 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>adres rozgłoszeniowy</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>adres multicast</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>port 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 nie jest obsługiwane</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>przekroczono czas wyszukiwania hosta</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>sieć jest nieosiągalna</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>brak trasy do hosta</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>sieć nie działa</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>wysyłanie niedozwolone</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>brak miejsca w buforze wysyłania</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>wysyłanie nie powiodło się</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>nie odpowiedział %n odpytany serwer: prędzej nie działa sieć, niż zniknął serwer</numerusform>
+            <numerusform>nie odpowiedział żaden z %n odpytanych serwerów: prędzej nie działa sieć, niż zniknęły wszystkie serwery</numerusform>
+            <numerusform>nie odpowiedział żaden z %n odpytanych serwerów: prędzej nie działa sieć, niż zniknęły wszystkie serwery</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>nie odpowiedział %n odpytany serwer spoza sieci prywatnych i loopback (nazwy hostów też się liczą): prędzej nie działa połączenie z internetem, niż zniknął ten serwer</numerusform>
+            <numerusform>nie odpowiedział żaden z %n odpytanych serwerów spoza sieci prywatnych i loopback (nazwy hostów też się liczą): prędzej nie działa połączenie z internetem, niż zniknęły wszystkie te serwery</numerusform>
+            <numerusform>nie odpowiedział żaden z %n odpytanych serwerów spoza sieci prywatnych i loopback (nazwy hostów też się liczą): prędzej nie działa połączenie z internetem, niż zniknęły wszystkie te serwery</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>brak linku do dołączenia do &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>port nie jest liczbą od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>to nie jest adres IPv4 ani nazwa hosta</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>nie można otworzyć gniazda UDP: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>nie można rozpocząć odpytywania: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>nie można czekać na odpowiedzi: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; nie jest liczbą graczy</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,453 @@ Verifique se o nome da pasta está correto.</translation>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>falha ao buscar o host!</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>Consulta DNS: nome de host inválido.</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>Tamanho inválido para IPString![%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>Deve ter exatamente 3 pontos! [%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>O endereço IP deve ter 4 partes de 1 a 3 dígitos. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>Zero à esquerda não é permitido. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>Tamanho inválido para IPString![%1 (Tamanho:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>O endereço IP contém caracteres inválidos. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>Cada parte deve estar entre 0 e 255  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>Consulta DNS: não foi possível iniciar a consulta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+Arquivo não encontrado! Quer procurá-lo você mesmo?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>fazer backup do arquivo &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>backup &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>restaurar o arquivo &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>restaurar na pasta (basta o nome da pasta, não o de um arquivo)</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>Arquivo : %1<byte value="xd"/>Erro nº : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>Erro no cabeçalho... (ausente ou corrompido)<byte value="xd"/><byte value="xd"/>Continuar?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>arquivo não compactado</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>não foi possível ler o arquivo zip existente</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>não foi possível abrir o arquivo zip</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>não foi possível definir as propriedades do item</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>o arquivo zip não foi gravado</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>não foi possível ler o item</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>item lido com um aviso</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>item fora da pasta de destino: recusado</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>links e arquivos especiais não são restaurados</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>arquivo zip grande demais para restaurar</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>item não restaurado</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>item restaurado com um aviso</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>não foi possível entrar na pasta de destino</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>não foi possível concluir a restauração</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>o módulo zip não foi carregado</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>adicionar arquivo &quot;ServerBrowser.vdf&quot; à lista...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>exportar lista como arquivo &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>Gravar %n servidor nos favoritos do Steam da conta %1?</numerusform>
+            <numerusform>Gravar %n servidores nos favoritos do Steam da conta %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>não foi possível ler %1 por inteiro (%2), então nada foi gravado nele</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>Não foi possível ler &quot;%1&quot;. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>%1 criado com %n servidor</numerusform>
+            <numerusform>%1 criado com %n servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>%n servidor gravado em %1</numerusform>
+            <numerusform>%n servidores gravados em %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>%n servidor importado de %1, %2 já na lista</numerusform>
+            <numerusform>%n servidores importados de %1, %2 já na lista</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>; interrompido em %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Erro ao gravar os dados</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>o bloco aberto na linha %1, coluna %2 não foi fechado</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>fecha-chaves sem bloco aberto</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>abre-chaves sem nome de chave</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>chave sem valor</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>blocos aninhados em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>tag de condição não fechada</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>aspas não fechadas</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>A lista guardada está danificada (linha %1)</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>O Steam está aberto e sobrescreveria &quot;%1&quot; ao ser fechado: feche o Steam primeiro</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>o endereço da Web API não é uma URL</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>só https:// é usado para baixar a lista de servidores (%1 recusado)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>não foi possível iniciar uma requisição HTTP</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>a resposta de %1 passa de %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1 não respondeu em %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>não foi possível baixar a lista de servidores de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 redirecionou a requisição para outro host (%2); redirecionamentos assim não são seguidos</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 redireciona a requisição em círculos</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>o nome do mapa não pode ter barra invertida</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>o nome do mapa não pode ter o caractere NUL</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>o padrão de nome não pode ter barra invertida</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>o padrão de nome não pode ter o caractere NUL</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>o filtro bruto não pode ter o caractere NUL</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>isso não é uma chave da Steam Web API</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>o servidor mestre %1 envia os mesmos servidores sem parar</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>o servidor mestre %1 não respondeu</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>o servidor mestre %1 parou de responder após %n servidor (os servidores mestres limitam a frequência das consultas: tente de novo daqui a um minuto)</numerusform>
+            <numerusform>o servidor mestre %1 parou de responder após %n servidores (os servidores mestres limitam a frequência das consultas: tente de novo daqui a um minuto)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>o servidor mestre &apos;%1&apos; não está no formato HOST:PORTA</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>o nome do servidor mestre %1 não foi encontrado</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>o servidor mestre %1 não pode ser consultado: %2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>a resposta da lista de servidores não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>a resposta da lista de servidores não é JSON (no byte %1)</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>isso não é uma chave da Steam Web API (ela tem 32 letras e dígitos)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>a Steam Web API recusou a chave (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>a Steam Web API respondeu HTTP %1</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>o módulo de busca não foi carregado: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>nenhum chaveiro responde: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>nenhum chaveiro responde</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>o Gerenciador de Credenciais recusou: %1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>Tem certeza?</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>apagando a lista inteira...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>Editar vários de uma vez?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>renomeando servidor...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>novo nome do servidor :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>texto longo demais</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>linhas demais</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>não foi possível criar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>não foi possível salvar %1 no disco: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>não foi possível substituir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -984,6 +1431,135 @@ editor da lista de servidores favoritos do CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>idioma</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>Deseja sair mesmo assim?</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>erro ao gravar o arquivo ini!</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>a pasta não existe!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não foi possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>não definido: o botão &quot;caminhos predefinidos&quot;, o último acima da lista, define isso</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>não é um endereço</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>nome de host não encontrado</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>endereço 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>endereço de broadcast</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>endereço multicast</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>porta 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 não é suportado</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>tempo esgotado ao buscar o host</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>rede inacessível</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>sem rota para o host</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>rede fora do ar</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>envio não permitido</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>sem espaço no buffer de envio</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>falha no envio</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>nenhum servidor respondeu (%n consultado): o mais provável é que a rede esteja fora do ar, e não que todos os servidores tenham sumido</numerusform>
+            <numerusform>nenhum servidor respondeu (%n consultados): o mais provável é que a rede esteja fora do ar, e não que todos os servidores tenham sumido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>nenhum servidor fora das redes privadas e de loopback respondeu (%n consultado, contando nomes de host): o mais provável é que a conexão com a internet esteja fora do ar, e não que todos tenham sumido</numerusform>
+            <numerusform>nenhum servidor fora das redes privadas e de loopback respondeu (%n consultados, contando nomes de host): o mais provável é que a conexão com a internet esteja fora do ar, e não que todos tenham sumido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>não há link para entrar em &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>a porta não é um número de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>não é um endereço IPv4 nem um nome de host</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>não foi possível abrir um socket UDP: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>não foi possível iniciar a consulta: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>não foi possível aguardar as respostas: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; não é um número de jogadores</translation>
     </message>
 </context>
 </TS>

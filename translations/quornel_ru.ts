@@ -25,6 +25,458 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>поиск хоста не удался!</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>DNS-запрос: недопустимое имя хоста.</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>Недопустимая длина IPString![%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>Должно быть ровно 3 точки! [%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>IP-адрес должен состоять из 4 частей длиной 1..3. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>Ведущий ноль не допускается. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>Недопустимая длина IPString![%1 (длина:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>IP-адрес содержит недопустимые символы. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>Части адреса должны быть в диапазоне 0..255  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>DNS-запрос: не удалось начать поиск: %1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+файл не найден! указать его вручную?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>резервная копия файла &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>резервная копия &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>восстановить файл &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>восстановить в папку (нужно указать только папку, а не файл)</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>Файл : %1<byte value="xd"/>Код ошибки : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>Ошибка заголовка... (отсутствует или повреждён)<byte value="xd"/><byte value="xd"/>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>файл не упакован</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>не удалось прочитать существующий архив</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>не удалось открыть архив</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>не удалось задать свойства элемента архива</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>архив не записан</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>не удалось прочитать элемент архива</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>элемент архива прочитан с предупреждением</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>элемент вне целевой папки отклонён</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>ссылки и специальные файлы не восстанавливаются</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>архив слишком велик для восстановления</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>элемент не восстановлен</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>элемент восстановлен с предупреждением</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>не удалось открыть целевую папку</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>не удалось завершить восстановление</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>модуль zip не загрузился</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>добавить файл &quot;ServerBrowser.vdf&quot; в список...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>экспортировать список в файл &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>записать %n сервер в избранное Steam аккаунта %1?</numerusform>
+            <numerusform>записать %n сервера в избранное Steam аккаунта %1?</numerusform>
+            <numerusform>записать %n серверов в избранное Steam аккаунта %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>%1 не удалось прочитать целиком (%2), поэтому в него ничего не записано</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>Не удалось прочитать &quot;%1&quot;. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>создан %1: записан %n сервер</numerusform>
+            <numerusform>создан %1: записано %n сервера</numerusform>
+            <numerusform>создан %1: записано %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>записан %n сервер в %1</numerusform>
+            <numerusform>записано %n сервера в %1</numerusform>
+            <numerusform>записано %n серверов в %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>импортирован %n сервер из %1, %2 уже были в списке</numerusform>
+            <numerusform>импортировано %n сервера из %1, %2 уже были в списке</numerusform>
+            <numerusform>импортировано %n серверов из %1, %2 уже были в списке</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>; чтение прервано: %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Ошибка записи в файл</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удалось создать файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>блок, открытый в строке %1, столбце %2, не закрыт</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>закрывающая скобка без открытого блока</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>открывающая скобка без ключа</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>ключ без значения</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>вложенность блоков больше %1</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>незакрытый тег условия</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>незакрытая кавычка</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>Сохранённый список повреждён (строка %1)</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>Steam запущен и при выходе перезапишет &quot;%1&quot;: сначала закройте Steam</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>адрес Web API — не URL</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>список серверов загружается только по https:// (%1 отклонён)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>не удалось начать HTTP-запрос</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>ответ от %1 больше %2 МБ</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1 не ответил за %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>не удалось получить список серверов с %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 перенаправил запрос на другой хост (%2); такие перенаправления не выполняются</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 перенаправляет запрос по кругу</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>название карты не может содержать обратный слеш</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>название карты не может содержать символ NUL</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>шаблон имени не может содержать обратный слеш</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>шаблон имени не может содержать символ NUL</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>фильтр Valve не может содержать символ NUL</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>это не ключ Steam Web API</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>мастер-сервер %1 снова и снова присылает одни и те же серверы</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>мастер-сервер %1 не ответил</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>мастер-сервер %1 перестал отвечать, прислав %n сервер (мастер-серверы ограничивают частоту запросов: повторите через минуту)</numerusform>
+            <numerusform>мастер-сервер %1 перестал отвечать, прислав %n сервера (мастер-серверы ограничивают частоту запросов: повторите через минуту)</numerusform>
+            <numerusform>мастер-сервер %1 перестал отвечать, прислав %n серверов (мастер-серверы ограничивают частоту запросов: повторите через минуту)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>мастер-сервер &apos;%1&apos; указан не в виде ХОСТ:ПОРТ</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>имя мастер-сервера %1 не найдено</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>мастер-сервер %1 нельзя опросить: %2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>ответ со списком серверов — не объект JSON</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>ответ со списком серверов — не JSON (байт %1)</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>это не ключ Steam Web API (он состоит из 32 букв и цифр)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>Steam Web API отклонил ключ (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>Steam Web API ответил: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>модуль поиска не загрузился: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>хранилище ключей не отвечает: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>хранилище ключей не отвечает</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>Диспетчер учётных данных отказал: %1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>вы уверены?</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>очистка всего списка...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>переименовать сразу несколько серверов?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>переименование сервера...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>новое имя сервера :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>слишком длинный текст</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>слишком много строк</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>не удалось создать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>не удалось сбросить %1 на диск: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>не удалось заменить %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -996,6 +1448,137 @@ favourite servers list editor for CS</source>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>язык</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>Всё равно выйти?</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>ошибка записи ini-файла!</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>папки не существует!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не удалось записать в %1</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>не задано: задаётся кнопкой «пути установки» — последней над списком</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>не адрес</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>имя хоста не найдено</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>адрес 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>широковещательный адрес</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>групповой адрес</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>порт 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 не поддерживается</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>время поиска хоста истекло</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>сеть недоступна</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>нет маршрута к хосту</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>сеть не работает</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>отправка запрещена</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>нет места в буфере отправки</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>отправка не удалась</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>ни один из %n опрошенного сервера не ответил: скорее не работает сеть, чем пропали сразу все серверы</numerusform>
+            <numerusform>ни один из %n опрошенных серверов не ответил: скорее не работает сеть, чем пропали сразу все серверы</numerusform>
+            <numerusform>ни один из %n опрошенных серверов не ответил: скорее не работает сеть, чем пропали сразу все серверы</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>ни один из %n опрошенного сервера вне локальных и loopback-сетей не ответил (заданные именем хоста тоже считаются): скорее нет выхода в интернет, чем пропали сразу все эти серверы</numerusform>
+            <numerusform>ни один из %n опрошенных серверов вне локальных и loopback-сетей не ответил (заданные именем хоста тоже считаются): скорее нет выхода в интернет, чем пропали сразу все эти серверы</numerusform>
+            <numerusform>ни один из %n опрошенных серверов вне локальных и loopback-сетей не ответил (заданные именем хоста тоже считаются): скорее нет выхода в интернет, чем пропали сразу все эти серверы</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>нельзя создать ссылку для подключения к &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>порт — не число от 1 до 65535</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>это не адрес IPv4 и не имя хоста</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>не удалось открыть UDP-сокет: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>не удалось начать опрос: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>ошибка ожидания ответов: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; — не число игроков</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,448 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>ad çözümleme başarısız!</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>DNS sorgusu: geçersiz alan adı.</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>IPString uzunluğu geçersiz![%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>Tam olarak 3 nokta içermeli! [%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>IP adresi, 1..3 haneli 4 parçadan oluşmalı. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>Başta sıfır olamaz. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>IPString uzunluğu geçersiz![%1 (Uzunluk:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>IP adresi geçersiz karakterler içeriyor. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>Her parça 0..255 aralığında olmalı  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>DNS sorgusu: sorgu başlatılamıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+dosya bulunamadı! kendiniz aramak ister misiniz?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>&quot;ServerBrowser.vdf&quot; dosyasını yedekle...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>yedekle &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>&quot;ServerBrowser.vdf&quot; dosyasını geri yükle...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>geri yüklenecek klasör (dosya değil, yalnızca klasör adı gerekir)</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>Dosya : %1<byte value="xd"/>Hata# : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>Başlık hatası... (eksik veya bozuk)<byte value="xd"/><byte value="xd"/>Devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>dosya arşive eklenmedi</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>mevcut arşiv okunamıyor</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>arşiv açılamıyor</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>arşivdeki öğenin özellikleri ayarlanamıyor</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>arşiv yazılmadı</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>arşivdeki öğe okunamıyor</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>arşivdeki öğe bir uyarıyla okundu</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>hedef klasörün dışına çıkan öğe reddedildi</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>bağlantılar ve özel dosyalar geri yüklenmez</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>arşiv geri yüklenemeyecek kadar büyük</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>öğe geri yüklenmedi</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>öğe bir uyarıyla geri yüklendi</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>hedef klasöre girilemiyor</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>geri yükleme tamamlanamıyor</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>zip modülü yüklenemedi</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>&quot;ServerBrowser.vdf&quot; dosyasını listeye ekle...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>listeyi &quot;ServerBrowser.vdf&quot; dosyası olarak dışa aktar...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>%n sunucu, %1 hesabının Steam favorilerine yazılsın mı?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>%1 tamamen okunamıyor (%2), bu yüzden dosyaya hiçbir şey yazılmadı</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; okunamıyor. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>%1 oluşturuldu: %n sunucu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>%1 dosyasına %n sunucu yazıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>%1 dosyasından %n sunucu listeye eklendi, %2 zaten listedeydi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>; şurada durdu: %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Akışa yazma hatası</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>satır %1, sütun %2: %3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>satır %1, sütun %2 konumunda açılan blok kapatılmamış</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>açık bir blok olmadan kapanan süslü parantez</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>anahtarı olmayan açılış süslü parantezi</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>değeri olmayan anahtar</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>bloklar %1 düzeyden daha derin iç içe geçmiş</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>kapatılmamış koşul etiketi</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>kapatılmamış tırnak</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>Saklanan liste bozuk (satır %1)</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>Steam çalışıyor ve kapanırken &quot;%1&quot; dosyasının üzerine yazar: önce Steam&apos;den çıkın</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>%1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>Web API adresi bir URL değil</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>sunucu listesi yalnızca https:// ile alınır (%1 reddedildi)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>HTTP isteği başlatılamıyor</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>%1 yanıtı %2 MiB sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1, %2 içinde yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>sunucu listesi %1 adresinden alınamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 isteği başka bir adrese (%2) yönlendirdi; bu yönlendirme izlenmez</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 isteği döngü içinde yönlendiriyor</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>harita adı ters eğik çizgi içeremez</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>harita adı NUL karakteri içeremez</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>ad deseni ters eğik çizgi içeremez</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>ad deseni NUL karakteri içeremez</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>ham filtre NUL karakteri içeremez</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>bu bir Steam Web API anahtarı değil</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>%1 ana sunucusu aynı sunucuları tekrar tekrar gönderiyor</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>%1 ana sunucusu yanıt vermedi</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>%1 ana sunucusu %n sunucudan sonra yanıt vermeyi kesti (ana sunucular ne sıklıkla sorgulanabileceklerini sınırlar: bir dakika sonra yeniden deneyin)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>&apos;%1&apos; ana sunucusu ADRES:PORT biçiminde değil</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>%1 ana sunucusunun adı çözümlenemiyor</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>%1 ana sunucusu sorgulanamıyor: %2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>sunucu listesinin yanıtı bir JSON nesnesi değil</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>sunucu listesinin yanıtı JSON değil (%1. baytta)</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>bu bir Steam Web API anahtarı değil (anahtar 32 harf ve rakamdan oluşur)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>Steam Web API anahtarı reddetti (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>Steam Web API HTTP %1 yanıtı verdi</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>arama modülü yüklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>anahtar deposu yanıt vermiyor: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>anahtar deposu yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>Kimlik Bilgileri Yöneticisi reddetti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>emin misiniz?</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>tüm liste siliniyor...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>seçili satırların hepsi düzenlensin mi?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>sunucu adı değiştiriliyor...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>yeni sunucu adı :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>metin çok uzun</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>çok fazla satır</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>%1 diske yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 değiştirilemiyor: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -972,6 +1414,133 @@ CS için favori sunucu listesi düzenleyicisi</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>dil</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>Yine de çıkmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>ini dosyası yazma hatası!</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>klasör mevcut değil!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 konumuna yazılamıyor</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>ayarlanmadı: listenin üstündeki son düğme olan &quot;kurulum yolları&quot; ile ayarlanır</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>adres değil</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>alan adı çözümlenemiyor</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>0.0.0.0 adresi</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>yayın adresi</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>çoklu yayın adresi</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>port 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>ad çözümleme zaman aşımı</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>ağa ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>hedefe yol yok</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>ağ bağlantısı yok</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>gönderime izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>gönderim arabelleği dolu</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>gönderim başarısız</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>sorgulanan %n sunucunun hiçbiri yanıt vermedi: sorun büyük olasılıkla sunucularda değil, ağ bağlantınızda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>yerel ağ ve loopback dışında sorgulanan %n sunucunun hiçbiri yanıt vermedi (alan adları da bunlara dahil): sorun büyük olasılıkla sunucularda değil, internet bağlantınızda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; sunucusuna katılma bağlantısı oluşturulamıyor: %2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>portu 1 ile 65535 arasında bir sayı değil</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>bir IPv4 adresi veya alan adı değil</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>UDP soketi açılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>sorgu başlatılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>yanıtlar beklenemiyor: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; geçerli bir oyuncu sayısı değil</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,458 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>пошук хоста не вдався!</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>DNS-запит: неприпустиме ім&apos;я хоста.</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>Неприпустима довжина IPString![%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>Має бути рівно 3 крапки! [%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>IP-адреса має складатися з 4 частин довжиною 1..3. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>Нуль на початку не допускається. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>Неприпустима довжина IPString![%1 (довжина:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>IP-адреса містить неприпустимі символи. IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>Частини адреси мають бути в діапазоні 0..255  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>DNS-запит: не вдалося почати пошук: %1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+файл не знайдено! вказати його вручну?
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>резервна копія файлу &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>резервна копія &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>відновити файл &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>відновити в папку (потрібно вказати лише папку, а не файл)</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>Файл : %1<byte value="xd"/>Код помилки : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>Помилка заголовка... (відсутній або пошкоджений)<byte value="xd"/><byte value="xd"/>Продовжити?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Інформація</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>файл не запаковано</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>не вдалося прочитати наявний архів</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>не вдалося відкрити архів</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>не вдалося задати властивості елемента архіву</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>архів не записано</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>не вдалося прочитати елемент архіву</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>елемент архіву прочитано з попередженням</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>елемент поза цільовою папкою відхилено</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>посилання та спеціальні файли не відновлюються</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>архів завеликий для відновлення</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>елемент не відновлено</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>елемент відновлено з попередженням</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>не вдалося відкрити цільову папку</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>не вдалося завершити відновлення</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>модуль zip не завантажився</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>додати файл &quot;ServerBrowser.vdf&quot; до списку...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>експортувати список у файл &quot;ServerBrowser.vdf&quot;...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>записати %n сервер до обраного Steam акаунта %1?</numerusform>
+            <numerusform>записати %n сервери до обраного Steam акаунта %1?</numerusform>
+            <numerusform>записати %n серверів до обраного Steam акаунта %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Підтвердження</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>%1 не вдалося прочитати повністю (%2), тому в нього нічого не записано</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>Не вдалося прочитати &quot;%1&quot;. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>створено %1: записано %n сервер</numerusform>
+            <numerusform>створено %1: записано %n сервери</numerusform>
+            <numerusform>створено %1: записано %n серверів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>записано %n сервер у %1</numerusform>
+            <numerusform>записано %n сервери у %1</numerusform>
+            <numerusform>записано %n серверів у %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>імпортовано %n сервер з %1, %2 вже були в списку</numerusform>
+            <numerusform>імпортовано %n сервери з %1, %2 вже були в списку</numerusform>
+            <numerusform>імпортовано %n серверів з %1, %2 вже були в списку</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>; читання перервано: %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Помилка запису у файл</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не вдалося створити файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>рядок %1, стовпець %2: %3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>блок, відкритий у рядку %1, стовпці %2, не закрито</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>закривна дужка без відкритого блоку</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>відкривна дужка без ключа</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>ключ без значення</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>вкладеність блоків більша за %1</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>незакритий тег умови</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>незакрита лапка</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>Збережений список пошкоджено (рядок %1)</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>Steam запущено, і під час виходу він перезапише &quot;%1&quot;: спершу закрийте Steam</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>не вдалося прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>адреса Web API — не URL</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>список серверів завантажується лише через https:// (%1 відхилено)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>не вдалося почати HTTP-запит</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>відповідь від %1 більша за %2 МБ</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1 не відповів за %2</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>не вдалося отримати список серверів з %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 переспрямував запит на інший хост (%2); такі переспрямування не виконуються</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 переспрямовує запит по колу</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>назва мапи не може містити зворотний слеш</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>назва мапи не може містити символ NUL</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>шаблон назви не може містити зворотний слеш</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>шаблон назви не може містити символ NUL</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>фільтр Valve не може містити символ NUL</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>це не ключ Steam Web API</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>майстер-сервер %1 знову й знову надсилає ті самі сервери</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>майстер-сервер %1 не відповів</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>майстер-сервер %1 перестав відповідати, надіславши %n сервер (майстер-сервери обмежують частоту запитів: спробуйте ще раз за хвилину)</numerusform>
+            <numerusform>майстер-сервер %1 перестав відповідати, надіславши %n сервери (майстер-сервери обмежують частоту запитів: спробуйте ще раз за хвилину)</numerusform>
+            <numerusform>майстер-сервер %1 перестав відповідати, надіславши %n серверів (майстер-сервери обмежують частоту запитів: спробуйте ще раз за хвилину)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>майстер-сервер &apos;%1&apos; вказано не у вигляді ХОСТ:ПОРТ</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>ім&apos;я майстер-сервера %1 не знайдено</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>майстер-сервер %1 неможливо опитати: %2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>відповідь зі списком серверів — не об&apos;єкт JSON</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>відповідь зі списком серверів — не JSON (байт %1)</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>це не ключ Steam Web API (він складається з 32 літер і цифр)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>Steam Web API відхилив ключ (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>Steam Web API відповів: HTTP %1</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>модуль пошуку не завантажився: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>сховище ключів не відповідає: %1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>сховище ключів не відповідає</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>Диспетчер облікових даних відмовив: %1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>ви впевнені?</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>очищення всього списку...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>перейменувати одразу кілька серверів?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Підтвердження</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>перейменування сервера...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>нова назва сервера :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>задовгий текст</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>забагато рядків</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>не вдалося створити %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>не вдалося скинути %1 на диск: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>не вдалося замінити %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не вдалося записати %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -996,6 +1448,137 @@ favourite servers list editor for CS</source>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>мова</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>Усе одно вийти?</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>помилка запису ini-файлу!</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>папки не існує!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Не вдалося записати в %1</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>не задано: задається кнопкою «шляхи встановлення» — останньою над списком</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>не адреса</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>ім&apos;я хоста не знайдено</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>адреса 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>широкомовна адреса</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>групова адреса</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>порт 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>IPv6 не підтримується</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>час пошуку хоста вичерпано</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>мережа недоступна</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>немає маршруту до хоста</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>мережа не працює</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>надсилання заборонено</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>немає місця в буфері надсилання</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>надсилання не вдалося</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>жоден із %n опитаного сервера не відповів: імовірніше, не працює мережа, ніж зникли всі сервери одразу</numerusform>
+            <numerusform>жоден із %n опитаних серверів не відповів: імовірніше, не працює мережа, ніж зникли всі сервери одразу</numerusform>
+            <numerusform>жоден із %n опитаних серверів не відповів: імовірніше, не працює мережа, ніж зникли всі сервери одразу</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>жоден із %n опитаного сервера поза локальними та loopback-мережами не відповів (задані іменем хоста теж враховуються): імовірніше, немає виходу в інтернет, ніж зникли всі ці сервери одразу</numerusform>
+            <numerusform>жоден із %n опитаних серверів поза локальними та loopback-мережами не відповів (задані іменем хоста теж враховуються): імовірніше, немає виходу в інтернет, ніж зникли всі ці сервери одразу</numerusform>
+            <numerusform>жоден із %n опитаних серверів поза локальними та loopback-мережами не відповів (задані іменем хоста теж враховуються): імовірніше, немає виходу в інтернет, ніж зникли всі ці сервери одразу</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>неможливо створити посилання для підключення до &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>порт — не число від 1 до 65535</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>це не адреса IPv4 і не ім&apos;я хоста</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>не вдалося відкрити UDP-сокет: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>не вдалося почати опитування: %1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>помилка очікування відповідей: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; — не кількість гравців</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,448 @@ Please verify the correct directory name was given.</source>
     </message>
 </context>
 <context>
+    <name>address</name>
+    <message>
+        <source>host lookup failed !</source>
+        <translation>主机名解析失败！</translation>
+    </message>
+    <message>
+        <source>DNS lookup: invalid host name.</source>
+        <translation>DNS 查询：主机名无效。</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1(%2)]</source>
+        <translation>IPString 长度非法！[%1(%2)]</translation>
+    </message>
+    <message>
+        <source>Must include exactly 3 dots! [%1]</source>
+        <translation>必须恰好包含 3 个点！[%1]</translation>
+    </message>
+    <message>
+        <source>IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]</source>
+        <translation>IP 地址必须由 4 段组成，每段长度为 1..3。IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Leading zero not allowed. IPAddressString[%1]</source>
+        <translation>不允许有前导零。IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Illegal length for IPString![%1 (Length:%2) ]</source>
+        <translation>IPString 长度非法！[%1 (长度:%2) ]</translation>
+    </message>
+    <message>
+        <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
+        <translation>IP 地址包含非法字符。IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>Triplets must be of range 0..255  IPAddressString[%1]</source>
+        <translation>每段必须在 0..255 范围内  IPAddressString[%1]</translation>
+    </message>
+    <message>
+        <source>DNS lookup: can&apos;t start a lookup: %1</source>
+        <translation>DNS 查询：无法开始查询：%1</translation>
+    </message>
+</context>
+<context>
+    <name>backup</name>
+    <message>
+        <source>%1
+
+file not found! do you want to search yourself?
+</source>
+        <translation>%1
+
+找不到文件！要自己查找吗？
+</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>备份 &quot;ServerBrowser.vdf&quot; 文件...</translation>
+    </message>
+    <message>
+        <source>backup &lt;- %1</source>
+        <translation>备份 &lt;- %1</translation>
+    </message>
+    <message>
+        <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>还原 &quot;ServerBrowser.vdf&quot; 文件...</translation>
+    </message>
+    <message>
+        <source>restore to directory (not file but only directory name is required)</source>
+        <translation>还原到目录（只需选择目录，不需要文件名）</translation>
+    </message>
+    <message>
+        <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>文件 : %1<byte value="xd"/>错误号 : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
+        <translation>文件头错误...（缺失或损坏）<byte value="xd"/><byte value="xd"/>是否继续？</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>file not packed</source>
+        <translation>文件未打包</translation>
+    </message>
+    <message>
+        <source>cannot read the existing archive</source>
+        <translation>无法读取已有的压缩包</translation>
+    </message>
+    <message>
+        <source>cannot open the archive</source>
+        <translation>无法打开压缩包</translation>
+    </message>
+    <message>
+        <source>cannot set the entry&apos;s properties</source>
+        <translation>无法设置压缩包条目的属性</translation>
+    </message>
+    <message>
+        <source>archive not written</source>
+        <translation>压缩包未写入</translation>
+    </message>
+    <message>
+        <source>cannot read the entry</source>
+        <translation>无法读取压缩包条目</translation>
+    </message>
+    <message>
+        <source>entry read with a warning</source>
+        <translation>读取条目时出现警告</translation>
+    </message>
+    <message>
+        <source>entry outside the target directory refused</source>
+        <translation>已拒绝位于目标目录之外的条目</translation>
+    </message>
+    <message>
+        <source>links and special files are not restored</source>
+        <translation>链接和特殊文件不会被还原</translation>
+    </message>
+    <message>
+        <source>archive too large to restore</source>
+        <translation>压缩包过大，无法还原</translation>
+    </message>
+    <message>
+        <source>entry not restored</source>
+        <translation>条目未还原</translation>
+    </message>
+    <message>
+        <source>entry restored with a warning</source>
+        <translation>条目已还原，但出现警告</translation>
+    </message>
+    <message>
+        <source>cannot enter the target directory</source>
+        <translation>无法进入目标目录</translation>
+    </message>
+    <message>
+        <source>cannot finish the restore</source>
+        <translation>无法完成还原</translation>
+    </message>
+    <message>
+        <source>the zip module did not load</source>
+        <translation>zip 模块未能加载</translation>
+    </message>
+</context>
+<context>
+    <name>favorites</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
+        <translation>将 &quot;ServerBrowser.vdf&quot; 文件添加到列表...</translation>
+    </message>
+    <message>
+        <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
+        <translation>将列表导出为 &quot;ServerBrowser.vdf&quot; 文件...</translation>
+    </message>
+    <message numerus="yes">
+        <source>write %n servers into the Steam favourites of account %1?</source>
+        <translation>
+            <numerusform>要将 %n 个服务器写入账户 %1 的 Steam 收藏吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read whole (%2), so nothing was written into it</source>
+        <translation>无法完整读取 %1 (%2)，因此没有写入任何内容</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;. %2</source>
+        <translation>无法读取 &quot;%1&quot;。%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>created %1 with %n server</source>
+        <comment>created %1 with %n servers</comment>
+        <translation>
+            <numerusform>已创建 %1，包含 %n 个服务器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>wrote %n server into %1</source>
+        <comment>wrote %n servers into %1</comment>
+        <translation>
+            <numerusform>已将 %n 个服务器写入 %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported %n server from %1, %2 already in the list</source>
+        <comment>imported %n servers from %1, %2 already in the list</comment>
+        <translation>
+            <numerusform>已从 %1 导入 %n 个服务器，%2 个已在列表中</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; stopped at %1</source>
+        <translation>；停止于：%1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>流写入错误</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件 &quot;%1&quot;。%2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>第 %1 行，第 %2 列：%3</translation>
+    </message>
+    <message>
+        <source>block opened at line %1, column %2 is not closed</source>
+        <translation>第 %1 行第 %2 列开始的块没有闭合</translation>
+    </message>
+    <message>
+        <source>closing brace without an open block</source>
+        <translation>右花括号没有对应的块</translation>
+    </message>
+    <message>
+        <source>opening brace without a key</source>
+        <translation>左花括号前缺少键名</translation>
+    </message>
+    <message>
+        <source>key without a value</source>
+        <translation>键缺少值</translation>
+    </message>
+    <message>
+        <source>blocks nested deeper than %1</source>
+        <translation>块嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>unclosed condition tag</source>
+        <translation>条件标记没有闭合</translation>
+    </message>
+    <message>
+        <source>unclosed quote</source>
+        <translation>引号没有闭合</translation>
+    </message>
+    <message>
+        <source>The kept list is damaged (line %1)</source>
+        <translation>保存的列表已损坏（第 %1 行）</translation>
+    </message>
+    <message>
+        <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
+        <translation>Steam 正在运行，它退出时会覆盖 &quot;%1&quot;：请先退出 Steam</translation>
+    </message>
+</context>
+<context>
+    <name>find</name>
+    <message>
+        <source>can&apos;t read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>the address of the Web API is not a URL</source>
+        <translation>Web API 的地址不是 URL</translation>
+    </message>
+    <message>
+        <source>only https:// is used to fetch the server list (%1 refused)</source>
+        <translation>只通过 https:// 获取服务器列表（已拒绝 %1）</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>can&apos;t start an HTTP request</source>
+        <translation>无法发起 HTTP 请求</translation>
+    </message>
+    <message>
+        <source>the answer from %1 is longer than %2 MiB</source>
+        <translation>来自 %1 的响应超过 %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2</source>
+        <translation>%1 在 %2 内没有响应</translation>
+    </message>
+    <message>
+        <source>can&apos;t fetch the server list from %1: %2</source>
+        <translation>无法从 %1 获取服务器列表：%2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another host (%2), which is not followed</source>
+        <translation>%1 将请求转到了另一个主机 (%2)，不会跟随此转向</translation>
+    </message>
+    <message>
+        <source>%1 sends the request round in circles</source>
+        <translation>%1 使请求陷入循环转向</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a backslash</source>
+        <translation>地图名称不能包含反斜杠</translation>
+    </message>
+    <message>
+        <source>the map name can&apos;t hold a NUL character</source>
+        <translation>地图名称不能包含 NUL 字符</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a backslash</source>
+        <translation>名称模式不能包含反斜杠</translation>
+    </message>
+    <message>
+        <source>the name pattern can&apos;t hold a NUL character</source>
+        <translation>名称模式不能包含 NUL 字符</translation>
+    </message>
+    <message>
+        <source>the raw filter can&apos;t hold a NUL character</source>
+        <translation>原始过滤不能包含 NUL 字符</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key</source>
+        <translation>这不是 Steam Web API 密钥</translation>
+    </message>
+    <message>
+        <source>the master server %1 sends the same servers over and over</source>
+        <translation>主服务器 %1 反复发送相同的服务器</translation>
+    </message>
+    <message>
+        <source>the master server %1 did not answer</source>
+        <translation>主服务器 %1 没有响应</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
+        <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
+        <translation>
+            <numerusform>主服务器 %1 在发送 %n 个服务器后停止响应（主服务器会限制查询频率：请一分钟后再试）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server &apos;%1&apos; is not HOST:PORT</source>
+        <translation>主服务器 &apos;%1&apos; 不是 主机:端口 格式</translation>
+    </message>
+    <message>
+        <source>the master server&apos;s name %1 does not resolve</source>
+        <translation>无法解析主服务器名称 %1</translation>
+    </message>
+    <message>
+        <source>the master server %1 can&apos;t be asked: %2</source>
+        <translation>无法查询主服务器 %1：%2</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not a JSON object</source>
+        <translation>服务器列表的响应不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer is not JSON (at byte %1)</source>
+        <translation>服务器列表的响应不是 JSON（位于第 %1 字节）</translation>
+    </message>
+    <message>
+        <source>that is not a Steam Web API key (it is 32 letters and digits)</source>
+        <translation>这不是 Steam Web API 密钥（密钥由 32 位字母和数字组成）</translation>
+    </message>
+    <message>
+        <source>the Steam Web API refused the key (HTTP 403)</source>
+        <translation>Steam Web API 拒绝了该密钥 (HTTP 403)</translation>
+    </message>
+    <message>
+        <source>the Steam Web API answered HTTP %1</source>
+        <translation>Steam Web API 返回了 HTTP %1</translation>
+    </message>
+    <message>
+        <source>the find module did not load: %1</source>
+        <translation>查找模块未能加载：%1</translation>
+    </message>
+    <message>
+        <source>no keyring answers: %1</source>
+        <translation>系统密钥存储无响应：%1</translation>
+    </message>
+    <message>
+        <source>no keyring answers</source>
+        <translation>系统密钥存储无响应</translation>
+    </message>
+    <message>
+        <source>the Credential Manager refused: %1</source>
+        <translation>凭据管理器拒绝了请求：%1</translation>
+    </message>
+</context>
+<context>
+    <name>list</name>
+    <message>
+        <source>are you sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>deleting all list...</source>
+        <translation>删除整个列表...</translation>
+    </message>
+    <message>
+        <source>multi edit?</source>
+        <translation>要同时修改所有选中的行吗？</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>changing server name...</source>
+        <translation>修改服务器名称...</translation>
+    </message>
+    <message>
+        <source>new server name :</source>
+        <translation>新的服务器名称 :</translation>
+    </message>
+    <message>
+        <source>text too long</source>
+        <translation>文本过长</translation>
+    </message>
+    <message>
+        <source>too many rows</source>
+        <translation>行数过多</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>无法创建 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot flush %1: %2</source>
+        <translation>无法将 %1 写入磁盘：%2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>无法替换 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
@@ -972,6 +1414,133 @@ CS 收藏服务器列表编辑器</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>语言</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Do you still want to exit?</source>
+        <translation>仍要退出吗？</translation>
+    </message>
+    <message>
+        <source>ini file write error !</source>
+        <translation>ini 文件写入错误！</translation>
+    </message>
+    <message>
+        <source>directory does not exist!</source>
+        <translation>目录不存在！</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
+        <translation>未设置：用列表上方最后一个按钮“安装目录”来设置</translation>
+    </message>
+</context>
+<context>
+    <name>status</name>
+    <message>
+        <source>not an address</source>
+        <translation>不是地址</translation>
+    </message>
+    <message>
+        <source>host name does not resolve</source>
+        <translation>无法解析主机名</translation>
+    </message>
+    <message>
+        <source>address 0.0.0.0</source>
+        <translation>地址 0.0.0.0</translation>
+    </message>
+    <message>
+        <source>broadcast address</source>
+        <translation>广播地址</translation>
+    </message>
+    <message>
+        <source>multicast address</source>
+        <translation>组播地址</translation>
+    </message>
+    <message>
+        <source>port 0</source>
+        <translation>端口 0</translation>
+    </message>
+    <message>
+        <source>IPv6 is not supported</source>
+        <translation>不支持 IPv6</translation>
+    </message>
+    <message>
+        <source>host lookup timed out</source>
+        <translation>主机名解析超时</translation>
+    </message>
+    <message>
+        <source>network is unreachable</source>
+        <translation>网络不可达</translation>
+    </message>
+    <message>
+        <source>no route to host</source>
+        <translation>没有到主机的路由</translation>
+    </message>
+    <message>
+        <source>network is down</source>
+        <translation>网络已断开</translation>
+    </message>
+    <message>
+        <source>sending not permitted</source>
+        <translation>不允许发送</translation>
+    </message>
+    <message>
+        <source>no buffer space to send</source>
+        <translation>发送缓冲区空间不足</translation>
+    </message>
+    <message>
+        <source>sending failed</source>
+        <translation>发送失败</translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n servers asked answered: the network is more likely down than every server gone</source>
+        <translation>
+            <numerusform>所查询的 %n 个服务器都没有响应：更可能是网络断开了，而不是所有服务器都关闭了</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>not one of the %n server asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</source>
+        <comment>not one of the %n servers asked outside private and loopback networks answered (host names count among them): the way to the internet is more likely down than every one of them gone</comment>
+        <translation>
+            <numerusform>私有网络和环回网络之外查询的 %n 个服务器（包括主机名）都没有响应：更可能是互联网连接断开了，而不是这些服务器都关闭了</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no link to join &quot;%1&quot;: %2</source>
+        <translation>无法生成加入 &quot;%1&quot; 的链接：%2</translation>
+    </message>
+    <message>
+        <source>its port is not a number from 1 to 65535</source>
+        <translation>端口不是 1 到 65535 之间的数字</translation>
+    </message>
+    <message>
+        <source>it is not an IPv4 address or host name</source>
+        <translation>不是 IPv4 地址或主机名</translation>
+    </message>
+    <message>
+        <source>can&apos;t open a UDP socket: %1</source>
+        <translation>无法打开 UDP 套接字：%1</translation>
+    </message>
+    <message>
+        <source>can&apos;t start the query: %1</source>
+        <translation>无法开始查询：%1</translation>
+    </message>
+    <message>
+        <source>can&apos;t wait for answers: %1</source>
+        <translation>无法等待响应：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number of players</source>
+        <translation>&quot;%1&quot; 不是有效的玩家数</translation>
     </message>
 </context>
 </TS>

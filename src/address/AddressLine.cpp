@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/HostPort.h"
 #include "address/Ipv4.h"
+#include "common/Translate.h"
 
 
 namespace quornel {
@@ -119,7 +120,7 @@ AddResult AddTypedLine(EditSession& session, std::string_view typed, HostNameRes
     try {
         const AddressOutcome outcome = AddressLine(result.entryText, resolver);
         if (outcome.kind == AddressOutcome::Kind::FailedLookup)
-            throw QuornelError("host lookup failed !");
+            throw QuornelError(Tr("address", "host lookup failed !"));
         ServerList& list = session.List();
         if (outcome.kind == AddressOutcome::Kind::Pair && !list.MergeIntoExisting(outcome.address, outcome.name)) {
             ServerList::ChangeScope scope(list);

@@ -1,6 +1,7 @@
 #include "address/HostLookup.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -16,7 +17,7 @@ namespace quornel {
 
 void ThrowInvalidHostName()
 {
-    throw QuornelError("DNS lookup: invalid host name.");
+    throw QuornelError(Tr("address", "DNS lookup: invalid host name."));
 }
 
 std::string HostNameResolver::ResolveHostName(const std::string& host)

@@ -1,6 +1,7 @@
 #include "address/Ipv4.h"
 
 #include "common/DottedQuad.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -68,15 +69,15 @@ std::string PaddedPieces(std::string_view dotted)
     Pieces pieces;
     switch (LayoutFault(dotted, pieces)) {
     case Fault::Length:
-        QUORNEL_IP_ASSERT(false, Format("Illegal length for IPString![%s(%d)]", t.c_str(), static_cast<int>(t.size())));
+        QUORNEL_IP_ASSERT(false, Fill(Tr("address", "Illegal length for IPString![%1(%2)]"), {t, std::to_string(t.size())}));
         break;
     case Fault::Dots:
-        QUORNEL_IP_ASSERT(false, Format("Must include exactly 3 dots! [%s]", t.c_str()));
+        QUORNEL_IP_ASSERT(false, Fill(Tr("address", "Must include exactly 3 dots! [%1]"), {t}));
         break;
     case Fault::PieceLength:
-        throw PlainError(Format("IPAddress must include 4 pieces of length 1..3. IPAddressString[%s]", t.c_str()));
+        throw PlainError(Fill(Tr("address", "IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]"), {t}));
     case Fault::LeadingZero:
-        throw PlainError(Format("Leading zero not allowed. IPAddressString[%s]", t.c_str()));
+        throw PlainError(Fill(Tr("address", "Leading zero not allowed. IPAddressString[%1]"), {t}));
     default:
         break;
     }
@@ -92,13 +93,13 @@ void CheckPaddedPieces(std::string_view padded, std::string_view dotted)
 {
     const std::string t(dotted);
     QUORNEL_IP_ASSERT(padded.size() == 12,
-                      Format("Illegal length for IPString![%s (Length:%d) ]", t.c_str(), static_cast<int>(padded.size())));
+                      Fill(Tr("address", "Illegal length for IPString![%1 (Length:%2) ]"), {t, std::to_string(padded.size())}));
     for (size_t at = 0; at < 12; at += 3) {
         switch (ValueFault(padded.substr(at, 3))) {
         case Fault::Symbols:
-            throw PlainError(Format("%s. IPAddressString[%s]", "IP Address contains illegal symbols", t.c_str()));
+            throw PlainError(Fill(Tr("address", "IP Address contains illegal symbols. IPAddressString[%1]"), {t}));
         case Fault::Range:
-            throw PlainError(Format("Triplets must be of range 0..255  IPAddressString[%s]", t.c_str()));
+            throw PlainError(Fill(Tr("address", "Triplets must be of range 0..255  IPAddressString[%1]"), {t}));
         default:
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "address/HostLookup.h"
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -100,7 +101,7 @@ void LookupPool::Submit(const std::string& host, Asker asker)
                     if (st.threads == 0) {
                         st.queue.pop_back();
                         st.jobs.erase(it);
-                        throw QuornelError(std::string("DNS lookup: can't start a lookup: ") + e.what());
+                        throw QuornelError(Fill(Tr("address", "DNS lookup: can't start a lookup: %1"), {e.what()}));
                     }
                 }
             }

@@ -3,6 +3,7 @@
 #include "backup/ZipError.h"
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
+#include "common/Translate.h"
 #include "favorites/FavoritesFileDialogs.h"
 #include "platform/FileDialogStep.h"
 #include "platform/Paths.h"
@@ -54,11 +55,11 @@ void BackupCommands::BackupFavorites(Dialogs& dialogs, FileDialogDirs& dirs, con
     std::string file = dirs.openInitialDir + NativeSeparator + FavoritesFileName;
     if (!FileExists(file)) {
         dialogs.Beep(mb::IconWarning);
-        if (dialogs.ShowMessageBox(file + "\n\nfile not found! do you want to search yourself?\n", "Error",
+        if (dialogs.ShowMessageBox(Fill(Tr("backup", "%1\n\nfile not found! do you want to search yourself?\n"), {file}), Tr("backup", "Error"),
                                    mb::YesNo | mb::IconError) != DialogAnswer::Yes)
             return;
         FileDialogRequest open;
-        open.title = "backup \"ServerBrowser.vdf\" file...";
+        open.title = Tr("backup", "backup \"ServerBrowser.vdf\" file...");
         open.fileName = FavoritesFileName;
         open.filterIndex = VdfFilter;
         const auto chosen = AskForFile(dialogs, FileDialogKind::Open, open, dirs, rememberDirectory);
@@ -70,7 +71,7 @@ void BackupCommands::BackupFavorites(Dialogs& dialogs, FileDialogDirs& dirs, con
     }
 
     FileDialogRequest save;
-    save.title = "backup <- " + file;
+    save.title = Fill(Tr("backup", "backup <- %1"), {file});
     save.fileName = ProposedArchiveName;
     save.filterIndex = ZipFilter;
     save.defaultExtension = "zip";
@@ -86,7 +87,7 @@ void BackupCommands::RestoreFavorites(Dialogs& dialogs, FileDialogDirs& dirs, co
     if (!guard.entered())
         return;
     FileDialogRequest open;
-    open.title = "restore \"ServerBrowser.vdf\" file...";
+    open.title = Tr("backup", "restore \"ServerBrowser.vdf\" file...");
     open.fileName = ProposedArchiveName;
     open.filterIndex = ZipFilter;
     const auto archive = AskForFile(dialogs, FileDialogKind::Open, open, dirs, rememberDirectory);
@@ -94,7 +95,7 @@ void BackupCommands::RestoreFavorites(Dialogs& dialogs, FileDialogDirs& dirs, co
         return;
 
     FileDialogRequest save;
-    save.title = "restore to directory (not file but only directory name is required)";
+    save.title = Tr("backup", "restore to directory (not file but only directory name is required)");
     save.fileName = FavoritesFileName;
     save.filterIndex = VdfFilter;
     save.defaultExtension = "vdf";

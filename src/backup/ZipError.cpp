@@ -1,5 +1,7 @@
 #include "backup/ZipError.h"
 
+#include "common/Translate.h"
+
 namespace quornel {
 
 namespace {
@@ -18,8 +20,8 @@ std::string OneLine(std::string text)
 
 std::string ZipErrorBoxText(const ZipErrorReport& report)
 {
-    return "File : " + report.fileName + "\rError# : " + std::to_string(report.errorNumber) + "\r" + report.message + "\r" +
-           report.additionalText;
+    return Fill(Tr("backup", "File : %1\rError# : %2\r%3\r%4"),
+                {report.fileName, std::to_string(report.errorNumber), report.message, report.additionalText});
 }
 
 std::string ZipErrorLine(const ZipErrorReport& report)
@@ -30,12 +32,12 @@ std::string ZipErrorLine(const ZipErrorReport& report)
 
 void ZipError(Dialogs& dialogs, const ZipErrorReport& report)
 {
-    dialogs.ShowMessageBox(ZipErrorBoxText(report), "Error", mb::IconError | mb::Ok);
+    dialogs.ShowMessageBox(ZipErrorBoxText(report), Tr("backup", "Error"), mb::IconError | mb::Ok);
 }
 
 bool UnZipCorruptZipHeader(Dialogs& dialogs)
 {
-    return dialogs.ShowMessageBox("Header error... (missing or corrupt)\r\rContinue?", "Information",
+    return dialogs.ShowMessageBox(Tr("backup", "Header error... (missing or corrupt)\r\rContinue?"), Tr("backup", "Information"),
                                   mb::YesNo | mb::IconInformation) == DialogAnswer::Yes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "backup/ZipPack.h"
 #include "backup/ZipUnpack.h"
+#include "common/Translate.h"
 
 #include <string>
 
@@ -14,11 +15,13 @@
 
 namespace quornel {
 
-// What the module offers: PackIntoZip and UnpackZip.
+// What the module offers: PackIntoZip and UnpackZip, and the program's
+// translation for its texts (it has a SetTranslator of its own).
 struct ZipFunctions {
     int (*pack)(const std::string& archivePath, const std::string& filePath, const ZipErrorHandler& onError);
     int (*unpack)(const std::string& archivePath, const std::string& directory, const ZipErrorHandler& onError,
                   const CorruptHeaderQuestion& continueWithoutCentralDirectory);
+    void (*setTranslator)(Translator translator);
 };
 
 } // namespace quornel

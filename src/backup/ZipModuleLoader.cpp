@@ -2,6 +2,7 @@
 // first use and run its code (see ZipModule.h).
 
 #include "backup/ZipModule.h"
+#include "common/Translate.h"
 #include "platform/ProgramModule.h"
 
 namespace quornel {
@@ -18,7 +19,7 @@ const LoadedModule<ZipFunctions>& Module()
 // A module that does not load fails the command as its own errors would.
 void ReportMissingModule(const std::string& fileName, const ZipErrorHandler& onError)
 {
-    onError({fileName, "the zip module did not load", 0, Module().error});
+    onError({fileName, Tr("backup", "the zip module did not load"), 0, Module().error});
 }
 
 } // namespace

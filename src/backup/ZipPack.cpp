@@ -1,5 +1,6 @@
 #include "backup/ZipPack.h"
 
+#include "common/Translate.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
 #include "platform/Paths.h"
@@ -73,14 +74,14 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
 {
     LoadedFile file;
     if (const int error = LoadFile(filePath, file)) {
-        onError(FromSystem(filePath, "file not packed", error));
+        onError(FromSystem(filePath, Tr("backup", "file not packed"), error));
         return 0;
     }
     LoadedFile existing;
     std::error_code ec;
     if (std::filesystem::exists(archivePath, ec)) {
         if (const int error = LoadFile(archivePath, existing)) {
-            onError(FromSystem(archivePath, "cannot read the existing archive", error));
+            onError(FromSystem(archivePath, Tr("backup", "cannot read the existing archive"), error));
             return 0;
         }
     }
@@ -90,7 +91,7 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
     zip_source_t* archiveSource = zip_source_buffer_create(existing.data.data(), existing.data.size(), 0, &error);
     zip_t* za = archiveSource ? zip_open_from_source(archiveSource, ZIP_CREATE, &error) : nullptr;
     if (!za) {
-        onError(FromZip(archivePath, "cannot open the archive", &error));
+        onError(FromZip(archivePath, Tr("backup", "cannot open the archive"), &error));
         zip_error_fini(&error);
         if (archiveSource)
             zip_source_free(archiveSource);
@@ -106,7 +107,7 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
     if (index < 0) {
         if (fileSource)
             zip_source_free(fileSource);
-        onError(FromZip(filePath, "file not packed", zip_get_error(za)));
+        onError(FromZip(filePath, Tr("backup", "file not packed"), zip_get_error(za)));
         zip_discard(za);
         zip_source_free(archiveSource);
         return 0;
@@ -115,10 +116,10 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
     if (zip_set_file_compression(za, idx, ZIP_CM_DEFLATE, 9) < 0 || zip_file_set_mtime(za, idx, file.mtime, 0) < 0 ||
         (file.mtime >= 0 && file.mtime <= 0x7fffffff && !SetExactTime(za, idx, file.mtime)) ||
         zip_file_set_external_attributes(za, idx, 0, ZIP_OPSYS_UNIX, static_cast<zip_uint32_t>(file.mode) << 16) < 0)
-        onError(FromZip(filePath, "cannot set the entry's properties", zip_get_error(za)));
+        onError(FromZip(filePath, Tr("backup", "cannot set the entry's properties"), zip_get_error(za)));
 
     if (zip_close(za) < 0) {
-        onError(FromZip(archivePath, "archive not written", zip_get_error(za)));
+        onError(FromZip(archivePath, Tr("backup", "archive not written"), zip_get_error(za)));
         zip_discard(za);
         zip_source_free(archiveSource);
         return 0;
@@ -127,7 +128,7 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
     const bool complete = SourceBytes(archiveSource, bytes);
     if (!complete) {
         zip_error_t* sourceError = zip_source_error(archiveSource);
-        onError(FromZip(archivePath, "archive not written", sourceError));
+        onError(FromZip(archivePath, Tr("backup", "archive not written"), sourceError));
     }
     zip_source_free(archiveSource);
     if (!complete)
@@ -135,7 +136,7 @@ int PackIntoZip(const std::string& archivePath, const std::string& filePath, con
     try {
         AtomicWriteFile(archivePath, bytes);
     } catch (const FileWriteError& e) {
-        onError(FromSystem(archivePath, "archive not written", e.error()));
+        onError(FromSystem(archivePath, Tr("backup", "archive not written"), e.error()));
         return 0;
     }
     return 1;

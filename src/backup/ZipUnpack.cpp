@@ -1,5 +1,6 @@
 #include "backup/ZipUnpack.h"
 
+#include "common/Translate.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
 #include "platform/Paths.h"
@@ -106,13 +107,13 @@ public:
                 // directory as a failure without any text: that is the end.
                 if (recovering_ && archive_errno(reader_) == 0 && !archive_error_string(reader_))
                     break;
-                onError_(FromArchive(reader_, EntryName(entry), "cannot read the entry"));
+                onError_(FromArchive(reader_, EntryName(entry), Tr("backup", "cannot read the entry")));
                 if (status == ARCHIVE_FATAL)
                     break;
                 continue;
             }
             if (status == ARCHIVE_WARN)
-                onError_(FromArchive(reader_, EntryName(entry), "entry read with a warning"));
+                onError_(FromArchive(reader_, EntryName(entry), Tr("backup", "entry read with a warning")));
             if (!Extract(entry))
                 break;
         }
@@ -137,17 +138,17 @@ private:
     {
         const std::string name = EntryName(entry);
         if (!StaysInside(name)) {
-            Refuse(name, EPERM, "entry outside the target directory refused");
+            Refuse(name, EPERM, Tr("backup", "entry outside the target directory refused"));
             return true;
         }
         const auto type = archive_entry_filetype(entry);
         if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) || (type != AE_IFREG && type != AE_IFDIR)) {
-            Refuse(name, EPERM, "links and special files are not restored");
+            Refuse(name, EPERM, Tr("backup", "links and special files are not restored"));
             return true;
         }
         if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0 &&
             static_cast<std::uint64_t>(archive_entry_size(entry)) > RestoreSizeLimit - total_) {
-            Refuse(name, EFBIG, "archive too large to restore");
+            Refuse(name, EFBIG, Tr("backup", "archive too large to restore"));
             return true;
         }
 
@@ -161,12 +162,12 @@ private:
             if (n == 0)
                 break;
             if (n < 0) {
-                onError_(FromArchive(reader_, name, "entry not restored"));
+                onError_(FromArchive(reader_, name, Tr("backup", "entry not restored")));
                 return n != ARCHIVE_FATAL;
             }
             size += static_cast<std::uint64_t>(n);
             if (size > RestoreSizeLimit - total_) {
-                Refuse(name, EFBIG, "archive too large to restore");
+                Refuse(name, EFBIG, Tr("backup", "archive too large to restore"));
                 return true;
             }
             block.resize(static_cast<size_t>(n));
@@ -214,7 +215,7 @@ private:
 #endif
             fs::rename(PathOf(staging), PathOf(path), ec);
             if (ec)
-                onError_(FromSystem(name, "entry not restored", ec.value()));
+                onError_(FromSystem(name, Tr("backup", "entry not restored"), ec.value()));
         }
         if (!complete || ec) {
             fs::remove(PathOf(staging), ec);
@@ -230,7 +231,7 @@ private:
     {
         if (status == ARCHIVE_OK)
             return true;
-        onError_(FromArchive(writer_, name, status == ARCHIVE_WARN ? "entry restored with a warning" : "entry not restored"));
+        onError_(FromArchive(writer_, name, status == ARCHIVE_WARN ? Tr("backup", "entry restored with a warning") : Tr("backup", "entry not restored")));
         return status == ARCHIVE_WARN;
     }
 
@@ -258,7 +259,7 @@ int UnpackZip(const std::string& archivePath, const std::string& directory, cons
     bool recovering = false;
     if (archive_read_open_filename(reader.get(), archivePath.c_str(), BlockSize) != ARCHIVE_OK) {
         if (!StartsWithLocalHeader(archivePath)) {
-            onError(FromArchive(reader.get(), archivePath, "cannot open the archive"));
+            onError(FromArchive(reader.get(), archivePath, Tr("backup", "cannot open the archive")));
             return 0;
         }
         if (!continueWithoutCentralDirectory || !continueWithoutCentralDirectory())
@@ -266,7 +267,7 @@ int UnpackZip(const std::string& archivePath, const std::string& directory, cons
         reader = NewReader(true);
         recovering = true;
         if (archive_read_open_filename(reader.get(), archivePath.c_str(), BlockSize) != ARCHIVE_OK) {
-            onError(FromArchive(reader.get(), archivePath, "cannot open the archive"));
+            onError(FromArchive(reader.get(), archivePath, Tr("backup", "cannot open the archive")));
             return 0;
         }
     }
@@ -277,7 +278,7 @@ int UnpackZip(const std::string& archivePath, const std::string& directory, cons
     std::error_code ec;
     const fs::path target = fs::canonical(PathOf(directory), ec);
     if (ec || !fs::is_directory(target, ec)) {
-        onError(FromSystem(directory, "cannot enter the target directory", ec ? ec.value() : ENOTDIR));
+        onError(FromSystem(directory, Tr("backup", "cannot enter the target directory"), ec ? ec.value() : ENOTDIR));
         return 0;
     }
     Writer writer(archive_write_disk_new());
@@ -287,7 +288,7 @@ int UnpackZip(const std::string& archivePath, const std::string& directory, cons
                                                      ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS);
     const int written = Unpacker(reader.get(), writer.get(), target, recovering, onError).Run();
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
-        onError(FromArchive(writer.get(), archivePath, "cannot finish the restore"));
+        onError(FromArchive(writer.get(), archivePath, Tr("backup", "cannot finish the restore")));
     return written;
 }
 

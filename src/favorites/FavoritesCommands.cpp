@@ -1,6 +1,7 @@
 #include "favorites/FavoritesCommands.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "favorites/FavoritesFileDialogs.h"
 #include "favorites/FavoritesImport.h"
 #include "favorites/FavoritesReader.h"
@@ -16,7 +17,7 @@ namespace {
 void ShowOpenError(Dialogs& dialogs, const FileOpenError& error)
 {
     dialogs.Beep(mb::IconError);
-    dialogs.ShowMessageBox(error.what(), "Error", mb::IconError | mb::Ok);
+    dialogs.ShowMessageBox(error.what(), Tr("favorites", "Error"), mb::IconError | mb::Ok);
 }
 
 } // namespace
@@ -25,7 +26,7 @@ std::optional<size_t> LoadFavorites(EditSession& session, Dialogs& dialogs, File
                                     const RememberDirectoryFn& rememberDirectory)
 {
     const std::optional<std::string> path = AskForFile(
-        dialogs, FileDialogKind::Open, {"add \"ServerBrowser.vdf\" file to list...", FavoritesFileName, VdfFilter, "", ""}, dirs,
+        dialogs, FileDialogKind::Open, {Tr("favorites", "add \"ServerBrowser.vdf\" file to list..."), FavoritesFileName, VdfFilter, "", ""}, dirs,
         rememberDirectory);
     if (!path)
         return std::nullopt;
@@ -42,7 +43,7 @@ bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& d
 {
     // The folder is recorded before writing, so a failed write still leaves it in the history.
     const std::optional<std::string> path = AskForFile(
-        dialogs, FileDialogKind::Save, {"export list as \"ServerBrowser.vdf\" file...", FavoritesFileName, VdfFilter, "vdf", ""}, dirs,
+        dialogs, FileDialogKind::Save, {Tr("favorites", "export list as \"ServerBrowser.vdf\" file..."), FavoritesFileName, VdfFilter, "vdf", ""}, dirs,
         rememberDirectory);
     if (!path)
         return false;
@@ -64,8 +65,9 @@ std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session
 std::optional<std::string> ExportIntoSteamAccount(const ServerList& list, Dialogs& dialogs, const std::string& account,
                                                   const std::string& path, const SteamProcessCheck& steam)
 {
-    const std::string question = Format("write %zu servers into the Steam favourites of account %s?", list.size(), account.c_str());
-    if (dialogs.ShowMessageBox(question, "Confirm", mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
+    const std::string question =
+        Fill(Tr("favorites", "write %n servers into the Steam favourites of account %1?", nullptr, CountOf(list.size())), {account});
+    if (dialogs.ShowMessageBox(question, Tr("favorites", "Confirm"), mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
         return std::nullopt;
     const ExportIntoResult result = ExportFavoritesInto(path, list, steam, false);
     return ExportIntoHint(result, path);

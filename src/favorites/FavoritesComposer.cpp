@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "favorites/KeyValues.h"
 
 #include <algorithm>
@@ -334,8 +335,8 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
 {
     const KeyValues document = KeyValues::ParseWithPlaces(original);
     if (const auto& fault = document.Fault()) {
-        throw QuornelError(Format("%.*s cannot be read whole (%s), so nothing was written into it", static_cast<int>(fileName.size()),
-                                  fileName.data(), fault->Describe().c_str()));
+        throw QuornelError(Fill(Tr("favorites", "%1 cannot be read whole (%2), so nothing was written into it"),
+                                {fileName, fault->Describe()}));
     }
     const std::string_view data = original.substr(0, original.find('\0'));
     const std::string lineEnd = LineEndOf(data);

@@ -1,6 +1,7 @@
 #include "favorites/FavoritesExportInto.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "favorites/FavoritesComposer.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void CannotRead(const std::string& path, int error)
 {
-    throw QuornelError(Format("Cannot read \"%s\". %s", path.c_str(), SystemErrorText(error).c_str()));
+    throw QuornelError(Fill(Tr("favorites", "Cannot read \"%1\". %2"), {path, SystemErrorText(error)}));
 }
 
 // The file's bytes, or nothing when it does not exist.
@@ -64,11 +65,9 @@ ExportIntoResult ExportFavoritesInto(const std::string& path, const ServerList& 
 std::string ExportIntoHint(const ExportIntoResult& result, std::string_view path)
 {
     const std::string_view name = FileNameOf(path);
-    const int length = static_cast<int>(name.size());
-    const char* plural = result.written == 1 ? "" : "s";
     if (result.created)
-        return Format("created %.*s with %zu server%s", length, name.data(), result.written, plural);
-    return Format("wrote %zu server%s into %.*s", result.written, plural, length, name.data());
+        return Fill(TrCount("favorites", "created %1 with %n server", "created %1 with %n servers", result.written), {name});
+    return Fill(TrCount("favorites", "wrote %n server into %1", "wrote %n servers into %1", result.written), {name});
 }
 
 } // namespace quornel

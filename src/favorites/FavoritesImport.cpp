@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "favorites/FileOpenError.h"
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
@@ -75,10 +76,11 @@ FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& 
 std::string ImportHint(const FavoritesImportResult& result, std::string_view path)
 {
     const std::string_view name = FileNameOf(path);
-    std::string text = Format("imported %zu server%s from %.*s, %zu already in the list", result.added, result.added == 1 ? "" : "s",
-                              static_cast<int>(name.size()), name.data(), result.alreadyInList);
+    std::string text = Fill(TrCount("favorites", "imported %n server from %1, %2 already in the list",
+                                    "imported %n servers from %1, %2 already in the list", result.added),
+                            {name, std::to_string(result.alreadyInList)});
     if (result.fault)
-        text += "; stopped at " + result.fault->Describe();
+        text += Fill(Tr("favorites", "; stopped at %1"), {result.fault->Describe()});
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "favorites/FavoritesWriter.h"
 
+#include "common/Translate.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 
@@ -99,8 +100,8 @@ void WriteFavoritesFile(const std::string& path, const ServerList& list, std::st
     } catch (const FileWriteError& e) {
         using Stage = FileWriteError::Stage;
         if (e.stage() == Stage::Write || e.stage() == Stage::Flush)
-            throw QuornelError("Stream write error");
-        throw QuornelError(Format("Cannot create file \"%s\". %s", FullPath(path).c_str(), SystemErrorText(e.error()).c_str()));
+            throw QuornelError(Tr("favorites", "Stream write error"));
+        throw QuornelError(Fill(Tr("favorites", "Cannot create file \"%1\". %2"), {FullPath(path), SystemErrorText(e.error())}));
     }
 }
 

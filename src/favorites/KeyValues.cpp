@@ -1,6 +1,7 @@
 #include "favorites/KeyValues.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "favorites/KeyValuesTokenizer.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ struct OpenBlock {
 
 std::string KeyValuesFault::Describe() const
 {
-    return Format("line %zu, column %zu: %s", line, column, what.c_str());
+    return Fill(Tr("favorites", "line %1, column %2: %3"), {std::to_string(line), std::to_string(column), what});
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -138,17 +139,18 @@ void KeyValues::Read()
         const KeyValuesTokenizer::Token key = tokens.Next();
         const size_t keyEnd = tokens.Position();
         if (key.kind == Kind::Fault)
-            return fail(key.offset, std::string(key.text));
+            return fail(key.offset, Tr("favorites", std::string(key.text).c_str()));
         if (key.kind == Kind::End) {
             if (open.size() > 1) {
                 const KeyValuesFault opened = MakeFault(data, open.back().openOffset, {});
-                fail(key.offset, Format("block opened at line %zu, column %zu is not closed", opened.line, opened.column));
+                fail(key.offset, Fill(Tr("favorites", "block opened at line %1, column %2 is not closed"),
+                                     {std::to_string(opened.line), std::to_string(opened.column)}));
             }
             return;
         }
         if (key.kind == Kind::Close) {
             if (open.size() == 1)
-                return fail(key.offset, "closing brace without an open block");
+                return fail(key.offset, Tr("favorites", "closing brace without an open block"));
             nodes_[open.back().node].closed = true;
             if (withPlaces_)
                 places_[open.back().node].end = tokens.Position();
@@ -156,19 +158,19 @@ void KeyValues::Read()
             continue;
         }
         if (key.kind == Kind::Open)
-            return fail(key.offset, "opening brace without a key");
+            return fail(key.offset, Tr("favorites", "opening brace without a key"));
 
         const KeyValuesTokenizer::Token value = tokens.Next();
         if (value.kind == Kind::Fault)
-            return fail(value.offset, std::string(value.text));
+            return fail(value.offset, Tr("favorites", std::string(value.text).c_str()));
         if (value.kind == Kind::String) {
             add(KeyValuesNode{key.text, value.text, false, false}, {key.offset, keyEnd, value.offset, tokens.Position()});
             continue;
         }
         if (value.kind != Kind::Open)
-            return fail(value.offset, "key without a value");
+            return fail(value.offset, Tr("favorites", "key without a value"));
         if (static_cast<int>(open.size()) > MaxDepth)
-            return fail(value.offset, Format("blocks nested deeper than %d", MaxDepth));
+            return fail(value.offset, Fill(Tr("favorites", "blocks nested deeper than %1"), {std::to_string(MaxDepth)}));
         const uint32_t block = add(KeyValuesNode{key.text, {}, true, false}, {key.offset, keyEnd, value.offset, data.size()});
         open.push_back({block, KeyValuesNode::NoNode, value.offset});
     }

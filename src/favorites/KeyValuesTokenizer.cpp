@@ -1,6 +1,7 @@
 #include "favorites/KeyValuesTokenizer.h"
 
 #include "common/Text.h"
+#include "common/Translate.h"
 
 #include <cstring>
 
@@ -58,7 +59,7 @@ KeyValuesTokenizer::Token KeyValuesTokenizer::Next()
             while (end < data_.size() && data_[end] != ']' && !IsLineEnd(data_[end]))
                 ++end;
             if (end >= data_.size() || data_[end] != ']')
-                return {Kind::Fault, "unclosed condition tag", start};
+                return {Kind::Fault, QUORNEL_TEXT_NOOP("favorites", "unclosed condition tag"), start};
             pos_ = end + 1;
             continue;
         }
@@ -78,7 +79,7 @@ KeyValuesTokenizer::Token KeyValuesTokenizer::Quoted()
         return {Kind::String, data_.substr(first, end - first), open};
     }
     if (end >= data_.size())
-        return {Kind::Fault, "unclosed quote", open};
+        return {Kind::Fault, QUORNEL_TEXT_NOOP("favorites", "unclosed quote"), open};
 
     std::string text(data_.substr(first, end - first));
     while (end < data_.size() && data_[end] != '"') {
@@ -98,7 +99,7 @@ KeyValuesTokenizer::Token KeyValuesTokenizer::Quoted()
         end += 2;
     }
     if (end >= data_.size())
-        return {Kind::Fault, "unclosed quote", open};
+        return {Kind::Fault, QUORNEL_TEXT_NOOP("favorites", "unclosed quote"), open};
     pos_ = end + 1;
     unescaped_.push_back(std::move(text));
     return {Kind::String, unescaped_.back(), open};

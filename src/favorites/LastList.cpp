@@ -1,6 +1,7 @@
 #include "favorites/LastList.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "favorites/FileOpenError.h"
 #include "list/MergeBatch.h"
 #include "platform/AtomicFile.h"
@@ -94,7 +95,7 @@ std::optional<size_t> ParseHeader(std::string_view line)
 
 [[noreturn]] void Damaged(size_t line)
 {
-    throw QuornelError(Format("The kept list is damaged (line %zu)", line));
+    throw QuornelError(Fill(Tr("favorites", "The kept list is damaged (line %1)"), {std::to_string(line)}));
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "favorites/SteamProcess.h"
 
+#include "common/Translate.h"
 #include "favorites/SteamFiles.h"
 
 namespace quornel {
 
 SteamRunningError::SteamRunningError(const std::string& path)
-    : QuornelError(Format("Steam is running, and it would overwrite \"%s\" when it exits: quit Steam first", path.c_str())), path_(path)
+    : QuornelError(Fill(Tr("favorites", "Steam is running, and it would overwrite \"%1\" when it exits: quit Steam first"), {path})), path_(path)
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/DottedQuad.h"
 #include "common/Text.h"
+#include "common/Translate.h"
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
@@ -97,7 +98,7 @@ void AddToBlacklistFile(const std::string& path, std::string_view entry)
     std::string text;
     const int error = ReadWholeFile(path, text);
     if (error != 0 && error != ENOENT)
-        throw QuornelError("can't read " + path + ": " + SystemErrorText(error));
+        throw QuornelError(Fill(Tr("find", "can't read %1: %2"), {path, SystemErrorText(error)}));
     if (!text.empty() && text.back() != '\n')
         text += '\n';
     text.append(entry);

@@ -2,6 +2,7 @@
 
 #include "common/DottedQuad.h"
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <curl/curl.h>
 
@@ -46,7 +47,7 @@ UrlParts PartsOf(const std::string& text)
     // Any scheme is read, so that one this libcurl lacks (Windows' is built
     // for HTTP only) is refused with the same message as any other.
     if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-        throw QuornelError("the address of the Web API is not a URL");
+        throw QuornelError(Tr("find", "the address of the Web API is not a URL"));
     UrlParts parts{Part(url.get(), CURLUPART_SCHEME), Part(url.get(), CURLUPART_HOST)};
     for (char& c : parts.scheme)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -65,7 +66,7 @@ void CheckAllowed(const UrlParts& url)
         return;
     if (url.scheme == "http" && IsLoopback(url.host))
         return;
-    throw QuornelError("only https:// is used to fetch the server list (" + url.scheme + "://" + url.host + " refused)");
+    throw QuornelError(Fill(Tr("find", "only https:// is used to fetch the server list (%1 refused)"), {url.scheme + "://" + url.host}));
 }
 
 struct Transfer {
@@ -99,7 +100,7 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 std::string DurationText(std::chrono::milliseconds time)
 {
     const auto ms = static_cast<long long>(time.count());
-    return ms % 1000 == 0 ? Format("%lld s", ms / 1000) : Format("%lld ms", ms);
+    return ms % 1000 == 0 ? Fill(Tr("find", "%1 s"), {std::to_string(ms / 1000)}) : Fill(Tr("find", "%1 ms"), {std::to_string(ms)});
 }
 
 void GlobalInit()
@@ -119,7 +120,7 @@ HttpReply CurlFetcher::Get(const HttpRequest& request)
     for (int redirects = 0;; ++redirects) {
         std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
         if (!easy)
-            throw QuornelError("can't start an HTTP request");
+            throw QuornelError(Tr("find", "can't start an HTTP request"));
         CURL* e = easy.get();
         Transfer transfer{&request, {}};
         char error[CURL_ERROR_SIZE] = {};
@@ -144,11 +145,11 @@ HttpReply CurlFetcher::Get(const HttpRequest& request)
         if (code == CURLE_ABORTED_BY_CALLBACK)
             throw AbortError();
         if (transfer.overCeiling)
-            throw QuornelError(Format("the answer from %s is longer than %zu MiB", host.c_str(), request.maxBody >> 20));
+            throw QuornelError(Fill(Tr("find", "the answer from %1 is longer than %2 MiB"), {host, std::to_string(request.maxBody >> 20)}));
         if (code == CURLE_OPERATION_TIMEDOUT)
-            throw QuornelError(Format("%s did not answer within %s", host.c_str(), DurationText(request.timeout).c_str()));
+            throw QuornelError(Fill(Tr("find", "%1 did not answer within %2"), {host, DurationText(request.timeout)}));
         if (code != CURLE_OK)
-            throw QuornelError("can't fetch the server list from " + host + ": " + (error[0] ? error : curl_easy_strerror(code)));
+            throw QuornelError(Fill(Tr("find", "can't fetch the server list from %1: %2"), {host, error[0] ? error : curl_easy_strerror(code)}));
         long status = 0;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
         if (status < 300 || status >= 400)
@@ -159,9 +160,9 @@ HttpReply CurlFetcher::Get(const HttpRequest& request)
             return {status, std::move(transfer.body)};
         const UrlParts next = PartsOf(location);
         if (next.scheme != first.scheme || next.host != first.host)
-            throw QuornelError(host + " sent the request on to another host (" + next.host + "), which is not followed");
+            throw QuornelError(Fill(Tr("find", "%1 sent the request on to another host (%2), which is not followed"), {host, next.host}));
         if (redirects >= kMostRedirects)
-            throw QuornelError(host + " sends the request round in circles");
+            throw QuornelError(Fill(Tr("find", "%1 sends the request round in circles"), {host}));
         url = location;
     }
 }

@@ -1,6 +1,7 @@
 #include "find/FindFilter.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <iterator>
 
@@ -8,12 +9,13 @@ namespace quornel::find {
 
 namespace {
 
-void AppendPair(std::string& text, const char* key, std::string_view value, const char* what)
+// noBackslash and noNul: the messages (marked for translation).
+void AppendPair(std::string& text, const char* key, std::string_view value, const char* noBackslash, const char* noNul)
 {
     if (value.find('\\') != std::string_view::npos)
-        throw QuornelError(std::string(what) + " can't hold a backslash");
+        throw QuornelError(Tr("find", noBackslash));
     if (value.find('\0') != std::string_view::npos)
-        throw QuornelError(std::string(what) + " can't hold a NUL character");
+        throw QuornelError(Tr("find", noNul));
     text += '\\';
     text += key;
     text += '\\';
@@ -36,9 +38,11 @@ std::string FilterText(const FindFilter& filter)
 {
     std::string text = "\\appid\\10\\gamedir\\cstrike";
     if (!filter.map.empty())
-        AppendPair(text, "map", filter.map, "the map name");
+        AppendPair(text, "map", filter.map, QUORNEL_TEXT_NOOP("find", "the map name can't hold a backslash"),
+                   QUORNEL_TEXT_NOOP("find", "the map name can't hold a NUL character"));
     if (!filter.nameMatch.empty())
-        AppendPair(text, "name_match", filter.nameMatch, "the name pattern");
+        AppendPair(text, "name_match", filter.nameMatch, QUORNEL_TEXT_NOOP("find", "the name pattern can't hold a backslash"),
+                   QUORNEL_TEXT_NOOP("find", "the name pattern can't hold a NUL character"));
     if (filter.notEmpty)
         text += "\\empty\\1";
     if (filter.notFull)
@@ -52,7 +56,7 @@ std::string FilterText(const FindFilter& filter)
     if (!filter.raw.empty()) {
         // Its backslashes are its own syntax; a NUL would still cut the request.
         if (filter.raw.find('\0') != std::string::npos)
-            throw QuornelError("the raw filter can't hold a NUL character");
+            throw QuornelError(Tr("find", "the raw filter can't hold a NUL character"));
         if (filter.raw.front() != '\\')
             text += '\\';
         text += filter.raw;

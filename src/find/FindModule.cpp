@@ -3,7 +3,7 @@
 
 extern "C" QUORNEL_MODULE_ENTRY const quornel::find::FindFunctions* quornel_find_functions()
 {
-    static const quornel::find::FindFunctions functions{&quornel::find::SystemHttpFetcher,
-                                                        &quornel::find::SystemKeyStore};
+    static const quornel::find::FindFunctions functions{&quornel::find::SystemHttpFetcher, &quornel::find::SystemKeyStore,
+                                                        &quornel::SetTranslator};
     return &functions;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Translate.h"
 #include "find/HttpFetch.h"
 #include "find/KeyStore.h"
 
@@ -13,10 +14,12 @@
 
 namespace quornel::find {
 
-// What the module offers: SystemHttpFetcher and SystemKeyStore.
+// What the module offers: SystemHttpFetcher and SystemKeyStore, and the
+// program's translation for its texts (it has a SetTranslator of its own).
 struct FindFunctions {
     std::unique_ptr<HttpFetcher> (*httpFetcher)();
     std::unique_ptr<KeyStore> (*keyStore)();
+    void (*setTranslator)(Translator translator);
 };
 
 } // namespace quornel::find

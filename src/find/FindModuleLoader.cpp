@@ -2,6 +2,7 @@
 // module on first use and make its objects (see FindModule.h).
 
 #include "find/FindModule.h"
+#include "common/Translate.h"
 #include "platform/ProgramModule.h"
 
 namespace quornel::find {
@@ -17,7 +18,7 @@ const LoadedModule<FindFunctions>& Module()
 
 std::string MissingModule()
 {
-    return "the find module did not load: " + Module().error;
+    return Fill(Tr("find", "the find module did not load: %1"), {Module().error});
 }
 
 // Without the module every fetch fails, as one that reaches no server would.

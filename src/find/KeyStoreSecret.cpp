@@ -2,6 +2,8 @@
 // through libsecret, as one item with Quornel's own schema.
 #include "find/KeyStore.h"
 
+#include "common/Translate.h"
+
 #include <libsecret/secret.h>
 
 namespace quornel::find {
@@ -23,11 +25,9 @@ constexpr const char* kPurpose = "steam-web-api-key";
 
 [[noreturn]] void ThrowUnavailable(GError* error)
 {
-    std::string message = "no keyring answers";
-    if (error) {
-        message += std::string(": ") + error->message;
+    const std::string message = error ? Fill(Tr("find", "no keyring answers: %1"), {error->message}) : Tr("find", "no keyring answers");
+    if (error)
         g_error_free(error);
-    }
     throw KeyringUnavailable(message);
 }
 

@@ -2,6 +2,8 @@
 // user's, kept on this machine (not roamed), its blob the key's bytes.
 #include "find/KeyStore.h"
 
+#include "common/Translate.h"
+
 #include <system_error>
 
 #include <windows.h>
@@ -17,7 +19,8 @@ constexpr DWORD kMostKey = 256;
 
 [[noreturn]] void ThrowUnavailable(DWORD error)
 {
-    throw KeyringUnavailable("the Credential Manager refused: " + std::system_category().message(static_cast<int>(error)));
+    throw KeyringUnavailable(
+        Fill(Tr("find", "the Credential Manager refused: %1"), {std::system_category().message(static_cast<int>(error))}));
 }
 
 class CredentialKeyStore final : public KeyStore {
@@ -40,7 +43,7 @@ public:
     void Write(const std::string& key) override
     {
         if (key.size() > kMostKey)
-            throw QuornelError("that is not a Steam Web API key");
+            throw QuornelError(Tr("find", "that is not a Steam Web API key"));
         std::string blob = key;
         CREDENTIALW credential{};
         credential.Type = CRED_TYPE_GENERIC;

@@ -1,6 +1,7 @@
 #include "find/MasterProtocol.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 
@@ -84,7 +85,7 @@ void MasterSession::Receive(status::Bytes datagram, TimePoint)
     }
     stalled_ = servers_.size() == before ? stalled_ + 1 : 0;
     if (stalled_ >= kMostStalledPages)
-        Fail("the master server " + master_.ToString() + " sends the same servers over and over");
+        Fail(Fill(Tr("find", "the master server %1 sends the same servers over and over"), {master_.ToString()}));
 }
 
 std::optional<TimePoint> MasterSession::NextSendTime() const
@@ -106,10 +107,14 @@ void MasterSession::Advance(TimePoint now, std::vector<std::string>& out)
             return;
         waiting_ = false;
         if (tries_ >= options_.tries) {
-            Fail(pages_ == 0 ? "the master server " + master_.ToString() + " did not answer"
-                             : Format("the master server %s stopped answering after %zu server%s (masters limit how often they "
-                                      "are asked: try again in a minute)",
-                                      master_.ToString().c_str(), servers_.size(), servers_.size() == 1 ? "" : "s"));
+            Fail(pages_ == 0 ? Fill(Tr("find", "the master server %1 did not answer"), {master_.ToString()})
+                             : Fill(TrCount("find",
+                                            "the master server %1 stopped answering after %n server (masters limit how often they "
+                                            "are asked: try again in a minute)",
+                                            "the master server %1 stopped answering after %n servers (masters limit how often they "
+                                            "are asked: try again in a minute)",
+                                            servers_.size()),
+                                    {master_.ToString()}));
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "common/DottedQuad.h"
 #include "common/Errors.h"
 #include "common/HostPort.h"
+#include "common/Translate.h"
 
 #include <unordered_set>
 
@@ -21,7 +22,7 @@ status::Endpoint MasterEndpoint(std::string_view text, HostLookup& lookup)
     uint16_t port = 0;
     const bool hasPort = SplitAtPort(text).port.has_value();
     if (!status::SplitHostPort(text, host, port) || host.empty())
-        throw QuornelError("the master server '" + std::string(text) + "' is not HOST:PORT");
+        throw QuornelError(Fill(Tr("find", "the master server '%1' is not HOST:PORT"), {text}));
     if (!hasPort)
         port = kMasterPort;
     std::optional<uint32_t> address = ParseDottedQuad(host);
@@ -29,11 +30,11 @@ status::Endpoint MasterEndpoint(std::string_view text, HostLookup& lookup)
         HostNameResolver resolver(lookup);
         address = ParseDottedQuad(resolver.ResolveHostName(std::string(host)));
         if (!address)
-            throw QuornelError("the master server's name " + std::string(host) + " does not resolve");
+            throw QuornelError(Fill(Tr("find", "the master server's name %1 does not resolve"), {host}));
     }
     const status::Endpoint endpoint{*address, port};
     if (const std::optional<status::NotQueried> refused = status::RefusedTarget(endpoint))
-        throw QuornelError("the master server " + endpoint.ToString() + " can't be asked: " + status::ReasonText(*refused));
+        throw QuornelError(Fill(Tr("find", "the master server %1 can't be asked: %2"), {endpoint.ToString(), Tr("status", status::ReasonText(*refused))}));
     return endpoint;
 }
 

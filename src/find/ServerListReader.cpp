@@ -3,6 +3,7 @@
 #include "common/DottedQuad.h"
 #include "common/Errors.h"
 #include "common/HostPort.h"
+#include "common/Translate.h"
 #include "common/WholeNumber.h"
 #include "status/A2sProtocol.h"
 
@@ -182,7 +183,7 @@ public:
     bool start_array(std::size_t) override
     {
         if (roles_.empty())
-            throw QuornelError("the server list's answer is not a JSON object");
+            throw QuornelError(Tr("find", "the server list's answer is not a JSON object"));
         roles_.push_back(roles_.back() == Role::Response && field_ == Field::Servers ? Role::Servers : Role::Other);
         field_ = Field::None;
         return true;
@@ -220,7 +221,7 @@ public:
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override
     {
-        throw QuornelError(Format("the server list's answer is not JSON (at byte %zu)", position > 0 ? position - 1 : 0));
+        throw QuornelError(Fill(Tr("find", "the server list's answer is not JSON (at byte %1)"), {std::to_string(position > 0 ? position - 1 : 0)}));
     }
 
 private:
@@ -275,7 +276,7 @@ ServerListAnswer ReadServerList(std::string_view json)
     json::sax_parse(begin, begin + json.size(), &handler, nlohmann::detail::input_format_t::json, true);
     if (!json.empty() && answer.servers.empty() && json.find_first_not_of(" \t\r\n") != std::string_view::npos &&
         json[json.find_first_not_of(" \t\r\n")] != '{')
-        throw QuornelError("the server list's answer is not a JSON object");
+        throw QuornelError(Tr("find", "the server list's answer is not a JSON object"));
     return answer;
 }
 

@@ -1,6 +1,7 @@
 #include "find/WebApiSource.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ std::string ServerListUrl(std::string_view base, std::string_view key, std::stri
 ServerListAnswer FindOnWebApi(HttpFetcher& http, const WebApiRequest& request)
 {
     if (!LooksLikeWebApiKey(request.key))
-        throw QuornelError("that is not a Steam Web API key (it is 32 letters and digits)");
+        throw QuornelError(Tr("find", "that is not a Steam Web API key (it is 32 letters and digits)"));
     HttpRequest get;
     get.url = ServerListUrl(request.base, request.key, request.filter, request.limit);
     get.stop = request.stop;
@@ -63,9 +64,9 @@ ServerListAnswer FindOnWebApi(HttpFetcher& http, const WebApiRequest& request)
     try {
         const HttpReply reply = http.Get(get);
         if (reply.status == 403)
-            throw QuornelError("the Steam Web API refused the key (HTTP 403)");
+            throw QuornelError(Tr("find", "the Steam Web API refused the key (HTTP 403)"));
         if (reply.status != 200)
-            throw QuornelError(Format("the Steam Web API answered HTTP %ld", reply.status));
+            throw QuornelError(Fill(Tr("find", "the Steam Web API answered HTTP %1"), {std::to_string(reply.status)}));
         return ReadServerList(reply.body);
     } catch (const AbortError&) {
         throw;

@@ -1,5 +1,7 @@
 #include "list/EditSession.h"
 
+#include "common/Translate.h"
+
 #include <optional>
 
 namespace quornel {
@@ -35,7 +37,7 @@ size_t EditSession::RemoveSelected()
 bool EditSession::ClearList(Dialogs& dialogs)
 {
     const DialogAnswer answer =
-        dialogs.ShowMessageBox("are you sure?", "deleting all list...", mb::YesNo | mb::IconQuestion | mb::DefaultButton2);
+        dialogs.ShowMessageBox(Tr("list", "are you sure?"), Tr("list", "deleting all list..."), mb::YesNo | mb::IconQuestion | mb::DefaultButton2);
     // Only an explicit Yes clears: a box closed some other way keeps the list.
     if (answer != DialogAnswer::Yes)
         return false;
@@ -51,12 +53,12 @@ bool EditSession::RenameSelected(Dialogs& dialogs)
         return false;
     }
     if (list_.SelectedCount() >= 2) {
-        const DialogAnswer answer = dialogs.ShowMessageBox("multi edit?", "Confirm", mb::YesNo | mb::IconQuestion);
+        const DialogAnswer answer = dialogs.ShowMessageBox(Tr("list", "multi edit?"), Tr("list", "Confirm"), mb::YesNo | mb::IconQuestion);
         if (answer == DialogAnswer::No || answer == DialogAnswer::Cancel)
             return false;
     }
     const std::string proposal(list_.Name(*first));
-    const std::optional<std::string> name = dialogs.InputText("changing server name...", "new server name :", proposal, 255);
+    const std::optional<std::string> name = dialogs.InputText(Tr("list", "changing server name..."), Tr("list", "new server name :"), proposal, 255);
     if (!name)
         return false;
     list_.RenameSelected(*name);

@@ -1,6 +1,7 @@
 #include "list/RowStore.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <functional>
@@ -80,7 +81,7 @@ uint64_t RowStore::StoreRecord(std::string_view address, std::string_view name)
 {
     constexpr size_t kMaxText = std::numeric_limits<uint32_t>::max();
     if (address.size() > kMaxText || name.size() > kMaxText)
-        throw QuornelError("text too long");
+        throw QuornelError(Tr("list", "text too long"));
     char head[20];
     char* end = PutVarint(PutVarint(head, address.size()), name.size());
     const size_t size = static_cast<size_t>(end - head) + address.size() + name.size();
@@ -170,7 +171,7 @@ void RowStore::RebuildIndex()
 void RowStore::Append(std::string_view address, std::string_view name, const Probe& probe)
 {
     if (rows_.size() >= std::numeric_limits<uint32_t>::max() - 1)
-        throw QuornelError("too many rows");
+        throw QuornelError(Tr("list", "too many rows"));
     const Row row{StoreRecord(address, name), 0, 0};
     if (rows_.size() == rows_.capacity())
         ReserveRows(std::max<size_t>(16, 2 * rows_.size()));

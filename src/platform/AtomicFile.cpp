@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include "common/Translate.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -72,15 +73,15 @@ const char* StageText(FileWriteError::Stage stage)
 {
     switch (stage) {
     case FileWriteError::Stage::Create:
-        return "create";
+        return QUORNEL_TEXT_NOOP("platform", "cannot create %1: %2");
     case FileWriteError::Stage::Write:
-        return "write";
+        break;
     case FileWriteError::Stage::Flush:
-        return "flush";
+        return QUORNEL_TEXT_NOOP("platform", "cannot flush %1: %2");
     case FileWriteError::Stage::Rename:
-        return "replace";
+        return QUORNEL_TEXT_NOOP("platform", "cannot replace %1: %2");
     }
-    return "write";
+    return QUORNEL_TEXT_NOOP("platform", "cannot write %1: %2");
 }
 
 // Removes the temporary file on every way out but success.
@@ -100,7 +101,7 @@ struct TempFile {
 } // namespace
 
 FileWriteError::FileWriteError(Stage stage, int error, const std::string& path)
-    : QuornelError(Format("cannot %s %s: %s", StageText(stage), path.c_str(), SystemErrorText(error).c_str())),
+    : QuornelError(Fill(Tr("platform", StageText(stage)), {path, SystemErrorText(error)})),
       stage_(stage), error_(error), path_(path)
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Translate.h"
+
 #include <string>
 
 // Code that most runs never use (the zip code, the HTTPS fetch and the
@@ -36,7 +38,8 @@ struct LoadedModule {
     std::string error;                    // why it did not load
 };
 
-// Loads such a module and asks its entry for the table (see LoadProgramModule).
+// Loads such a module, asks its entry for the table (see LoadProgramModule)
+// and hands it the program's translation (the table's setTranslator).
 template <typename Functions>
 LoadedModule<Functions> LoadModuleFunctions(const std::string& installDir, const std::string& fileName,
                                             const char* entryName)
@@ -44,7 +47,9 @@ LoadedModule<Functions> LoadModuleFunctions(const std::string& installDir, const
     const ProgramModule loaded = LoadProgramModule(installDir, fileName, entryName);
     if (!loaded.entry)
         return {nullptr, loaded.error};
-    return {reinterpret_cast<const Functions* (*)()>(loaded.entry)(), {}};
+    const Functions* functions = reinterpret_cast<const Functions* (*)()>(loaded.entry)();
+    functions->setTranslator(CurrentTranslator());
+    return {functions, {}};
 }
 
 } // namespace quornel

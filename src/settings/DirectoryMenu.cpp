@@ -1,5 +1,7 @@
 #include "settings/DirectoryMenu.h"
 
+#include "common/Translate.h"
+
 namespace quornel {
 
 namespace {
@@ -19,7 +21,7 @@ std::string DirectoryMenu::Hint(size_t index) const
         return {};
     // CS:S has no folder to set: its box in the predefined paths window is off.
     if (index < 2 && items_[index].directory.empty())
-        return "not set: the \"predefined paths\" button, the last one above the list, sets it";
+        return Tr("settings", "not set: the \"predefined paths\" button, the last one above the list, sets it");
     return items_[index].directory;
 }
 

@@ -1,5 +1,7 @@
 #include "settings/DirectorySettings.h"
 
+#include "common/Translate.h"
+
 namespace quornel {
 
 std::string SettingsFileName(const std::string& executableDir, char separator)
@@ -48,7 +50,7 @@ bool CloseSettings(SettingsFile& file, const DirectoryMenu& menu, Dialogs& dialo
         file.UpdateFile();
         return true;
     } catch (const QuornelError&) {
-        return dialogs.ShowMessageBox("Do you still want to exit?", "ini file write error !",
+        return dialogs.ShowMessageBox(Tr("settings", "Do you still want to exit?"), Tr("settings", "ini file write error !"),
                                       mb::YesNo | mb::IconError | mb::DefaultButton2) == DialogAnswer::Yes;
     }
 }

@@ -1,5 +1,7 @@
 #include "settings/PredefinedPaths.h"
 
+#include "common/Translate.h"
+
 namespace quornel {
 
 PredefinedPaths::PredefinedPaths(Dialogs& dialogs, DirectoryExistsFn exists, char separator)
@@ -25,7 +27,7 @@ bool PredefinedPaths::LeaveBox(int box)
         shortened.pop_back();
     if (!exists_(shortened)) {
         dialogs_.Beep(mb::IconWarning);
-        dialogs_.ShowMessageBox("directory does not exist!", "Error", mb::Ok | mb::IconError);
+        dialogs_.ShowMessageBox(Tr("settings", "directory does not exist!"), Tr("settings", "Error"), mb::Ok | mb::IconError);
         return false;
     }
     text = std::move(shortened);

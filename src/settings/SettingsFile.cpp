@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "common/Translate.h"
 #include "common/WholeNumber.h"
 #include "platform/AtomicFile.h"
 #include "platform/WholeFile.h"
@@ -107,7 +108,7 @@ int ParseInteger(std::string_view text, int fallback)
     return value ? static_cast<int>(*value) : fallback;
 }
 
-SettingsWriteError::SettingsWriteError(const std::string& fileName) : QuornelError(Format("Unable to write to %s", fileName.c_str()))
+SettingsWriteError::SettingsWriteError(const std::string& fileName) : QuornelError(Fill(Tr("settings", "Unable to write to %1"), {fileName}))
 {
 }
 

@@ -3,6 +3,7 @@
 #include "address/DefaultPort.h"
 #include "common/DottedQuad.h"
 #include "common/HostPort.h"
+#include "common/Translate.h"
 #include "common/WholeNumber.h"
 
 #include <algorithm>
@@ -19,33 +20,33 @@ const char* ReasonText(NotQueried reason)
 {
     switch (reason) {
     case NotQueried::NotAnAddress:
-        return "not an address";
+        return QUORNEL_TEXT_NOOP("status", "not an address");
     case NotQueried::Unresolved:
-        return "host name does not resolve";
+        return QUORNEL_TEXT_NOOP("status", "host name does not resolve");
     case NotQueried::UnspecifiedAddress:
-        return "address 0.0.0.0";
+        return QUORNEL_TEXT_NOOP("status", "address 0.0.0.0");
     case NotQueried::BroadcastAddress:
-        return "broadcast address";
+        return QUORNEL_TEXT_NOOP("status", "broadcast address");
     case NotQueried::MulticastAddress:
-        return "multicast address";
+        return QUORNEL_TEXT_NOOP("status", "multicast address");
     case NotQueried::PortZero:
-        return "port 0";
+        return QUORNEL_TEXT_NOOP("status", "port 0");
     case NotQueried::Ipv6:
-        return "IPv6 is not supported";
+        return QUORNEL_TEXT_NOOP("status", "IPv6 is not supported");
     case NotQueried::LookupTimedOut:
-        return "host lookup timed out";
+        return QUORNEL_TEXT_NOOP("status", "host lookup timed out");
     case NotQueried::NetworkUnreachable:
-        return "network is unreachable";
+        return QUORNEL_TEXT_NOOP("status", "network is unreachable");
     case NotQueried::HostUnreachable:
-        return "no route to host";
+        return QUORNEL_TEXT_NOOP("status", "no route to host");
     case NotQueried::NetworkDown:
-        return "network is down";
+        return QUORNEL_TEXT_NOOP("status", "network is down");
     case NotQueried::SendNotPermitted:
-        return "sending not permitted";
+        return QUORNEL_TEXT_NOOP("status", "sending not permitted");
     case NotQueried::NoBufferSpace:
-        return "no buffer space to send";
+        return QUORNEL_TEXT_NOOP("status", "no buffer space to send");
     case NotQueried::SendFailed:
-        return "sending failed";
+        return QUORNEL_TEXT_NOOP("status", "sending failed");
     }
     return "";
 }

@@ -35,6 +35,7 @@ enum class NotQueried : uint8_t {
     NoBufferSpace,
     SendFailed,
 };
+// In English; Tr("status", ReasonText(reason)) gives the user's language.
 const char* ReasonText(NotQueried reason);
 // A reason that says nothing about the server, only about this machine or its network.
 bool IsLocalFailure(NotQueried reason);

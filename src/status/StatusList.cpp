@@ -2,6 +2,7 @@
 
 #include "common/DottedQuad.h"
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 #include "status/StatusEndpoint.h"
@@ -159,13 +160,16 @@ SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results)
         silent[row] = status->state == ServerState::NoAnswer;
     }
     if (asked >= 2 && answered == 0)
-        throw QuornelError("not one of the " + std::to_string(asked) +
-                           " servers asked answered: the network is more likely down than every server gone");
+        throw QuornelError(
+            Tr("status", "not one of the %n servers asked answered: the network is more likely down than every server gone", nullptr,
+               CountOf(asked)));
     if (farAsked > 0 && farAnswered == 0)
-        throw QuornelError("not one of the " + std::to_string(farAsked) +
-                           (farAsked == 1 ? " server" : " servers") +
-                           " asked outside private and loopback networks answered (host names count among them): the way to the "
-                           "internet is more likely down than every one of them gone");
+        throw QuornelError(TrCount("status",
+                                   "not one of the %n server asked outside private and loopback networks answered (host names "
+                                   "count among them): the way to the internet is more likely down than every one of them gone",
+                                   "not one of the %n servers asked outside private and loopback networks answered (host names "
+                                   "count among them): the way to the internet is more likely down than every one of them gone",
+                                   farAsked));
     const ServerList::ChangeScope scope(list);
     for (size_t row = 0; row < list.size(); ++row) {
         list.SetSelected(row, silent[row]);
@@ -198,15 +202,15 @@ std::string ConnectUrl(std::string_view address, const std::optional<ServerStatu
     // Steam hands the link's text to the game: whatever else a row holds
     // (a row's address is free text in a favourites file) would reach the
     // game's command line.
-    const auto refuse = [address](const char* why) {
-        throw QuornelError("no link to join \"" + std::string(address) + "\": " + why);
+    const auto refuse = [address](const std::string& why) {
+        throw QuornelError(Fill(Tr("status", "no link to join \"%1\": %2"), {address, why}));
     };
     std::string_view host;
     uint16_t port = 0;
     if (!SplitHostPort(address, host, port) || port == 0)
-        refuse("its port is not a number from 1 to 65535");
+        refuse(Tr("status", "its port is not a number from 1 to 65535"));
     if (!ParseDottedQuad(host) && !IsHostName(host))
-        refuse("it is not an IPv4 address or host name");
+        refuse(Tr("status", "it is not an IPv4 address or host name"));
     if (status && status->state == ServerState::Answered && status->gamePort)
         port = status->gamePort;
     std::string url = "steam://connect/";

@@ -3,6 +3,7 @@
 #include "status/UdpTransport.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <asio.hpp>
 
@@ -67,7 +68,7 @@ void AsioTransport::Open()
     if (!ec)
         socket_.non_blocking(true, ec);
     if (ec)
-        throw QuornelError("can't open a UDP socket: " + ec.message());
+        throw QuornelError(Fill(Tr("status", "can't open a UDP socket: %1"), {ec.message()}));
     // Room for a burst of answers while the thread is busy elsewhere.
     socket_.set_option(asio::socket_base::receive_buffer_size(1 << 20), ec);
 }

@@ -4,6 +4,7 @@
 #include "status/UdpTransport.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -55,9 +56,10 @@ SendResult SendFailure(int error)
     }
 }
 
-[[noreturn]] void ThrowSystemError(const char* what)
+// what has a %1 for the system's words.
+[[noreturn]] void ThrowSystemError(const std::string& what)
 {
-    throw QuornelError(std::string(what) + std::error_code(errno, std::system_category()).message());
+    throw QuornelError(Fill(what, {std::error_code(errno, std::system_category()).message()}));
 }
 
 // The receive buffers of one recvmmsg call, with the sender and the kernel's
@@ -145,15 +147,15 @@ void PollTransport::Open()
 {
     if (wake_ < 0) {
         errno = wakeError_;
-        ThrowSystemError("can't start the query: ");
+        ThrowSystemError(Tr("status", "can't start the query: %1"));
     }
     fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
-        ThrowSystemError("can't open a UDP socket: ");
+        ThrowSystemError(Tr("status", "can't open a UDP socket: %1"));
     sockaddr_in any{};
     any.sin_family = AF_INET;
     if (::bind(fd_, reinterpret_cast<const sockaddr*>(&any), sizeof any) < 0)
-        ThrowSystemError("can't open a UDP socket: ");
+        ThrowSystemError(Tr("status", "can't open a UDP socket: %1"));
     // Room for a burst of answers while the thread is busy elsewhere.
     const int room = 1 << 20;
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &room, sizeof room);
@@ -182,7 +184,7 @@ void PollTransport::Run(TransportLoop& loop)
             wait = {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
         }
         if (::ppoll(fds, 2, next ? &wait : nullptr, nullptr) < 0 && errno != EINTR)
-            ThrowSystemError("can't wait for answers: ");
+            ThrowSystemError(Tr("status", "can't wait for answers: %1"));
         if (fds[0].revents)
             return;
         read = deferring || fds[1].revents;

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Text.h"
+#include "common/Translate.h"
 #include "common/WholeNumber.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ int ParseWatchCount(std::string_view text)
         return 0;
     const std::optional<int64_t> count = ParseWholeNumber(text, 0, kMostWatchCount);
     if (!count)
-        throw QuornelError("\"" + std::string(text) + "\" is not a number of players");
+        throw QuornelError(Fill(Tr("status", "\"%1\" is not a number of players"), {text}));
     return static_cast<int>(*count);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Language.h"
 
+#include "common/Translate.h"
 #include "ui/qt/QtText.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,16 @@ QString PickLanguage(const QString& stored, const QStringList& uiLanguages)
     return QStringLiteral("en");
 }
 
+namespace {
+
+// The core's texts (Tr) through the window's translators.
+std::string TranslateWithQt(const char* context, const char* text, const char* disambiguation, int n)
+{
+    return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+}
+
+} // namespace
+
 Translations::Translations(const QString& language)
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -117,10 +128,14 @@ Translations::Translations(const QString& language)
     };
     loaded_ = install(QStringLiteral("quornel_") + language, QStringLiteral(":/i18n"));
     install(QStringLiteral("qtbase_") + language, QtTranslationsFolder());
+    if (loaded_)
+        SetTranslator(&TranslateWithQt);
 }
 
 Translations::~Translations()
 {
+    if (loaded_)
+        SetTranslator(nullptr);
     if (QCoreApplication* app = QCoreApplication::instance()) {
         for (const auto& translator : translators_)
             app->removeTranslator(translator.get());

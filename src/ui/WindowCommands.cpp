@@ -37,7 +37,7 @@ WindowCommands::WindowCommands(QWidget& window, Dialogs& dialogs, Guard guard)
     for (const auto& [item, command] : {std::pair{stayOnTopItem_, WindowCommand::StayOnTop},
                                         std::pair{contactInfoItem_, WindowCommand::ContactInfo}}) {
         item->setVisible(false); // shown only where there is no system menu
-        connect(item, &QAction::triggered, this, [this, command] { Run(command); });
+        connect(item, &QAction::triggered, this, [this, command = command] { Run(command); });
     }
 
     // A submenu of the background menu; the system menu's item opens it on its own.

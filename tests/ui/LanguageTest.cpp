@@ -78,11 +78,22 @@ TEST_F(RussianWindowTest, ShowsItsTextsAndQtsOwnInRussian)
         EXPECT_EQ(Find<QAction>("LanguageItem")->text(), QStringLiteral("язык"));
         // Qt's own buttons speak the same language.
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
+        // And so do the questions that come from the list's commands.
+        dialogs.answers.push_back(DialogAnswer::No);
+        QTest::mouseClick(Button("clearButton"), Qt::LeftButton);
+        ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+        EXPECT_EQ(dialogs.messageBoxes[0].text, "вы уверены?");
+        EXPECT_EQ(dialogs.messageBoxes[0].caption, "очистка всего списка...");
     }
     // Gone with the translations: English as it always was.
     ASSERT_TRUE(ShowWindow());
     EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" addr # : 0"));
     EXPECT_EQ(Find<QAction>("queryAction")->text(), QStringLiteral("query servers"));
+    FillList(*form, std::vector<std::pair<std::string, std::string>>{{"1.2.3.4:27015", "a"}});
+    dialogs.answers.push_back(DialogAnswer::No);
+    QTest::mouseClick(Button("clearButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
+    EXPECT_EQ(dialogs.messageBoxes[1].text, "are you sure?");
 }
 
 TEST_F(RussianWindowTest, LanguageMenuStoresTheChoiceForTheNextStart)

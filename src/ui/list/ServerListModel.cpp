@@ -1,5 +1,6 @@
 #include "ui/list/ServerListModel.h"
 
+#include "common/Translate.h"
 #include "status/StatusResults.h"
 #include "ui/qt/QtText.h"
 #include "ui/widgets/Pictures.h"
@@ -61,7 +62,7 @@ QString NotQueriedText(status::NotQueried reason)
     case NotQueried::SendFailed:
         return ServerListModel::tr("sending failed");
     }
-    return QString::fromUtf8(status::ReasonText(reason));
+    return QString::fromStdString(Tr("status", status::ReasonText(reason)));
 }
 
 SortKey SortKeyOfColumn(int column)
