@@ -11,6 +11,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# shellcheck source=lib/virtual-display.sh
+. scripts/lib/virtual-display.sh
 
 jobs=()
 only=()
@@ -106,16 +108,8 @@ run_all() {
 }
 
 # A display of the run's own, for the tests on Windows' own platform.
-display_file=$(mktemp)
-trap 'rm -f "$deps_out" "$display_file"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-[ -s "$display_file" ] || { echo "windows-check: the virtual display did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$display_file")
+trap 'rm -f "$deps_out"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+start_virtual_display windows-check
 # Called as a condition, so that a failing program does not end the loop.
 result=0
 run_all || result=$?

@@ -18,6 +18,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 # shellcheck source=lib/windows-dlls.sh
 . scripts/lib/windows-dlls.sh
+# shellcheck source=lib/virtual-display.sh
+. scripts/lib/virtual-display.sh
 
 jobs=()
 rounds=15
@@ -32,8 +34,7 @@ done
 "$root/scripts/install-deps.sh" --only xvfb fonts-dejavu-core
 
 deps_out=$(mktemp)
-display_file=$(mktemp)
-trap 'rm -f "$deps_out" "$display_file"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+trap 'rm -f "$deps_out"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 "$root/scripts/windows-deps.sh" "${jobs[@]}" >"$deps_out"
 prefix=$(tail -n1 "$deps_out")
 [ -f "$prefix/.complete" ] || { echo "windows-startup: no library prefix" >&2; exit 1; }
@@ -55,14 +56,7 @@ cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 windows_gather_dlls "$stage" "$prefix" "$stage"/*.exe "$stage"/quornel-*.dll "$stage"/platforms/*.dll "$stage"/styles/*.dll
 find "$stage" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-[ -s "$display_file" ] || { echo "windows-startup: the virtual display did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$display_file")
+start_virtual_display windows-startup
 
 # A Windows of the run's own, and one Wine server kept for all the starts.
 export WINEPREFIX=$root/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
