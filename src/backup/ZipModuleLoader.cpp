@@ -13,7 +13,7 @@ const LoadedModule<ZipFunctions>& Module()
 {
     static const LoadedModule<ZipFunctions> module = LoadModuleFunctions<ZipFunctions>(
         QUORNEL_ZIP_MODULE_INSTALL_DIR, QUORNEL_ZIP_MODULE_NAME, QUORNEL_ZIP_MODULE_ENTRY);
-    return module;
+    return WithProgramsTranslator(module);
 }
 
 // A module that does not load fails the command as its own errors would.

@@ -1,5 +1,6 @@
 #include "common/Translate.h"
 
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -7,7 +8,8 @@ namespace quornel {
 
 namespace {
 
-Translator installed = nullptr;
+// Read by the threads that run commands; set by the window.
+std::atomic<Translator> installed{nullptr};
 
 // English as written: only %n needs its number.
 std::string AsWritten(const char* text, int n)
@@ -35,8 +37,8 @@ Translator CurrentTranslator()
 
 std::string Tr(const char* context, const char* text, const char* disambiguation, int n)
 {
-    if (installed)
-        return installed(context, text, disambiguation, n);
+    if (const Translator translator = installed.load())
+        return translator(context, text, disambiguation, n);
     return AsWritten(text, n);
 }
 
@@ -48,8 +50,8 @@ int CountOf(size_t n)
 std::string TrCount(const char* context, const char* one, const char* many, size_t n)
 {
     const int count = CountOf(n);
-    if (installed)
-        return installed(context, one, many, count);
+    if (const Translator translator = installed.load())
+        return translator(context, one, many, count);
     return AsWritten(n == 1 ? one : many, count);
 }
 

@@ -21,7 +21,7 @@ namespace quornel {
 
 using Translator = std::string (*)(const char* context, const char* text, const char* disambiguation, int n);
 
-// Installed once, before any other thread runs.
+// Installed by the window at its start, before any command runs.
 void SetTranslator(Translator translator);
 Translator CurrentTranslator();
 

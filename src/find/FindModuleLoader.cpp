@@ -13,7 +13,7 @@ const LoadedModule<FindFunctions>& Module()
 {
     static const LoadedModule<FindFunctions> module = LoadModuleFunctions<FindFunctions>(
         QUORNEL_FIND_MODULE_INSTALL_DIR, QUORNEL_FIND_MODULE_NAME, QUORNEL_FIND_MODULE_ENTRY);
-    return module;
+    return WithProgramsTranslator(module);
 }
 
 std::string MissingModule()

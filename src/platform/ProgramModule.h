@@ -38,8 +38,7 @@ struct LoadedModule {
     std::string error;                    // why it did not load
 };
 
-// Loads such a module, asks its entry for the table (see LoadProgramModule)
-// and hands it the program's translation (the table's setTranslator).
+// Loads such a module and asks its entry for the table (see LoadProgramModule).
 template <typename Functions>
 LoadedModule<Functions> LoadModuleFunctions(const std::string& installDir, const std::string& fileName,
                                             const char* entryName)
@@ -47,9 +46,18 @@ LoadedModule<Functions> LoadModuleFunctions(const std::string& installDir, const
     const ProgramModule loaded = LoadProgramModule(installDir, fileName, entryName);
     if (!loaded.entry)
         return {nullptr, loaded.error};
-    const Functions* functions = reinterpret_cast<const Functions* (*)()>(loaded.entry)();
-    functions->setTranslator(CurrentTranslator());
-    return {functions, {}};
+    return {reinterpret_cast<const Functions* (*)()>(loaded.entry)(), {}};
+}
+
+// A module keeps a translation hook of its own (its table's setTranslator).
+// Handed the program's on every use, as the program's may change after the
+// module loaded.
+template <typename Functions>
+const LoadedModule<Functions>& WithProgramsTranslator(const LoadedModule<Functions>& module)
+{
+    if (module.functions)
+        module.functions->setTranslator(CurrentTranslator());
+    return module;
 }
 
 } // namespace quornel

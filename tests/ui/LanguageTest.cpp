@@ -2,6 +2,7 @@
 
 #include "settings/SettingsFile.h"
 #include "ui/Language.h"
+#include "ui/files/FileCommands.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -94,6 +95,22 @@ TEST_F(RussianWindowTest, ShowsItsTextsAndQtsOwnInRussian)
     QTest::mouseClick(Button("clearButton"), Qt::LeftButton);
     ASSERT_EQ(dialogs.messageBoxes.size(), 2u);
     EXPECT_EQ(dialogs.messageBoxes[1].text, "are you sure?");
+}
+
+// The zip code runs in a module loaded on the first restore, with a
+// translation hook of its own: it gets the window's.
+TEST_F(RussianWindowTest, MessagesOfTheLoadedZipCodeToo)
+{
+    const ui::Translations russian(QStringLiteral("ru"));
+    ASSERT_TRUE(russian.Loaded());
+    ASSERT_TRUE(ShowWindow());
+    QTemporaryDir dir;
+    dialogs.openFiles = {ui::FromQt(dir.filePath(QStringLiteral("FavSvrLst.zip")))}; // not there
+    dialogs.saveFiles = {ui::FromQt(dir.filePath(QStringLiteral("ServerBrowser.vdf")))};
+    form->Files().RestoreFavorites();
+    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
+    EXPECT_NE(dialogs.messageBoxes[0].text.find("не удалось открыть архив"), std::string::npos) << dialogs.messageBoxes[0].text;
+    EXPECT_EQ(dialogs.messageBoxes[0].text.rfind("Файл", 0), 0u) << dialogs.messageBoxes[0].text;
 }
 
 TEST_F(RussianWindowTest, LanguageMenuStoresTheChoiceForTheNextStart)
