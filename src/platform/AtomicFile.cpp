@@ -74,12 +74,12 @@ const char* StageText(FileWriteError::Stage stage)
     switch (stage) {
     case FileWriteError::Stage::Create:
         return QUORNEL_TEXT_NOOP("platform", "cannot create %1: %2");
-    case FileWriteError::Stage::Write:
-        break;
     case FileWriteError::Stage::Flush:
         return QUORNEL_TEXT_NOOP("platform", "cannot flush %1: %2");
     case FileWriteError::Stage::Rename:
         return QUORNEL_TEXT_NOOP("platform", "cannot replace %1: %2");
+    case FileWriteError::Stage::Write:
+        break;
     }
     return QUORNEL_TEXT_NOOP("platform", "cannot write %1: %2");
 }

@@ -11,7 +11,6 @@ namespace quornel {
 
 namespace fs = std::filesystem;
 
-
 namespace {
 
 std::string SystemMessage(DWORD code)

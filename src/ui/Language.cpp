@@ -74,6 +74,12 @@ QString QtTranslationsFolder()
 #endif
 }
 
+// The core's texts (Tr) through the window's translators.
+std::string TranslateWithQt(const char* context, const char* text, const char* disambiguation, int n)
+{
+    return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
+}
+
 } // namespace
 
 std::span<const Language> Languages()
@@ -102,16 +108,6 @@ QString PickLanguage(const QString& stored, const QStringList& uiLanguages)
     }
     return QStringLiteral("en");
 }
-
-namespace {
-
-// The core's texts (Tr) through the window's translators.
-std::string TranslateWithQt(const char* context, const char* text, const char* disambiguation, int n)
-{
-    return QCoreApplication::translate(context, text, disambiguation, n).toStdString();
-}
-
-} // namespace
 
 Translations::Translations(const QString& language)
 {
