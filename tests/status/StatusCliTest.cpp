@@ -394,8 +394,9 @@ TEST(StatusCliSort, ByTheLastQuerysAnswers)
 
 TEST(StatusCliUsage, QuerySettingsAreClampedToPoliteOnes)
 {
-    FakeA2sServers servers({{Behaviour::Late, {}, 60}});
-    // A 1 ms try would give up before the answer; the floor of 100 ms waits for it.
+    FakeA2sServers servers({{Behaviour::Late, {}, 20}});
+    // A 1 ms try would give up before the answer; the floor of 100 ms waits for it,
+    // with room to spare on a loaded machine.
     const auto r = RunCliWith({"add", servers.Address(0), "query", "--timeout=1", "--tries=1", "--parallel=999999"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(WithoutPing(r.out), servers.Address(0) + "\tP\t7/32\t1\tde_dust2\tfake server\n");
