@@ -66,6 +66,10 @@ Bitte prüfen, ob der Ordnername stimmt.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS-Abfrage: Abfrage kann nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, Zeile %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>

@@ -66,6 +66,10 @@ Comprueba que el nombre de la carpeta sea correcto.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>Consulta DNS: no se puede iniciar la consulta: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, línea %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>

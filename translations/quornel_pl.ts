@@ -66,6 +66,10 @@ Sprawdź, czy nazwa folderu jest poprawna.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>Zapytanie DNS: nie można rozpocząć wyszukiwania: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, wiersz %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>

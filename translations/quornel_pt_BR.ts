@@ -66,6 +66,10 @@ Verifique se o nome da pasta está correto.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>Consulta DNS: não foi possível iniciar a consulta: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, linha %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>

@@ -66,6 +66,10 @@ Please verify the correct directory name was given.</source>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS-запрос: не удалось начать поиск: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, строка %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>

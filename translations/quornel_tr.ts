@@ -66,6 +66,10 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS sorgusu: sorgu başlatılamıyor: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, satır %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>

@@ -66,6 +66,10 @@ Please verify the correct directory name was given.</source>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS 查询：无法开始查询：%1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1（%2，第 %3 行）</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>
