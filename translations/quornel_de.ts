@@ -66,6 +66,10 @@ Bitte prüfen, ob der Ordnername stimmt.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS-Abfrage: Abfrage kann nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, Zeile %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>
@@ -170,6 +174,53 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>the zip module did not load</source>
         <translation>das Zip-Modul wurde nicht geladen</translation>
+    </message>
+</context>
+<context>
+    <name>codepage</name>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Mitteleuropäisch (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Kyrillisch (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Westeuropäisch (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Griechisch (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Türkisch (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>Hebräisch (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Arabisch (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Baltisch (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>Vietnamesisch (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Thailändisch (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK, Windows-936)</source>
+        <translation>Chinesisch vereinfacht (GBK, Windows-936)</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1335,23 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
+    <name>quornel::ui::ServerTextEncodingMenu</name>
+    <message>
+        <source>server text encoding</source>
+        <extracomment>The menu of the code pages that servers&apos; names, maps and players are read in when they are not UTF-8.</extracomment>
+        <translation>Zeichensatz der Servertexte</translation>
+    </message>
+    <message>
+        <source>the code page of the servers&apos; names, maps and players that are not UTF-8</source>
+        <translation>die Codepage der Servernamen, Karten und Spieler, die nicht in UTF-8 kommen</translation>
+    </message>
+    <message>
+        <source>automatic: %1</source>
+        <extracomment>The encoding menu&apos;s first item: the code page that the window&apos;s language suggests, named in %1.</extracomment>
+        <translation>automatisch: %1</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
@@ -1560,6 +1628,14 @@ Editor für die Liste der Favoriten-Server von CS</translation>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; ist keine Spieleranzahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>kept %n name that the server sent in an unknown encoding</source>
+        <comment>kept %n names that the servers sent in an unknown encoding</comment>
+        <translation>
+            <numerusform>%n Name beibehalten, den der Server in einer unbekannten Kodierung sandte</numerusform>
+            <numerusform>%n Namen beibehalten, die die Server in einer unbekannten Kodierung sandten</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@ Sprawdź, czy nazwa folderu jest poprawna.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>Zapytanie DNS: nie można rozpocząć wyszukiwania: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, wiersz %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>
@@ -170,6 +174,53 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>the zip module did not load</source>
         <translation>moduł zip nie został wczytany</translation>
+    </message>
+</context>
+<context>
+    <name>codepage</name>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Środkowoeuropejskie (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cyrylica (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Zachodnioeuropejskie (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Greckie (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Tureckie (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>Hebrajskie (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Arabskie (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Bałtyckie (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>Wietnamskie (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Tajskie (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK, Windows-936)</source>
+        <translation>Chińskie uproszczone (GBK, Windows-936)</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1347,23 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
+    <name>quornel::ui::ServerTextEncodingMenu</name>
+    <message>
+        <source>server text encoding</source>
+        <extracomment>The menu of the code pages that servers&apos; names, maps and players are read in when they are not UTF-8.</extracomment>
+        <translation>kodowanie tekstów serwerów</translation>
+    </message>
+    <message>
+        <source>the code page of the servers&apos; names, maps and players that are not UTF-8</source>
+        <translation>strona kodowa nazw, map i graczy serwerów, które nie są w UTF-8</translation>
+    </message>
+    <message>
+        <source>automatic: %1</source>
+        <extracomment>The encoding menu&apos;s first item: the code page that the window&apos;s language suggests, named in %1.</extracomment>
+        <translation>automatycznie: %1</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
@@ -1579,6 +1647,15 @@ edytor listy ulubionych serwerów CS</translation>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; nie jest liczbą graczy</translation>
+    </message>
+    <message numerus="yes">
+        <source>kept %n name that the server sent in an unknown encoding</source>
+        <comment>kept %n names that the servers sent in an unknown encoding</comment>
+        <translation>
+            <numerusform>zachowano %n nazwę, którą serwer wysłał w nieznanym kodowaniu</numerusform>
+            <numerusform>zachowano %n nazwy, które serwery wysłały w nieznanym kodowaniu</numerusform>
+            <numerusform>zachowano %n nazw, które serwery wysłały w nieznanym kodowaniu</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

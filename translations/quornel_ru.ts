@@ -66,6 +66,10 @@ Please verify the correct directory name was given.</source>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS-запрос: не удалось начать поиск: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, строка %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>
@@ -170,6 +174,53 @@ file not found! do you want to search yourself?
     <message>
         <source>the zip module did not load</source>
         <translation>модуль zip не загрузился</translation>
+    </message>
+</context>
+<context>
+    <name>codepage</name>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Центральноевропейская (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Кириллица (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Западноевропейская (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Греческая (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Турецкая (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>Иврит (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Арабская (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Балтийская (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>Вьетнамская (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Тайская (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK, Windows-936)</source>
+        <translation>Китайская упрощённая (GBK, Windows-936)</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1347,23 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
+    <name>quornel::ui::ServerTextEncodingMenu</name>
+    <message>
+        <source>server text encoding</source>
+        <extracomment>The menu of the code pages that servers&apos; names, maps and players are read in when they are not UTF-8.</extracomment>
+        <translation>кодировка текстов серверов</translation>
+    </message>
+    <message>
+        <source>the code page of the servers&apos; names, maps and players that are not UTF-8</source>
+        <translation>кодовая страница имён, карт и игроков серверов, присланных не в UTF-8</translation>
+    </message>
+    <message>
+        <source>automatic: %1</source>
+        <extracomment>The encoding menu&apos;s first item: the code page that the window&apos;s language suggests, named in %1.</extracomment>
+        <translation>автоматически: %1</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
@@ -1579,6 +1647,15 @@ favourite servers list editor for CS</source>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; — не число игроков</translation>
+    </message>
+    <message numerus="yes">
+        <source>kept %n name that the server sent in an unknown encoding</source>
+        <comment>kept %n names that the servers sent in an unknown encoding</comment>
+        <translation>
+            <numerusform>сохранено %n имя, присланное сервером в неизвестной кодировке</numerusform>
+            <numerusform>сохранено %n имени, присланных серверами в неизвестной кодировке</numerusform>
+            <numerusform>сохранено %n имён, присланных серверами в неизвестной кодировке</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

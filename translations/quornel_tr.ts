@@ -66,6 +66,10 @@ Klasör adının doğru girildiğini kontrol edin.</translation>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS sorgusu: sorgu başlatılamıyor: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, satır %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>
@@ -170,6 +174,53 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     <message>
         <source>the zip module did not load</source>
         <translation>zip modülü yüklenemedi</translation>
+    </message>
+</context>
+<context>
+    <name>codepage</name>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Orta Avrupa (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Kiril (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Batı Avrupa (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Yunanca (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Türkçe (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>İbranice (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Arapça (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Baltık (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>Vietnamca (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Tayca (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK, Windows-936)</source>
+        <translation>Basitleştirilmiş Çince (GBK, Windows-936)</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1323,23 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
+    <name>quornel::ui::ServerTextEncodingMenu</name>
+    <message>
+        <source>server text encoding</source>
+        <extracomment>The menu of the code pages that servers&apos; names, maps and players are read in when they are not UTF-8.</extracomment>
+        <translation>sunucu metinlerinin kodlaması</translation>
+    </message>
+    <message>
+        <source>the code page of the servers&apos; names, maps and players that are not UTF-8</source>
+        <translation>UTF-8 olmayan sunucu adları, haritaları ve oyuncuları için kod sayfası</translation>
+    </message>
+    <message>
+        <source>automatic: %1</source>
+        <extracomment>The encoding menu&apos;s first item: the code page that the window&apos;s language suggests, named in %1.</extracomment>
+        <translation>otomatik: %1</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
@@ -1541,6 +1609,13 @@ CS için favori sunucu listesi düzenleyicisi</translation>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; geçerli bir oyuncu sayısı değil</translation>
+    </message>
+    <message numerus="yes">
+        <source>kept %n name that the server sent in an unknown encoding</source>
+        <comment>kept %n names that the servers sent in an unknown encoding</comment>
+        <translation>
+            <numerusform>sunucuların bilinmeyen bir kodlamayla gönderdiği %n ad korundu</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@ Please verify the correct directory name was given.</source>
         <source>DNS lookup: can&apos;t start a lookup: %1</source>
         <translation>DNS-запит: не вдалося почати пошук: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2, line %3)</source>
+        <translation>%1 (%2, рядок %3)</translation>
+    </message>
 </context>
 <context>
     <name>backup</name>
@@ -170,6 +174,53 @@ file not found! do you want to search yourself?
     <message>
         <source>the zip module did not load</source>
         <translation>модуль zip не завантажився</translation>
+    </message>
+</context>
+<context>
+    <name>codepage</name>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Центральноєвропейське (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Кирилиця (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Західноєвропейське (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Грецьке (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Турецьке (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>Іврит (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Арабське (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Балтійське (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>В’єтнамське (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Тайське (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK, Windows-936)</source>
+        <translation>Китайське спрощене (GBK, Windows-936)</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1347,23 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
 </context>
 <context>
+    <name>quornel::ui::ServerTextEncodingMenu</name>
+    <message>
+        <source>server text encoding</source>
+        <extracomment>The menu of the code pages that servers&apos; names, maps and players are read in when they are not UTF-8.</extracomment>
+        <translation>кодування текстів серверів</translation>
+    </message>
+    <message>
+        <source>the code page of the servers&apos; names, maps and players that are not UTF-8</source>
+        <translation>кодова сторінка назв, мап і гравців серверів, надісланих не в UTF-8</translation>
+    </message>
+    <message>
+        <source>automatic: %1</source>
+        <extracomment>The encoding menu&apos;s first item: the code page that the window&apos;s language suggests, named in %1.</extracomment>
+        <translation>автоматично: %1</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::StatusController</name>
     <message>
         <source>query servers</source>
@@ -1579,6 +1647,15 @@ favourite servers list editor for CS</source>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; — не кількість гравців</translation>
+    </message>
+    <message numerus="yes">
+        <source>kept %n name that the server sent in an unknown encoding</source>
+        <comment>kept %n names that the servers sent in an unknown encoding</comment>
+        <translation>
+            <numerusform>залишено %n назву, надіслану сервером у невідомому кодуванні</numerusform>
+            <numerusform>залишено %n назви, надіслані серверами у невідомому кодуванні</numerusform>
+            <numerusform>залишено %n назв, надісланих серверами у невідомому кодуванні</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -5,14 +5,7 @@
 
 #include <algorithm>
 #include <array>
-
-// Assertions here are part of the check's contract and stay active in every
-// build. Their message is the user's to read: it names the fault, not the code.
-#define QUORNEL_IP_ASSERT(condition, message)           \
-    do {                                                \
-        if (!(condition))                               \
-            throw AssertionError(std::string(message)); \
-    } while (false)
+#include <source_location>
 
 namespace quornel {
 
@@ -24,6 +17,16 @@ bool IsDigitsOnly(std::string_view text)
 }
 
 namespace {
+
+// Assertions here are part of the check's contract and stay active in every
+// build. Their message ends in the source file and line of the check that
+// failed: "message (Ipv4.cpp, line 42)".
+[[noreturn]] void FailAssertion(const std::string& message, std::source_location where = std::source_location::current())
+{
+    std::string_view file = where.file_name();
+    file.remove_prefix(std::min(file.size(), file.find_last_of("/\\") + 1));
+    throw AssertionError(Fill(Tr("address", "%1 (%2, line %3)"), {message, file, std::to_string(where.line())}));
+}
 
 // The faults a text can have, in the order the check looks for them.
 enum class Fault { None, Length, Dots, PieceLength, LeadingZero, Symbols, Range };
@@ -69,11 +72,9 @@ std::string PaddedPieces(std::string_view dotted)
     Pieces pieces;
     switch (LayoutFault(dotted, pieces)) {
     case Fault::Length:
-        QUORNEL_IP_ASSERT(false, Fill(Tr("address", "Illegal length for IPString![%1(%2)]"), {t, std::to_string(t.size())}));
-        break;
+        FailAssertion(Fill(Tr("address", "Illegal length for IPString![%1(%2)]"), {t, std::to_string(t.size())}));
     case Fault::Dots:
-        QUORNEL_IP_ASSERT(false, Fill(Tr("address", "Must include exactly 3 dots! [%1]"), {t}));
-        break;
+        FailAssertion(Fill(Tr("address", "Must include exactly 3 dots! [%1]"), {t}));
     case Fault::PieceLength:
         throw PlainError(Fill(Tr("address", "IPAddress must include 4 pieces of length 1..3. IPAddressString[%1]"), {t}));
     case Fault::LeadingZero:
@@ -92,8 +93,8 @@ std::string PaddedPieces(std::string_view dotted)
 void CheckPaddedPieces(std::string_view padded, std::string_view dotted)
 {
     const std::string t(dotted);
-    QUORNEL_IP_ASSERT(padded.size() == 12,
-                      Fill(Tr("address", "Illegal length for IPString![%1 (Length:%2) ]"), {t, std::to_string(padded.size())}));
+    if (padded.size() != 12)
+        FailAssertion(Fill(Tr("address", "Illegal length for IPString![%1 (Length:%2) ]"), {t, std::to_string(padded.size())}));
     for (size_t at = 0; at < 12; at += 3) {
         switch (ValueFault(padded.substr(at, 3))) {
         case Fault::Symbols:

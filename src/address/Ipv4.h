@@ -7,7 +7,8 @@
 
 namespace quornel {
 
-// A failed check of the text's layout (its length, its dots): the message names the fault.
+// A failed check of the text's layout (its length, its dots): the message
+// names the fault and the check, "message (Ipv4.cpp, line n)".
 class AssertionError : public QuornelError {
 public:
     using QuornelError::QuornelError;

@@ -99,6 +99,15 @@ void RegisterFindOperations(OperationTable& table);
 
 OperationTable AllOperations();
 
+// The code page that the servers' texts that are not UTF-8 are read in:
+// --codepage=NAME's, else (also for --codepage=auto) the one of the user's
+// language (LC_ALL, LC_MESSAGES, LANG; Windows: the interface's language).
+std::string CodePageOption(const Invocation& inv);
+// A usage message when --codepage names no code page offered; empty otherwise.
+std::string CheckCodePageOption(const Invocation& inv);
+// --codepage=NAME's entry in an operation's options.
+OptionSpec CodePageOptionSpec();
+
 // The paste of text as if it were on the clipboard; the lines whose host did
 // not resolve go to standard error.
 void PasteText(Session& session, std::string text);

@@ -83,7 +83,7 @@ std::string CheckFind(const Invocation& inv)
     } catch (const QuornelError& e) {
         return "find: " + std::string(e.what());
     }
-    return {};
+    return CheckCodePageOption(inv);
 }
 
 find::Blacklist ReadBlacklist(const std::string& path)
@@ -199,6 +199,7 @@ void Find(Session& s, const Invocation& inv)
     request.region = *find::RegionNamed(inv.Option("region", "all"));
     request.limit = *Count(inv, "limit", request.limit, 1, kMostLimit);
     request.maxPerAddress = *Count(inv, "max-per-ip", 0, 1, kMostLimit);
+    request.codePage = CodePageOption(inv);
     if (inv.Has("blacklist"))
         request.blacklist = ReadBlacklist(inv.Option("blacklist", ""));
     if (const std::string folder = UserCacheFolder(); !folder.empty())
@@ -233,13 +234,14 @@ void RegisterFindOperations(OperationTable& table)
     table.Add({.name = "find",
                .usage = "find [--api=URL] [--master=HOST:PORT]... [--region=NAME] [--map=NAME] [--name=PATTERN] [--not-empty] "
                         "[--not-full] [--no-password] [--secure] [--filter=RAW] [--limit=N] [--max-per-ip=N] "
-                        "[--blacklist=FILE] [--json]",
+                        "[--blacklist=FILE] [--codepage=NAME] [--json]",
                .summary = "finds servers of the game through the Steam Web API (your key in "
                           "QUORNEL_STEAM_KEY, else the keyring) or the master servers given, merges them "
                           "into the list (rows already there not repeated) and prints one line a server: "
                           "ADDRESS, PLAYERS/MAX, BOTS, MAP, NAME (TABs); --json: one JSON array. "
                           "Link-local addresses, the blacklist's servers and those past N per IP address "
-                          "are left out, counted on standard error. --limit: at most N servers (10000)",
+                          "are left out, counted on standard error. --limit: at most N servers (10000). "
+                          "--codepage: as for query, for the names that are not UTF-8",
                .options = {{.name = "api", .takesValue = true},
                            {.name = "master", .takesValue = true, .repeatable = true},
                            {.name = "region", .takesValue = true},
@@ -253,6 +255,7 @@ void RegisterFindOperations(OperationTable& table)
                            {.name = "limit", .takesValue = true},
                            {.name = "max-per-ip", .takesValue = true},
                            {.name = "blacklist", .takesValue = true},
+                           CodePageOptionSpec(),
                            {.name = "json"}},
                .run = Find,
                .check = CheckFind});

@@ -3,6 +3,8 @@
 #include "common/Errors.h"
 #include "common/WholeNumber.h"
 #include "find/Suspect.h"
+#include "platform/UserLanguage.h"
+#include "status/ServerText.h"
 #include "status/StatusList.h"
 #include "status/StatusQuery.h"
 #include "status/WatchChanges.h"
@@ -56,7 +58,7 @@ std::string CheckQuery(const Invocation& inv)
         if (!NumberValue(inv, option))
             return inv.name + ": --" + std::string(option.name) + " needs a whole number of at least " + std::to_string(option.least);
     }
-    return {};
+    return CheckCodePageOption(inv);
 }
 
 status::QueryOptions OptionsOf(const Invocation& inv)
@@ -68,6 +70,7 @@ status::QueryOptions OptionsOf(const Invocation& inv)
     options.parallel = std::min(options.parallel, kMostParallel);
     options.players = inv.Has("players");
     options.rules = inv.Has("rules");
+    options.codePage = CodePageOption(inv);
     return options;
 }
 
@@ -235,6 +238,14 @@ void Prune(Session& s)
         s.err << "quornel-cli: prune: " << kept << "\n";
 }
 
+void TakeNames(Session& s)
+{
+    const status::NamesTaken taken = status::TakeServerNames(s.editing.List(), *s.lastQuery, false);
+    if (taken.kept > 0)
+        s.err << "quornel-cli: take-names: kept " << taken.kept << (taken.kept == 1 ? " name" : " names")
+              << " that the servers sent in an unknown encoding\n";
+}
+
 // A row without a link to join is told on standard error, and the run fails
 // once every other row's link is printed.
 void ConnectUrls(Session& s)
@@ -297,7 +308,7 @@ std::string CheckWatch(const Invocation& inv)
 {
     std::string usage;
     ReadWatchOptions(inv, usage);
-    return usage;
+    return usage.empty() ? CheckCodePageOption(inv) : usage;
 }
 
 class RoundCollector final : public status::StatusObserver {
@@ -317,6 +328,7 @@ void Watch(Session& s, const Invocation& inv)
     const WatchOptions watch = ReadWatchOptions(inv, usage);
     status::QueryOptions options;
     options.players = !watch.rule.playerNames.empty();
+    options.codePage = CodePageOption(inv);
 
     const ServerList& list = s.editing.List();
     status::WatchTracker tracker;
@@ -344,22 +356,46 @@ void Watch(Session& s, const Invocation& inv)
 
 } // namespace
 
+std::string CodePageOption(const Invocation& inv)
+{
+    return status::ChosenCodePage(inv.Option("codepage", std::string(status::kAutomaticCodePage)), UserLanguage());
+}
+
+std::string CheckCodePageOption(const Invocation& inv)
+{
+    const std::string name = inv.Option("codepage", std::string(status::kAutomaticCodePage));
+    if (name == status::kAutomaticCodePage || status::CodePageNamed(name))
+        return {};
+    std::string names;
+    for (const status::CodePage& page : status::LegacyCodePages())
+        names += std::string(", ") + page.name;
+    return inv.name + ": --codepage is one of " + std::string(status::kAutomaticCodePage) + names;
+}
+
+OptionSpec CodePageOptionSpec()
+{
+    return {.name = "codepage", .takesValue = true};
+}
+
 void RegisterStatusOperations(OperationTable& table)
 {
     table.Add({.name = "query",
-               .usage = "query [--timeout=MS] [--tries=N] [--parallel=N] [--interval=MS] [--players] [--rules] [--json]",
+               .usage = "query [--timeout=MS] [--tries=N] [--parallel=N] [--interval=MS] [--players] [--rules] [--codepage=NAME] [--json]",
                .summary = "asks every row's server whether it is up (defaults 1000, 2, 64, 2; at least "
                           "100 ms a try, at most 1024 in flight); one line a row: ADDRESS, PING, PLAYERS/MAX, "
                           "BOTS, MAP, NAME (TABs; PING ? when not known), or ADDRESS, \"no answer\" / "
                           "\"not queried: REASON\"; --json: one JSON array, with each answering server's "
                           "player_list and rules when --players and --rules ask for them, and suspect (the "
-                          "reasons) for a server whose answers contradict themselves",
+                          "reasons) for a server whose answers contradict themselves. A server's text that is "
+                          "not UTF-8 is read in the code page --codepage names (windows-1251, cp1250, 1252, gbk, ...), "
+                          "by default the one of the locale's language",
                .options = {{.name = "timeout", .takesValue = true},
                            {.name = "tries", .takesValue = true},
                            {.name = "parallel", .takesValue = true},
                            {.name = "interval", .takesValue = true},
                            {.name = "players"},
                            {.name = "rules"},
+                           CodePageOptionSpec(),
                            {.name = "json"}},
                .run = Query,
                .check = CheckQuery});
@@ -374,8 +410,9 @@ void RegisterStatusOperations(OperationTable& table)
     table.Add({.name = "take-names",
                .usage = "take-names",
                .summary = "names every row whose server answered the last query by the server's own name "
-                          "(each double quote an apostrophe)",
-               .run = [](Session& s, const Invocation&) { status::TakeServerNames(s.editing.List(), *s.lastQuery, false); },
+                          "(each double quote an apostrophe); a row keeps its name when the server's could not be "
+                          "read (sent in another code page than query's --codepage), counted on standard error",
+               .run = [](Session& s, const Invocation&) { TakeNames(s); },
                .needsEarlier = "query"});
     table.Add({.name = "connect-url",
                .usage = "connect-url",
@@ -385,15 +422,16 @@ void RegisterStatusOperations(OperationTable& table)
                           "error, and the operation fails",
                .run = [](Session& s, const Invocation&) { ConnectUrls(s); }});
     table.Add({.name = "watch",
-               .usage = "watch [--every=S] [--rounds=N] [--players=N] [--player=NAMES]",
+               .usage = "watch [--every=S] [--rounds=N] [--players=N] [--player=NAMES] [--codepage=NAME]",
                .summary = "asks the rows' servers every S seconds (30, at least 5), N rounds (0: until "
                           "stopped), and prints a line per change: ADDRESS, \"has players\" / \"reached "
                           "players\" (N, at most 255) / \"answers again\" / \"player joined\" (one of NAMES, "
-                          "separated by commas), DETAIL (TABs)",
+                          "separated by commas), DETAIL (TABs); --codepage as for query",
                .options = {{.name = "every", .takesValue = true},
                            {.name = "rounds", .takesValue = true},
                            {.name = "players", .takesValue = true},
-                           {.name = "player", .takesValue = true}},
+                           {.name = "player", .takesValue = true},
+                           CodePageOptionSpec()},
                .run = Watch,
                .check = CheckWatch});
 }

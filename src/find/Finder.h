@@ -33,6 +33,8 @@ struct FindRequest {
     MasterOptions masterPacing;
     // Where the list found is kept for when a source fails; empty: nowhere.
     std::string cacheFile;
+    // What the servers' names that are not UTF-8 are read in (status::MakeServerTextUtf8).
+    std::string codePage = {};
 };
 
 struct FindResult {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "status/Bzlib.h"
+#include "status/ServerText.h"
 
 namespace quornel::status {
 
@@ -86,19 +87,15 @@ private:
     bool ok_ = true;
 };
 
-void CleanShownTexts(ServerInfo& info)
+void CleanShownTexts(ServerInfo& info, std::string_view codePage)
 {
-    BlankControlCharacters(info.name);
-    BlankControlCharacters(info.map);
-    BlankControlCharacters(info.folder);
-    BlankControlCharacters(info.game);
-    BlankControlCharacters(info.keywords);
-    BlankControlCharacters(info.tvName);
+    for (std::string* text : {&info.name, &info.map, &info.folder, &info.game, &info.keywords, &info.tvName})
+        MakeServerTextUtf8(*text, codePage);
 }
 
 // The count says how many records follow; a list cut short keeps the
 // records that are whole (servers are known to cut long lists).
-void ReadPlayers(Reader& r, std::vector<PlayerInfo>& players)
+void ReadPlayers(Reader& r, std::vector<PlayerInfo>& players, std::string_view codePage)
 {
     const uint8_t count = r.U8();
     for (int i = 0; i < count && r.ok() && !r.AtEnd(); ++i) {
@@ -114,12 +111,12 @@ void ReadPlayers(Reader& r, std::vector<PlayerInfo>& players)
         // integer holds must not get that far.
         if (!std::isfinite(player.seconds) || player.seconds < 0 || player.seconds > kMostPlayerSeconds)
             player.seconds = 0;
-        BlankControlCharacters(player.name);
+        MakeServerTextUtf8(player.name, codePage);
         players.push_back(std::move(player));
     }
 }
 
-void ReadRules(Reader& r, std::vector<RuleInfo>& rules)
+void ReadRules(Reader& r, std::vector<RuleInfo>& rules, std::string_view codePage)
 {
     const uint16_t count = r.U16();
     for (int i = 0; i < count && r.ok() && !r.AtEnd(); ++i) {
@@ -128,8 +125,8 @@ void ReadRules(Reader& r, std::vector<RuleInfo>& rules)
         rule.value = r.String();
         if (!r.ok())
             break;
-        BlankControlCharacters(rule.key);
-        BlankControlCharacters(rule.value);
+        MakeServerTextUtf8(rule.key, codePage);
+        MakeServerTextUtf8(rule.value, codePage);
         rules.push_back(std::move(rule));
     }
 }
@@ -307,7 +304,7 @@ void BlankControlCharacters(std::string& text)
     text = std::move(out);
 }
 
-Reply ParseReply(Bytes datagram)
+Reply ParseReply(Bytes datagram, std::string_view codePage)
 {
     Reply reply;
     if (!StartsWith(datagram, kSingle) || datagram.size() < 5)
@@ -316,13 +313,13 @@ Reply ParseReply(Bytes datagram)
     switch (datagram[4]) {
     case 'I':
         if (ReadCurrentForm(r, reply.info)) {
-            CleanShownTexts(reply.info);
+            CleanShownTexts(reply.info, codePage);
             reply.kind = Reply::Kind::Info;
         }
         break;
     case 'm':
         if (ReadOlderForm(r, reply.info)) {
-            CleanShownTexts(reply.info);
+            CleanShownTexts(reply.info, codePage);
             reply.kind = Reply::Kind::Info;
         }
         break;
@@ -332,12 +329,12 @@ Reply ParseReply(Bytes datagram)
             reply.kind = Reply::Kind::Challenge;
         break;
     case 'D':
-        ReadPlayers(r, reply.players);
+        ReadPlayers(r, reply.players, codePage);
         if (r.ok() || !reply.players.empty())
             reply.kind = Reply::Kind::Players;
         break;
     case 'E':
-        ReadRules(r, reply.rules);
+        ReadRules(r, reply.rules, codePage);
         if (r.ok() || !reply.rules.empty())
             reply.kind = Reply::Kind::Rules;
         break;

@@ -15,8 +15,8 @@ namespace quornel::status {
 using Bytes = std::span<const uint8_t>;
 
 // What a server says about itself. Texts are bytes as sent, except that the
-// shown ones (name, map, folder, game, keywords, SourceTV name) are cleaned
-// as BlankControlCharacters says.
+// shown ones (name, map, folder, game, keywords, SourceTV name) are made
+// UTF-8 and cleaned as MakeServerTextUtf8 says.
 struct ServerInfo {
     char form = 0;          // 'I' (current) or 'm' (older)
     uint8_t protocol = 0;
@@ -46,15 +46,15 @@ struct ServerInfo {
 // broken or hostile value and reads as 0, as do negative ones and NaN.
 constexpr float kMostPlayerSeconds = 10.0f * 366 * 24 * 3600;
 
-// One player in a server's player list; the name is cleaned as
-// BlankControlCharacters says.
+// One player in a server's player list; the name is made UTF-8 and cleaned
+// as MakeServerTextUtf8 says.
 struct PlayerInfo {
     std::string name;
     int32_t score = 0;
     float seconds = 0; // on the server, 0 to kMostPlayerSeconds
 };
 
-// One rule (a server variable), cleaned as BlankControlCharacters says.
+// One rule (a server variable), made UTF-8 and cleaned as MakeServerTextUtf8 says.
 struct RuleInfo {
     std::string key;
     std::string value;
@@ -80,8 +80,9 @@ struct Reply {
 };
 
 // Reads a reply that starts with FF FF FF FF. A known type whose fields are
-// short or unterminated is Unreadable; anything else is Invalid.
-Reply ParseReply(Bytes datagram);
+// short or unterminated is Unreadable; anything else is Invalid. Texts that
+// are not UTF-8 are read in codePage (see MakeServerTextUtf8).
+Reply ParseReply(Bytes datagram, std::string_view codePage = {});
 
 // Makes a server's text safe to print on one line of a terminal or a cell:
 // control characters (C0, DEL, C1 such as CSI) and the line and paragraph

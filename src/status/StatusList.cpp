@@ -5,6 +5,7 @@
 #include "common/Translate.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
+#include "status/ServerText.h"
 #include "status/StatusEndpoint.h"
 
 #include <algorithm>
@@ -178,23 +179,28 @@ SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results)
     return selection;
 }
 
-size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly)
+NamesTaken TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly)
 {
     const ServerList::ChangeScope scope(list);
-    size_t named = 0;
+    NamesTaken taken;
     for (size_t row = 0; row < list.size(); ++row) {
         if (selectedOnly && !list.Selected(row))
             continue;
         const std::optional<ServerStatus> status = results.Find(list.Address(row));
         if (status && status->state == ServerState::Answered && status->detailsRead) {
+            // A good name is not replaced by one with characters lost.
+            if (HoldsReplacementCharacter(status->name)) {
+                ++taken.kept;
+                continue;
+            }
             // The list keeps it as a favourites file carries it (RowText): a
             // quote or a backslash from a server never ends the exported name
             // early to let the rest write entries of its own.
             list.Rename(row, status->name);
-            ++named;
+            ++taken.named;
         }
     }
-    return named;
+    return taken;
 }
 
 std::string ConnectUrl(std::string_view address, const std::optional<ServerStatus>& status)

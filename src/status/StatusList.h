@@ -46,11 +46,19 @@ struct SilentSelection {
 // (host names among them) were asked and not one of them answered.
 SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results);
 
+// What TakeServerNames did: the rows named, and the rows that kept their
+// name because the server's name was not read right (it holds U+FFFD: sent
+// in a code page other than the one chosen).
+struct NamesTaken {
+    size_t named = 0;
+    size_t kept = 0;
+};
+
 // Names every row whose server answered by the server's own name (only the
 // selected rows when selectedOnly), as the list keeps every name (RowText:
-// each double quote in it an apostrophe, among others); returns how many rows
-// were named.
-size_t TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
+// each double quote in it an apostrophe, among others), except with a name
+// that holds U+FFFD.
+NamesTaken TakeServerNames(ServerList& list, const StatusResults& results, bool selectedOnly);
 
 // The link that starts the game on a server: steam://connect/ADDRESS:PORT,
 // the port the game listens on when the server's answer told it, else the

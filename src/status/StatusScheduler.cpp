@@ -490,10 +490,11 @@ void StatusScheduler::Receive(Endpoint from, Bytes datagram, TimePoint now)
         if (step == SplitReassembly::Step::Unreadable)
             TakeUnreadable(slot, answeredAt);
         else
-            HandleReply(slot, ParseReply(Bytes(reinterpret_cast<const uint8_t*>(payload.data()), payload.size())), answeredAt, now);
+            HandleReply(slot, ParseReply(Bytes(reinterpret_cast<const uint8_t*>(payload.data()), payload.size()), options_.codePage),
+                        answeredAt, now);
         return;
     }
-    HandleReply(slot, ParseReply(datagram), now, now);
+    HandleReply(slot, ParseReply(datagram, options_.codePage), now, now);
 }
 
 void StatusScheduler::HandleReply(uint32_t slot, const Reply& reply, TimePoint answeredAt, TimePoint now)

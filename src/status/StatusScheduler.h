@@ -33,6 +33,10 @@ struct QueryOptions {
     int companionWaitMs = 50;
     bool players = false; // also ask an answering server for its players
     bool rules = false;   // and for its rules
+    // What the servers' texts that are not UTF-8 are read in (an ICU
+    // converter's name, ServerText.h); empty: each ill-formed sequence
+    // becomes U+FFFD.
+    std::string codePage = {};
 };
 
 enum class ServerState : uint8_t { Answered, NoAnswer, NotQueried };

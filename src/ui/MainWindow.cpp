@@ -12,11 +12,13 @@
 #include "ui/files/FileCommands.h"
 #include "ui/files/LastListController.h"
 #include "ui/find/FindServersWindow.h"
+#include "ui/Language.h"
 #include "ui/list/ServerListModel.h"
 #include "ui/list/ServerListView.h"
 #include "ui/qt/DesktopServices.h"
 #include "ui/qt/QtText.h"
 #include "ui/status/ServerDetailsPane.h"
+#include "ui/status/ServerTextEncoding.h"
 #include "ui/status/StatusController.h"
 #include "ui/status/WatchController.h"
 #include "ui/widgets/Bevel.h"
@@ -37,6 +39,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMetaObject>
 #include <QScreen>
@@ -134,6 +137,7 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     windowCommands_->AttachToSystemMenu();
     windowCommands_->ShowLanguageChoice(settings_->Language());
     connect(windowCommands_, &WindowCommands::languageChosen, this, &MainWindow::ChooseLanguage);
+    CreateServerTextEncodingChoice();
     CreateWatchCommands();
 
     // Start-up order: the main window, then the error log window; the
@@ -851,6 +855,25 @@ void MainWindow::ChooseLanguage(const QString& choice)
         windowCommands_->ShowLanguageChoice(choice);
         dialogs_.ShowMessageBox(FromQt(tr("The language changes when Quornel starts again.")), kTitle,
                                 mb::Ok | mb::IconInformation);
+    });
+}
+
+void MainWindow::CreateServerTextEncodingChoice()
+{
+    // The language the window speaks, as the program picked it at its start.
+    SetServerTextEncoding(settings_->CodePageChoice(), PickLanguage(settings_->Language(), QLocale::system().uiLanguages()));
+    encodingMenu_ = new ServerTextEncodingMenu(this);
+    encodingMenu_->ShowChoice();
+    windowCommands_->AddToLanguageMenu(encodingMenu_);
+    connect(encodingMenu_, &ServerTextEncodingMenu::chosen, this, &MainWindow::ChooseServerTextEncoding);
+}
+
+void MainWindow::ChooseServerTextEncoding(const QString& choice)
+{
+    RunGuarded([&] {
+        SetServerTextEncoding(FromQt(choice));
+        encodingMenu_->ShowChoice();
+        settings_->SaveCodePageChoice(ServerTextEncodingChoice());
     });
 }
 

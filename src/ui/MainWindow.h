@@ -37,6 +37,7 @@ namespace quornel::ui {
 class Bevel;
 class ServerDetailsPane;
 class ServerListModel;
+class ServerTextEncodingMenu;
 class StatusController;
 class WatchController;
 class DesktopNotifier;
@@ -174,6 +175,11 @@ private:
     void ShowHint(const QString& hint);
     // The language menu's choice: stored for the next start.
     void ChooseLanguage(const QString& choice);
+    // The code page of the servers' texts that are not UTF-8, as stored, in
+    // the language menu's "server text encoding".
+    void CreateServerTextEncodingChoice();
+    // Its choice: stored, and read from the next query on.
+    void ChooseServerTextEncoding(const QString& choice);
     // The count panel's text for so many rows.
     static QString CountText(size_t rows);
     void ShowDefaultError(const std::string& message);
@@ -226,6 +232,7 @@ private:
     ClipboardCommands* clipboardCommands_ = nullptr;
     StatusController* status_ = nullptr;
     WindowCommands* windowCommands_ = nullptr;
+    ServerTextEncodingMenu* encodingMenu_ = nullptr;
     WindowSettings* settings_ = nullptr;
     LastListController* lastList_ = nullptr;
     bool shown_ = false;

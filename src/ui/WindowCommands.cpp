@@ -71,6 +71,12 @@ void WindowCommands::ShowLanguageChoice(const QString& choice)
     }
 }
 
+void WindowCommands::AddToLanguageMenu(QMenu* menu)
+{
+    languageMenu_->addSeparator();
+    languageMenu_->addMenu(menu);
+}
+
 void WindowCommands::AttachToSystemMenu()
 {
     if (!AppendSystemMenuCommands(&window_, stayOnTopCaption_, contactInfoCaption_, languageCaption_ + QStringLiteral(" ..."))) {

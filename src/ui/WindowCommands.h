@@ -37,6 +37,8 @@ public:
 
     // Checks the language choice as stored: kSystemLanguage or a code.
     void ShowLanguageChoice(const QString& choice);
+    // Puts a submenu at the language menu's end, after a separator.
+    void AddToLanguageMenu(QMenu* menu);
 
 signals:
     // A language was chosen in the language menu; it applies from the next start.

@@ -1,7 +1,9 @@
 #include "ui/WindowSettings.h"
 
 #include "favorites/SteamFiles.h"
+#include "settings/CodePageSettings.h"
 #include "settings/DirectorySettings.h"
+#include "status/ServerText.h"
 #include "ui/files/DirectoryMenuController.h"
 #include "ui/files/PredefinedPathsWindow.h"
 #include "ui/Language.h"
@@ -116,6 +118,19 @@ void WindowSettings::SaveLanguage(const QString& choice)
     if (!file_)
         return;
     StoreLanguage(*file_, choice);
+    file_->UpdateFile();
+}
+
+std::string WindowSettings::CodePageChoice() const
+{
+    return file_ ? ReadCodePageChoice(*file_) : std::string(status::kAutomaticCodePage);
+}
+
+void WindowSettings::SaveCodePageChoice(const std::string& choice)
+{
+    if (!file_)
+        return;
+    WriteCodePageChoice(*file_, choice);
     file_->UpdateFile();
 }
 

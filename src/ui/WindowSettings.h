@@ -59,6 +59,12 @@ public:
     // SettingsWriteError when the file cannot be written.
     void SaveLanguage(const QString& choice);
 
+    // The code page chosen for the servers' texts that are not UTF-8:
+    // status::kAutomaticCodePage or a code page's name ([Status] CodePage).
+    std::string CodePageChoice() const;
+    // Stores it at once, as SaveLanguage does.
+    void SaveCodePageChoice(const std::string& choice);
+
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();
     // Shows it, then the directory menu takes the install directories it set.

@@ -3,14 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <regex>
 
 namespace quornel {
 namespace {
 
 struct Rejection {
     std::string text;
-    std::string message; // as the user sees it: no source file or line in it
+    std::string message; // an assertion's without its "(Ipv4.cpp, line n)" tail
     bool assertion;
 };
 
@@ -22,6 +24,26 @@ std::string Message(std::string_view text)
         return e.what();
     }
     return "accepted";
+}
+
+// The line of Ipv4.cpp with that number.
+std::string SourceLine(int number)
+{
+    std::ifstream source(std::string(QUORNEL_TEST_DATA) + "/../../src/address/Ipv4.cpp");
+    std::string line;
+    for (int i = 0; i < number && std::getline(source, line); ++i) {
+    }
+    return line;
+}
+
+// An assertion's message is "MESSAGE (Ipv4.cpp, line N)", N the line of the
+// check that raised it: that line holds the message's own text.
+void ExpectAssertionMessage(const std::string& message, const std::string& expected, const std::string& checkText)
+{
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(message, m, std::regex(R"((.*) \(Ipv4\.cpp, line ([0-9]+)\))"))) << message;
+    EXPECT_EQ(m[1].str(), expected);
+    EXPECT_NE(SourceLine(std::stoi(m[2].str())).find(checkText), std::string::npos) << message;
 }
 
 TEST(ValidateIPAddress, AcceptsStrictDottedQuads)
@@ -57,11 +79,14 @@ TEST(ValidateIPAddress, RejectsWithTheFirstFaultInOrder)
     for (const Rejection& c : cases) {
         const std::string message = Message(c.text);
         EXPECT_FALSE(IsStrictIPv4(c.text)) << c.text;
-        EXPECT_EQ(message, c.message) << c.text;
-        if (c.assertion)
+        if (c.assertion) {
+            const bool dots = c.message.starts_with("Must include");
+            ExpectAssertionMessage(message, c.message, dots ? "Must include exactly 3 dots!" : "Illegal length for IPString![%1(%2)]");
             EXPECT_THROW(ValidateIPAddress(c.text), AssertionError) << c.text;
-        else
+        } else {
+            EXPECT_EQ(message, c.message) << c.text;
             EXPECT_THROW(ValidateIPAddress(c.text), PlainError) << c.text;
+        }
     }
 }
 
@@ -77,7 +102,7 @@ TEST(ValidateIPAddress, CheckPaddedPiecesGuardsDirectUse)
         ipv4::CheckPaddedPieces("00100", "1.2");
         FAIL();
     } catch (const AssertionError& e) {
-        EXPECT_STREQ(e.what(), "Illegal length for IPString![1.2 (Length:5) ]");
+        ExpectAssertionMessage(e.what(), "Illegal length for IPString![1.2 (Length:5) ]", "(Length:%2) ]");
     }
     EXPECT_EQ(ipv4::PaddedPieces("10.0.12.255"), "010000012255");
     EXPECT_TRUE(ipv4::IsDigitsOnly(""));

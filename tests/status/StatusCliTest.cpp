@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -257,14 +258,14 @@ TEST(StatusCliDetails, PlayersRulesAndExtraDataInJson)
 TEST(StatusCliDetails, HostileNamesAndTimesPrintSafely)
 {
     testing::a2s::InfoFields info;
-    info.name = "two\xE2\x80\xA8lines\xC2\x9B" "2J\xFF";
+    info.name = "two\xE2\x80\xA8lines\xC2\x9B" "2J";
     info.map = "de\xC2\x85nuke";
     FakeServerSpec hostile{Behaviour::Current, info};
     hostile.players = {{"long\xE2\x80\xA9stay", 1, 1e30f}, {"inf", 2, std::numeric_limits<float>::infinity()}, {"ok", 3, 90.5f}};
     FakeA2sServers servers({hostile});
     const auto tabs = RunCliWith({"add", servers.Address(0), "query", "--timeout=300"});
     ASSERT_EQ(tabs.code, 0) << tabs.err;
-    EXPECT_EQ(WithoutPing(tabs.out), servers.Address(0) + "\tP\t7/32\t1\tde nuke\ttwo lines 2J\xEF\xBF\xBD\n");
+    EXPECT_EQ(WithoutPing(tabs.out), servers.Address(0) + "\tP\t7/32\t1\tde nuke\ttwo lines 2J\n");
 
     const auto r = RunCliWith({"add", servers.Address(0), "query", "--players", "--json", "--timeout=300"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -272,6 +273,169 @@ TEST(StatusCliDetails, HostileNamesAndTimesPrintSafely)
     EXPECT_EQ(json[0]["player_list"],
               nlohmann::json::parse(R"([{"name":"long stay","score":1,"seconds":0},{"name":"inf","score":2,"seconds":0},)"
                                     R"({"name":"ok","score":3,"seconds":90}])"));
+}
+
+void SetEnvironment(const char* name, const std::string& value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value.c_str());
+#else
+    if (value.empty())
+        unsetenv(name);
+    else
+        setenv(name, value.c_str(), 1);
+#endif
+}
+
+// The locale's variables for one test, LC_ALL's given, the others empty.
+class Locale final {
+public:
+    explicit Locale(const std::string& all)
+    {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(value ? value : "");
+            SetEnvironment(name, name == std::string("LC_ALL") ? all : "");
+        }
+    }
+    ~Locale()
+    {
+        for (size_t i = 0; i < std::size(kNames); ++i)
+            SetEnvironment(kNames[i], saved_[i]);
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::string> saved_;
+};
+
+// Servers that send their texts in Windows code pages: a Russian one
+// (Windows-1251), a Polish one (1250), and one with a UTF-8 name whose
+// players' names are in 1251. The same bytes read under each choice.
+class CodePageCli : public ::testing::Test {
+protected:
+    static std::vector<FakeServerSpec> Specs()
+    {
+        testing::a2s::InfoFields russian;
+        russian.name = "[RU] \xD1\xE5\xF0\xE2\xE5\xF0 \xE4\xEB\xFF \xF1\xE2\xEE\xE8\xF5"; // Сервер для своих
+        russian.map = "\xEA\xE0\xF0\xF2\xE0"; // карта
+        testing::a2s::InfoFields polish;
+        polish.name = "[PL] Serwer \xA3\xF3" "d\x9F"; // Łódź
+        testing::a2s::InfoFields mixed;
+        mixed.name = "[UA] Сервер 🙂";
+        FakeServerSpec withPlayers{Behaviour::Challenge, mixed};
+        withPlayers.players = {{"\xC8\xE3\xF0\xEE\xEA", 3, 10.0f}, {"Player", 1, 5.0f}}; // Игрок
+        return {{Behaviour::Current, russian}, {Behaviour::Current, polish}, withPlayers};
+    }
+
+    // query --json's names (the servers'), maps and the third server's players.
+    struct Read {
+        std::vector<std::string> names;
+        std::string map;
+        std::vector<std::string> players;
+    };
+    Read Query(const std::vector<std::string>& options) const
+    {
+        std::vector<std::string> args;
+        for (size_t i = 0; i < servers.size(); ++i) {
+            args.push_back("add");
+            args.push_back(servers.Address(i));
+        }
+        args.insert(args.end(), {"query", "--timeout=300", "--players", "--json"});
+        args.insert(args.end(), options.begin(), options.end());
+        const auto r = RunCliWith(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        Read read;
+        const auto json = nlohmann::json::parse(r.out);
+        for (const auto& row : json)
+            read.names.push_back(row.value("name", "?"));
+        read.map = json[0].value("map", "?");
+        for (const auto& player : json[2].value("player_list", nlohmann::json::array()))
+            read.players.push_back(player["name"]);
+        return read;
+    }
+
+    FakeA2sServers servers{Specs()};
+};
+
+TEST_F(CodePageCli, TheSameBytesUnderEachChoice)
+{
+    const Locale english("en_US.UTF-8");
+    const std::string mixed = "[UA] Сервер 🙂"; // UTF-8: the same under every choice
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> names;
+        std::string map;
+        std::string player;
+    };
+    const Case cases[] = {
+        {{"--codepage=windows-1251"}, {"[RU] Сервер для своих", "[PL] Serwer Јуdџ", mixed}, "карта", "Игрок"},
+        {{"--codepage=cp1250"}, {"[RU] Ńĺđâĺđ äë˙ ńâîčő", "[PL] Serwer Łódź", mixed}, "ęŕđňŕ", "Čăđîę"},
+        {{"--codepage=1252"}, {"[RU] Ñåðâåð äëÿ ñâîèõ", "[PL] Serwer £ódŸ", mixed}, "êàðòà", "Èãðîê"},
+        // The locale's language (en): Windows-1252.
+        {{}, {"[RU] Ñåðâåð äëÿ ñâîèõ", "[PL] Serwer £ódŸ", mixed}, "êàðòà", "Èãðîê"},
+        {{"--codepage=auto"}, {"[RU] Ñåðâåð äëÿ ñâîèõ", "[PL] Serwer £ódŸ", mixed}, "êàðòà", "Èãðîê"},
+    };
+    for (const Case& c : cases) {
+        const Read read = Query(c.options);
+        EXPECT_EQ(read.names, c.names) << ::testing::PrintToString(c.options);
+        EXPECT_EQ(read.map, c.map) << ::testing::PrintToString(c.options);
+        EXPECT_EQ(read.players, (std::vector<std::string>{c.player, "Player"})) << ::testing::PrintToString(c.options);
+    }
+}
+
+TEST_F(CodePageCli, ByDefaultTheLocalesLanguageChooses)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru_RU.UTF-8", "[RU] Сервер для своих"},
+        {"uk_UA.UTF-8", "[RU] Сервер для своих"},
+        {"pl_PL.UTF-8", "[RU] Ńĺđâĺđ äë˙ ńâîčő"},
+        {"de_DE.UTF-8", "[RU] Ñåðâåð äëÿ ñâîèõ"},
+    };
+    for (const auto& [locale, name] : cases) {
+        const Locale chosen(locale);
+        EXPECT_EQ(Query({}).names.at(0), name) << locale;
+    }
+    {
+        // LC_ALL first, then LC_MESSAGES, then LANG.
+        const Locale none("");
+        SetEnvironment("LANG", "de_DE.UTF-8");
+        SetEnvironment("LC_MESSAGES", "ru_RU.UTF-8");
+        EXPECT_EQ(Query({}).names.at(0), "[RU] Сервер для своих");
+    }
+    // An option given wins over the locale.
+    const Locale russian("ru_RU.UTF-8");
+    EXPECT_EQ(Query({"--codepage=windows-1250"}).names.at(1), "[PL] Serwer Łódź");
+}
+
+TEST_F(CodePageCli, TakeNamesKeepsANameThatCouldNotBeRead)
+{
+    const std::string good = "[RU] Сервер для своих";
+    const auto args = [&](const std::string& codePage) {
+        return std::vector<std::string>{"add", servers.Address(0) + ";" + good, "add", servers.Address(2) + ";old", "query",
+                                        "--timeout=300", "--codepage=" + codePage, "take-names", "list"};
+    };
+    // Read right: the server's own name.
+    auto r = RunCliWith(args("windows-1251"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("1\t" + servers.Address(0) + "\t" + good + "\n"), std::string::npos) << r.out;
+    // Read as GBK, the Russian name loses a character: the row keeps its
+    // name, the UTF-8 one is taken.
+    r = RunCliWith(args("gbk"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "quornel-cli: take-names: kept 1 name that the servers sent in an unknown encoding\n");
+    EXPECT_NE(r.out.find("1\t" + servers.Address(0) + "\t" + good + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2\t" + servers.Address(2) + "\t[UA] Сервер 🙂\n"), std::string::npos) << r.out;
+}
+
+TEST(StatusCliUsage, CodePageMustBeOneOffered)
+{
+    for (const char* op : {"query", "watch"}) {
+        const auto r = RunCliWith({"add", "127.0.0.1:1", op, "--codepage=koi8-r"});
+        EXPECT_EQ(r.code, 2) << op;
+        EXPECT_NE(r.err.find(std::string(op) + ": --codepage is one of auto, windows-1250, windows-1251"), std::string::npos) << r.err;
+    }
 }
 
 TEST(StatusCliPrune, KeepsServersThatAnsweredThoughTheirAnswersWereUnread)

@@ -141,10 +141,36 @@ TEST(TakeServerNames, NamesTheRowsThatAnsweredWithoutQuotes)
     unread.detailsRead = false;
     unread.name.clear();
     results.Set("10.0.0.3:1", unread);
-    EXPECT_EQ(TakeServerNames(list, results, false), 1u);
+    EXPECT_EQ(TakeServerNames(list, results, false).named, 1u);
     EXPECT_EQ(list.Name(0), "'quoted' name");
     EXPECT_EQ(list.Name(1), "b");
     EXPECT_EQ(list.Name(2), "c");
+}
+
+// A name that was not read right (sent in a code page other than the one
+// chosen) never replaces a good one.
+TEST(TakeServerNames, KeepsTheRowsNameOverOneWithCharactersLost)
+{
+    ServerList list;
+    StatusResults results;
+    list.AppendEntry("10.0.0.1:1", "[RU] Сервер для своих");
+    list.AppendEntry("10.0.0.2:1", "old");
+    list.AppendEntry("10.0.0.3:1", "other");
+    ServerStatus lost = With(ServerState::Answered);
+    lost.name = "[RU] \xEF\xBF\xBD\xEF\xBF\xBD";
+    results.Set("10.0.0.1:1", lost);
+    ServerStatus read = With(ServerState::Answered);
+    read.name = "Сервер";
+    results.Set("10.0.0.2:1", read);
+    results.Set("10.0.0.3:1", lost);
+    list.SetSelected(0, true);
+    list.SetSelected(1, true);
+    const NamesTaken taken = TakeServerNames(list, results, true);
+    EXPECT_EQ(taken.named, 1u);
+    EXPECT_EQ(taken.kept, 1u); // the unselected row is not counted
+    EXPECT_EQ(list.Name(0), "[RU] Сервер для своих");
+    EXPECT_EQ(list.Name(1), "Сервер");
+    EXPECT_EQ(list.Name(2), "other");
 }
 
 TEST(ConnectUrl, ComesOnlyFromAnAddressAndANumericPort)

@@ -12,6 +12,7 @@
 #include "ui/find/FoundModel.h"
 #include "ui/find/KeyDialog.h"
 #include "ui/qt/QtText.h"
+#include "ui/status/ServerTextEncoding.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -452,6 +453,7 @@ void FindServersWindow::Start(find::FindRequest request)
     progress_->setRange(0, 0);
     progress_->setFormat(tr("asking the source"));
     progress_->show();
+    request.codePage = ServerTextCodePage();
     runner_->Find(std::move(request), FoundQueryOptions());
     UpdateButtons();
 }
@@ -492,6 +494,7 @@ status::QueryOptions FindServersWindow::FoundQueryOptions() const
 {
     status::QueryOptions options = queryOptions_;
     options.players = true; // a player list tells fakes apart
+    options.codePage = ServerTextCodePage();
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/status/BackgroundQuery.h"
 
+#include "ui/status/ServerTextEncoding.h"
+
 #include <QMetaObject>
 
 #include <exception>
@@ -15,7 +17,9 @@ bool BackgroundQuery::Start(const std::vector<std::string>& addresses, const sta
 {
     if (Running())
         return false;
-    auto query = std::make_unique<status::StatusQuery>(options);
+    status::QueryOptions read = options;
+    read.codePage = ServerTextCodePage();
+    auto query = std::make_unique<status::StatusQuery>(read);
     for (const std::string& address : addresses)
         query->Add(address);
     {

@@ -1,11 +1,13 @@
 #include "ui/status/StatusController.h"
 
 #include "common/Errors.h"
+#include "common/Translate.h"
 #include "list/EditSession.h"
 #include "list/ServerList.h"
 #include "status/StatusList.h"
 #include "ui/list/ServerListModel.h"
 #include "ui/qt/QtText.h"
+#include "ui/status/ServerTextEncoding.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -51,8 +53,17 @@ void StatusController::CreateActions()
     connect(querySelectedAction_, &QAction::triggered, this, &StatusController::QuerySelected);
     connect(stopAction_, &QAction::triggered, this, &StatusController::Stop);
     connect(selectSilentAction_, &QAction::triggered, this, &StatusController::SelectSilent);
-    connect(takeNamesAction_, &QAction::triggered, this,
-            [this] { guard_([this] { status::TakeServerNames(session_.List(), results_, true); }); });
+    connect(takeNamesAction_, &QAction::triggered, this, &StatusController::TakeNames);
+}
+
+void StatusController::TakeNames()
+{
+    guard_([this] {
+        const status::NamesTaken taken = status::TakeServerNames(session_.List(), results_, true);
+        if (taken.kept > 0)
+            emit hintChanged(QString::fromStdString(TrCount("status", "kept %n name that the server sent in an unknown encoding",
+                                                            "kept %n names that the servers sent in an unknown encoding", taken.kept)));
+    });
 }
 
 void StatusController::SelectSilent()
@@ -96,7 +107,9 @@ void StatusController::Start(const status::QueryOptions& options, bool selectedO
     const ServerList& list = session_.List();
     if (Running() || list.empty() || (selectedOnly && !list.FirstSelected()))
         return;
-    auto query = std::make_unique<status::StatusQuery>(options);
+    status::QueryOptions read = options;
+    read.codePage = ServerTextCodePage();
+    auto query = std::make_unique<status::StatusQuery>(read);
     asked_.clear();
     for (size_t row = 0; row < list.size(); ++row) {
         if (selectedOnly && !list.Selected(row))

@@ -103,6 +103,9 @@ private:
     // "select servers that did not answer": the status bar tells how many,
     // and which rows stay unselected because their server was not asked.
     void SelectSilent();
+    // "take names from the servers": the status bar tells how many rows kept
+    // their names because the servers' could not be read.
+    void TakeNames();
 
     EditSession& session_;
     Guard guard_;
