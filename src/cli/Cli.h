@@ -33,6 +33,8 @@ struct Session {
     std::optional<status::StatusResults> lastQuery;
     // Waits between a watch's rounds; the thread sleeps unless a test gives another.
     std::function<void(std::chrono::seconds)> sleep;
+    // Whether err is a terminal (progress lines are written there only then).
+    bool errIsTerminal = false;
 };
 
 // One parsed operation: its options (name without "--" to value, "" for a flag)
