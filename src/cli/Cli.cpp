@@ -181,7 +181,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     Session session(in, out, err, lookup);
     session.errIsTerminal = &err == &std::cerr && StandardErrorIsTerminal();
     session.sleep = sleep ? std::move(sleep) : [](std::chrono::seconds wait) { std::this_thread::sleep_for(wait); };
+    session.run = &invocations;
     for (const Invocation& inv : invocations) {
+        session.step = static_cast<size_t>(&inv - invocations.data());
         try {
             table.Find(inv.name)->run(session, inv);
         } catch (const ReportedFailure&) {

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/ServerJson.h"
 
 #include "common/Errors.h"
 #include "find/FindCache.h"
@@ -143,16 +144,11 @@ void PrintServers(Session& s, const std::vector<find::FoundServer>& servers, boo
             nlohmann::ordered_json row;
             row["address"] = server.Address();
             if (server.detailed) {
-                row["name"] = server.name;
-                row["map"] = server.map;
-                row["players"] = server.players;
-                row["max_players"] = server.maxPlayers;
-                row["bots"] = server.bots;
-                row["secure"] = server.secure;
+                PutServerFacts(row, {server.name, server.map, server.players, server.maxPlayers, server.bots, server.secure, server.gamePort,
+                                     server.steamId});
                 row["dedicated"] = server.dedicated;
                 row["os"] = server.os ? std::string(1, server.os) : std::string();
                 row["version"] = server.version;
-                row["gameport"] = server.gamePort;
             }
             rows.push_back(std::move(row));
         }
@@ -206,8 +202,20 @@ void Find(Session& s, const Invocation& inv)
     request.limit = *Count(inv, "limit", request.limit, 1, kMostLimit);
     request.maxPerAddress = *Count(inv, "max-per-ip", 0, 1, kMostLimit);
     request.deadline = std::chrono::seconds(*Count(inv, "deadline", 300, 1, kMostDeadline));
-    if (inv.Has("blacklist"))
+    // The window's blacklist unless another is given (or none is wanted).
+    if (inv.Has("blacklist")) {
         request.blacklist = ReadBlacklist(s, inv.Option("blacklist", ""));
+        s.err << "quornel-cli: find: the blacklist used: " << inv.Option("blacklist", "") << "\n";
+    } else if (!inv.Has("no-blacklist")) {
+        std::error_code ec;
+        if (const std::string settings = ProgramSettingsFile(); !settings.empty()) {
+            const std::string beside = find::BlacklistFileBeside(settings);
+            if (std::filesystem::exists(PathOf(beside), ec)) {
+                request.blacklist = ReadBlacklist(s, beside);
+                s.err << "quornel-cli: find: the blacklist used: " << beside << "\n";
+            }
+        }
+    }
     if (const std::string folder = UserCacheFolder(); !folder.empty())
         request.cacheFile = find::LastFoundFile(folder);
     // A master's list can take minutes: on a terminal, a line that says how far it got.
@@ -250,6 +258,14 @@ void Find(Session& s, const Invocation& inv)
         s.err << "quornel-cli: find: the list found is not kept for later: " << result.cacheError << "\n";
     PrintLeftOut(s, result, request.maxPerAddress);
     find::AddFoundServers(s.editing, result.servers);
+    // A query --json later in the run prints these servers (with the rest of
+    // the list) as its array: one JSON document on standard output.
+    if (inv.Has("json") && s.run) {
+        for (size_t later = s.step + 1; later < s.run->size(); ++later) {
+            if ((*s.run)[later].name == "query" && (*s.run)[later].Has("json"))
+                return;
+        }
+    }
     PrintServers(s, result.servers, inv.Has("json"));
 }
 
@@ -260,12 +276,13 @@ void RegisterFindOperations(OperationTable& table)
     table.Add({.name = "find",
                .usage = "find [--api=URL] [--master=HOST:PORT]... [--region=NAME] [--map=NAME] [--name=PATTERN] [--not-empty] "
                         "[--not-full] [--no-password] [--secure] [--filter=RAW] [--limit=N] [--max-per-ip=N] "
-                        "[--deadline=S] [--blacklist=FILE] [--json]",
+                        "[--deadline=S] [--blacklist=FILE | --no-blacklist] [--json]",
                .summary = "finds servers of the game through the Steam Web API (your key in "
                           "QUORNEL_STEAM_KEY, else the keyring) or the master servers given, merges them "
                           "into the list (rows already there not repeated) and prints one line a server: "
                           "ADDRESS, PLAYERS/MAX, BOTS, MAP, NAME (TABs); --json: one JSON array. "
-                          "Link-local addresses, the blacklist's servers and those past N per IP address "
+                          "Link-local addresses, the blacklist's servers (the window's blacklist.txt beside "
+                          "its settings unless --blacklist or --no-blacklist) and those past N per IP address "
                           "are left out, counted on standard error. --limit: at most N servers (10000); "
                           "--deadline: the find ends after S seconds (300)",
                .options = {{.name = "api", .takesValue = true},
@@ -282,6 +299,7 @@ void RegisterFindOperations(OperationTable& table)
                            {.name = "max-per-ip", .takesValue = true},
                            {.name = "deadline", .takesValue = true},
                            {.name = "blacklist", .takesValue = true},
+                           {.name = "no-blacklist"},
                            {.name = "json"}},
                .run = Find,
                .check = CheckFind});

@@ -2,6 +2,7 @@
 #include "common/Errors.h"
 #include "find/FakeSources.h"
 #include "find/Finder.h"
+#include "platform/ProgramModule.h"
 #include "support/CliRun.h"
 #include "support/FakeHostLookup.h"
 #include "support/TempFolder.h"
@@ -77,8 +78,9 @@ TEST_F(FindCli, FindsThroughTheWebApiLeavesOutFakesAndMergesIntoTheList)
                      "127.0.0.2:27015\t2/10\t0\tde_dust2\tSecond\\\n"
                      "1\t127.0.0.2:27015\tmine\n"
                      "2\t127.0.0.1:27015\tFirst 'quoted' one\n");
-    EXPECT_EQ(r.err, "quornel-cli: find: left out 4 servers: 1 link-local, 1 on the blacklist, 1 past 1 per IP address, 1 left out by the "
-                     "filter\n");
+    EXPECT_EQ(r.err, "quornel-cli: find: the blacklist used: " + (dir / "blacklist.txt").string() +
+                         "\nquornel-cli: find: left out 4 servers: 1 link-local, 1 on the blacklist, 1 past 1 per IP address, 1 left out by "
+                         "the filter\n");
     const auto targets = api.Targets();
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0], std::string("/IGameServersService/GetServerList/v1/?key=") + kKey +
@@ -95,7 +97,14 @@ TEST_F(FindCli, JsonHasTheServersFields)
     const auto rows = nlohmann::json::parse(r.out);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], nlohmann::json::parse(R"({"address":"127.0.0.1:27015","name":"First \"quoted\" one","map":"de_dust2","players":5,
-        "max_players":20,"bots":1,"secure":true,"dedicated":true,"os":"l","version":"1.1.2.7","gameport":27015})"));
+        "max_players":20,"bots":1,"vac":true,"game_port":27015,"steam_id":"1","dedicated":true,"os":"l","version":"1.1.2.7"})"));
+    // With a query --json after it, the run prints one JSON document: the query's array.
+    const auto both = RunCliWith({"find", "--api=" + api.Url(), "--json", "--limit=1", "query", "--json", "--timeout=100", "--tries=1"});
+    ASSERT_EQ(both.code, 0) << both.err;
+    const auto queried = nlohmann::json::parse(both.out);
+    ASSERT_EQ(queried.size(), 1u);
+    EXPECT_EQ(queried[0]["address"], "127.0.0.1:27015");
+    EXPECT_TRUE(queried[0].contains("status"));
 }
 
 TEST_F(FindCli, FailuresEndTheRunBeforeAnythingIsWritten)
@@ -333,7 +342,27 @@ TEST_F(FindCli, ABlacklistsBadLinesAreReportedAndTheGoodOnesCount)
     EXPECT_EQ(r.out, "127.0.1.3:27015\t1/10\t0\tde_dust2\ts\n");
     EXPECT_EQ(r.err, "quornel-cli: find: the blacklist " + blacklist + ", line 3: '1.2.3.0/40' is no address, address:port or address/bits (left out)\n"
                      "quornel-cli: find: the blacklist " + blacklist + ", line 5: 'nonsense' is no address, address:port or address/bits (left out)\n"
+                     "quornel-cli: find: the blacklist used: " + blacklist + "\n"
                      "quornel-cli: find: left out 2 servers: 2 on the blacklist\n");
+}
+
+// Without --blacklist the window's own (beside its settings file, here
+// beside the program) is used and named; --no-blacklist uses none.
+TEST_F(FindCli, TheWindowsBlacklistIsUsedUnlessAnotherOrNoneIsAsked)
+{
+    FakeHttpServer api([](const std::string& target) { return WebApiAnswer({Entry(1, 27015), Entry(2, 27015)}, target); });
+    const std::filesystem::path windows = std::filesystem::path(ProgramFolder()) / "blacklist.txt";
+    ASSERT_FALSE(std::filesystem::exists(windows));
+    testing::WriteBytes(windows, "127.0.1.1\n");
+    auto r = RunCliWith({"find", "--api=" + api.Url()});
+    const auto withNone = RunCliWith({"find", "--api=" + api.Url(), "--no-blacklist"});
+    std::filesystem::remove(windows);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "127.0.1.2:27015\t1/10\t0\tde_dust2\ts\n");
+    EXPECT_EQ(r.err, "quornel-cli: find: the blacklist used: " + windows.string() + "\nquornel-cli: find: left out 1 server: 1 on the blacklist\n");
+    EXPECT_EQ(withNone.out, "127.0.1.1:27015\t1/10\t0\tde_dust2\ts\n127.0.1.2:27015\t1/10\t0\tde_dust2\ts\n");
+    EXPECT_EQ(withNone.err, "");
+    EXPECT_EQ(RunCliWith({"find", "--blacklist=x", "--no-blacklist"}).code, 2);
 }
 
 // A master cut at the limit says so; a filter too long for one request is
