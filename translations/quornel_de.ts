@@ -467,6 +467,142 @@ Datei nicht gefunden! Selbst danach suchen?
         <source>the Credential Manager refused: %1</source>
         <translation>die Anmeldeinformationsverwaltung hat abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1, Zeile %2: „%3“ ist weder Adresse noch Adresse:Port noch Adresse/Bits</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>die Blacklist %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 hat die Anfrage an %2:// auf demselben Host weitergeleitet, dem wird nicht gefolgt: gib die Adresse, die mit %2:// beginnt, selbst an</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 hat die Anfrage an einen anderen Port (%2) weitergeleitet, dem wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>eine unbekannte Quelle</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>kein Filter</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>Filter %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>Region %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>die Steam-Web-API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>die Antwort der Web-API enthält keine Serverliste: keiner passt zum Filter</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>die Liste wurde an der Grenze von %n Server abgeschnitten (%1 weitere ausgelassen)</numerusform>
+            <numerusform>die Liste wurde an der Grenze von %n Servern abgeschnitten (%1 weitere ausgelassen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>die Web-API hat so viele Server geliefert wie erbeten (%n): sie kann mehr haben</numerusform>
+            <numerusform>die Web-API hat so viele Server geliefert wie erbeten (%n): sie kann mehr haben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>die Listen der Masterserver wurden zusammen an der Grenze von %n Server abgeschnitten</numerusform>
+            <numerusform>die Listen der Masterserver wurden zusammen an der Grenze von %n Servern abgeschnitten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>der Filter ist zu lang, um ihn an den Masterserver %1 zu senden (%2 Bytes, höchstens %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>der Masterserver %1 wurde nach %2 s mit %n gelistetem Server abgebrochen (die Zeit der Suche ist abgelaufen)</numerusform>
+            <numerusform>der Masterserver %1 wurde nach %2 s mit %n gelisteten Servern abgebrochen (die Zeit der Suche ist abgelaufen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>der Masterserver %1 hat mit etwas geantwortet, das keine Serverliste ist</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>die Liste des Masterservers %1 wurde an der Grenze von %n Server abgeschnitten: er kann mehr haben</numerusform>
+            <numerusform>die Liste des Masterservers %1 wurde an der Grenze von %n Servern abgeschnitten: er kann mehr haben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>die Antwort mit der Serverliste enthält kein Objekt „response“</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>in der Antwort mit der Serverliste ist „servers“ keine Liste</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>mehr Spieler als Plätze</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>gibt Spieler an, listet aber keine</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>Spielerliste aus Klonen</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>durchnummerierte Klon-Namen</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>alle Spieler kamen im selben Augenblick</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>die Punkte der Spieler folgen einem Muster</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>die Spieler sehen wie Bots aus, obwohl der Server keine meldet</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>dieselbe Spielerliste wie ein anderer Server</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>derselbe Name in vielen Netzen</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>derselbe Name auf vielen Adressen</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -731,10 +867,6 @@ Datei nicht gefunden! Selbst danach suchen?
         <translation> (Schlüssel prüfen: „Schlüssel ändern...“)</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>zuletzt gefundene Liste zeigen (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>Die zuletzt gefundene Liste ist nicht mehr lesbar</translation>
     </message>
@@ -754,7 +886,7 @@ Datei nicht gefunden! Selbst danach suchen?
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation>; ausgelassen: %1 link-lokal, %2 auf der Blacklist, %3 über %4 pro IP-Adresse</translation>
+        <translation>; ausgelassen: %1 link-lokale, %2 auf der Blacklist, %3 über %4 pro IP-Adresse</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
@@ -785,6 +917,29 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>Die Blacklist %1 wurde in die Blacklist übernommen.</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>Die Blacklist %1 (Zeile ausgelassen)</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>die zuletzt gefundene Liste zeigen (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>Die zuletzt gefundene Liste: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>, %n durch den Filter</numerusform>
+            <numerusform>, %n durch den Filter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>Diese Zeilen wurden ausgelassen:</translation>
     </message>
 </context>
 <context>
@@ -843,6 +998,14 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>Das ist kein Schlüssel für die Steam Web API: Ein solcher Schlüssel hat 32 Buchstaben und Ziffern.</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Die Bedingungen von Steam verbieten das Teilen eines Schlüssels, daher bringt Quornel keinen mit. Kein Schlüsselbund hat geantwortet (%1): der Schlüssel kann nur für diesen Lauf behalten werden und wird beim nächsten Start erneut erfragt. Er wird nie angezeigt oder in eine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>nur für diesen Lauf behalten</translation>
     </message>
 </context>
 <context>

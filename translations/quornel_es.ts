@@ -467,6 +467,142 @@ file not found! do you want to search yourself?
         <source>the Credential Manager refused: %1</source>
         <translation>el Administrador de credenciales lo rechazó: %1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1, línea %2: &apos;%3&apos; no es una dirección, dirección:puerto ni dirección/bits</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>no se puede leer la lista negra %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 redirigió la petición a %2:// en el mismo host, y eso no se sigue: indica tú mismo la dirección que empieza por %2://</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 redirigió la petición a otro puerto (%2), y eso no se sigue</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>una fuente desconocida</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>sin filtro</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>filtro %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>región %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>la Steam Web API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>la respuesta de la Web API no trae lista de servidores: ninguno pasa el filtro</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>la lista se cortó en el límite de %n servidor (%1 más quedaron fuera)</numerusform>
+            <numerusform>la lista se cortó en el límite de %n servidores (%1 más quedaron fuera)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>la Web API dio tantos servidores como se le pidieron (%n): puede tener más</numerusform>
+            <numerusform>la Web API dio tantos servidores como se le pidieron (%n): puede tener más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>las listas de los servidores maestros juntas se cortaron en el límite de %n servidor</numerusform>
+            <numerusform>las listas de los servidores maestros juntas se cortaron en el límite de %n servidores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>el filtro es demasiado largo para enviarlo al servidor maestro %1 (%2 bytes, como mucho %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>el servidor maestro %1 se cortó tras %2 s con %n servidor listado (se acabó el tiempo de la búsqueda)</numerusform>
+            <numerusform>el servidor maestro %1 se cortó tras %2 s con %n servidores listados (se acabó el tiempo de la búsqueda)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>el servidor maestro %1 respondió con algo que no es una lista de servidores</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>la lista del servidor maestro %1 se cortó en el límite de %n servidor: puede tener más</numerusform>
+            <numerusform>la lista del servidor maestro %1 se cortó en el límite de %n servidores: puede tener más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>la respuesta de la lista de servidores no trae el objeto &quot;response&quot;</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>la respuesta de la lista de servidores trae &quot;servers&quot; que no es una lista</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>más jugadores que plazas</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>dice tener jugadores pero no lista ninguno</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>lista de jugadores clonados</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>nombres clonados numerados</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>todos los jugadores entraron en el mismo instante</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>las puntuaciones de los jugadores siguen un patrón</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>los jugadores parecen bots, aunque el servidor dice no tener ninguno</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>la misma lista de jugadores que otro servidor</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>el mismo nombre en muchas redes</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>el mismo nombre en muchas direcciones</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -731,10 +867,6 @@ file not found! do you want to search yourself?
         <translation> (revisa la clave: &quot;cambiar clave...&quot;)</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>mostrar la última lista encontrada (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>La última lista encontrada ya no se puede leer</translation>
     </message>
@@ -754,7 +886,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation>; descartados: %1 link-local, %2 en la lista negra, %3 por pasar de %4 por dirección IP</translation>
+        <translation>; descartados: %1 de enlace local, %2 en la lista negra, %3 por pasar de %4 por dirección IP</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
@@ -785,6 +917,29 @@ file not found! do you want to search yourself?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>La lista negra %1 se ha añadido a la lista negra.</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>La lista negra %1 (línea descartada)</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>mostrar la última lista encontrada (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>La última lista encontrada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>, %n por el filtro</numerusform>
+            <numerusform>, %n por el filtro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>Estas líneas quedaron fuera:</translation>
     </message>
 </context>
 <context>
@@ -843,6 +998,14 @@ file not found! do you want to search yourself?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>Eso no es una clave de la Steam Web API: tiene 32 letras y dígitos.</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Las condiciones de Steam prohíben compartir una clave, así que Quornel no trae ninguna. Ningún llavero respondió (%1): la clave solo puede guardarse durante esta ejecución y se volverá a pedir en el próximo inicio. Nunca se muestra ni se escribe en un archivo.</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>guardar solo en esta ejecución</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,147 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <source>the Credential Manager refused: %1</source>
         <translation>Menedżer poświadczeń odmówił: %1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1, wiersz %2: „%3” to nie adres, adres:port ani adres/bity</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>nie można odczytać czarnej listy %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 przekierował żądanie na %2:// na tym samym hoście, czego Quornel nie wykonuje: podaj sam adres zaczynający się od %2://</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 przekierował żądanie na inny port (%2), czego Quornel nie wykonuje</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>nieznane źródło</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>bez filtra</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>filtr %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>region %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>Steam Web API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>odpowiedź Web API nie zawiera listy serwerów: żaden nie przechodzi przez filtr</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>lista została ucięta na limicie %n serwera (pominięto jeszcze %1)</numerusform>
+            <numerusform>lista została ucięta na limicie %n serwerów (pominięto jeszcze %1)</numerusform>
+            <numerusform>lista została ucięta na limicie %n serwerów (pominięto jeszcze %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>Web API zwróciło tyle serwerów, ile o nie poproszono (%n): może mieć ich więcej</numerusform>
+            <numerusform>Web API zwróciło tyle serwerów, ile o nie poproszono (%n): może mieć ich więcej</numerusform>
+            <numerusform>Web API zwróciło tyle serwerów, ile o nie poproszono (%n): może mieć ich więcej</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>listy serwerów głównych razem ucięto na limicie %n serwera</numerusform>
+            <numerusform>listy serwerów głównych razem ucięto na limicie %n serwerów</numerusform>
+            <numerusform>listy serwerów głównych razem ucięto na limicie %n serwerów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>filtr jest za długi, by wysłać go do serwera głównego %1 (%2 bajtów, najwyżej %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>serwer główny %1 przerwano po %2 s, gdy podał %n serwer (skończył się czas wyszukiwania)</numerusform>
+            <numerusform>serwer główny %1 przerwano po %2 s, gdy podał %n serwery (skończył się czas wyszukiwania)</numerusform>
+            <numerusform>serwer główny %1 przerwano po %2 s, gdy podał %n serwerów (skończył się czas wyszukiwania)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>serwer główny %1 odpowiedział czymś, co nie jest listą serwerów</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>listę serwera głównego %1 ucięto na limicie %n serwera: może mieć ich więcej</numerusform>
+            <numerusform>listę serwera głównego %1 ucięto na limicie %n serwerów: może mieć ich więcej</numerusform>
+            <numerusform>listę serwera głównego %1 ucięto na limicie %n serwerów: może mieć ich więcej</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>odpowiedź z listą serwerów nie zawiera obiektu „response”</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>w odpowiedzi z listą serwerów „servers” nie jest listą</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>więcej graczy niż miejsc</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>deklaruje graczy, ale żadnego nie wymienia</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>lista graczy to klony</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>ponumerowane sklonowane nazwy</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>wszyscy gracze dołączyli w tej samej chwili</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>wyniki graczy układają się we wzór</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>gracze wyglądają na boty, choć serwer zgłasza, że botów nie ma</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>taka sama lista graczy jak na innym serwerze</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>ta sama nazwa w wielu sieciach</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>ta sama nazwa pod wieloma adresami</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -736,10 +877,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation> (sprawdź klucz: „zmień klucz...”)</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>pokaż ostatnio znalezioną listę (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>Ostatnio znalezionej listy nie da się już odczytać</translation>
     </message>
@@ -761,7 +898,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation>; pominięto: %1 link-local, %2 z czarnej listy, %3 ponad %4 na adres IP</translation>
+        <translation>; pominięto: %1 lokalnych łącza (link-local), %2 z czarnej listy, %3 ponad %4 na adres IP</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
@@ -794,6 +931,30 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>Czarną listę %1 dodano do czarnej listy.</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>Czarna lista %1 (wiersz pominięty)</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>pokaż ostatnią znalezioną listę (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>Ostatnia znaleziona lista: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>, %n przez filtr</numerusform>
+            <numerusform>, %n przez filtr</numerusform>
+            <numerusform>, %n przez filtr</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>Te wiersze pominięto:</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1013,14 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>To nie jest klucz Steam Web API: taki klucz ma 32 litery i cyfry.</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Regulamin Steam zabrania udostępniania klucza, więc Quornel żadnego nie dostarcza. Żaden pęk kluczy nie odpowiedział (%1): klucz można zachować tylko do końca tego uruchomienia, przy następnym zostanie zapytany ponownie. Nigdy nie jest pokazywany ani zapisywany do pliku.</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>zachowaj tylko na to uruchomienie</translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,142 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>the Credential Manager refused: %1</source>
         <translation>o Gerenciador de Credenciais recusou: %1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1, linha %2: &apos;%3&apos; não é endereço, endereço:porta nem endereço/bits</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>não foi possível ler a lista negra %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 redirecionou o pedido para %2:// no mesmo host, o que não é seguido: informe você mesmo o endereço que começa com %2://</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 redirecionou o pedido para outra porta (%2), o que não é seguido</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>uma fonte desconhecida</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>sem filtro</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>filtro %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>região %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>a Steam Web API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>a resposta da Web API não traz lista de servidores: nenhum passa pelo filtro</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>a lista foi cortada no limite de %n servidor (mais %1 ficaram de fora)</numerusform>
+            <numerusform>a lista foi cortada no limite de %n servidores (mais %1 ficaram de fora)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>a Web API deu tantos servidores quanto foram pedidos (%n): pode haver mais</numerusform>
+            <numerusform>a Web API deu tantos servidores quanto foram pedidos (%n): pode haver mais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>as listas dos servidores mestres juntas foram cortadas no limite de %n servidor</numerusform>
+            <numerusform>as listas dos servidores mestres juntas foram cortadas no limite de %n servidores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>o filtro é longo demais para enviar ao servidor mestre %1 (%2 bytes, no máximo %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>o servidor mestre %1 foi interrompido após %2 s com %n servidor listado (o tempo da busca acabou)</numerusform>
+            <numerusform>o servidor mestre %1 foi interrompido após %2 s com %n servidores listados (o tempo da busca acabou)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>o servidor mestre %1 respondeu com algo que não é uma lista de servidores</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>a lista do servidor mestre %1 foi cortada no limite de %n servidor: pode haver mais</numerusform>
+            <numerusform>a lista do servidor mestre %1 foi cortada no limite de %n servidores: pode haver mais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>a resposta da lista de servidores não traz o objeto &quot;response&quot;</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>a resposta da lista de servidores traz &quot;servers&quot; que não é uma lista</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>mais jogadores do que vagas</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>diz ter jogadores, mas não lista nenhum</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>lista de jogadores clonados</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>nomes clonados numerados</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>todos os jogadores entraram no mesmo instante</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>as pontuações dos jogadores seguem um padrão</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>os jogadores parecem bots, embora o servidor diga não ter nenhum</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>mesma lista de jogadores de outro servidor</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>mesmo nome em muitas redes</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>mesmo nome em muitos endereços</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -731,10 +867,6 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <translation> (verifique a chave: &quot;trocar chave...&quot;)</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>mostrar a última lista encontrada (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>A última lista encontrada não pode mais ser lida</translation>
     </message>
@@ -754,7 +886,7 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation>; descartados: %1 link-local, %2 na lista negra, %3 acima de %4 por endereço IP</translation>
+        <translation>; descartados: %1 de link local, %2 na lista negra, %3 acima de %4 por endereço IP</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
@@ -785,6 +917,29 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>A lista negra %1 foi adicionada à lista negra.</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>A lista negra %1 (linha ignorada)</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>mostrar a última lista encontrada (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>A última lista encontrada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>, %n pelo filtro</numerusform>
+            <numerusform>, %n pelo filtro</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>Estas linhas ficaram de fora:</translation>
     </message>
 </context>
 <context>
@@ -843,6 +998,14 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>Isso não é uma chave da Steam Web API: ela tem 32 letras e dígitos.</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Os termos da Steam proíbem compartilhar uma chave, por isso o Quornel não traz nenhuma. Nenhum chaveiro respondeu (%1): a chave só pode ser guardada durante esta execução e será pedida de novo na próxima vez. Ela nunca é mostrada nem gravada em arquivo.</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>guardar só nesta execução</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,147 @@ file not found! do you want to search yourself?
         <source>the Credential Manager refused: %1</source>
         <translation>Диспетчер учётных данных отказал: %1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1, строка %2: «%3» — не адрес, не адрес:порт и не адрес/биты</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>не удаётся прочитать чёрный список %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 перенаправил запрос на %2:// того же узла, а по таким перенаправлениям Quornel не идёт: укажите адрес, начинающийся с %2://, сами</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 перенаправил запрос на другой порт (%2), по такому перенаправлению Quornel не идёт</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>неизвестный источник</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>без фильтра</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>фильтр %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>регион %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>Steam Web API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>в ответе Web API нет списка серверов: ни один не подходит под фильтр</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>список обрезан на пределе в %n сервер (ещё %1 отброшено)</numerusform>
+            <numerusform>список обрезан на пределе в %n сервера (ещё %1 отброшено)</numerusform>
+            <numerusform>список обрезан на пределе в %n серверов (ещё %1 отброшено)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>Web API выдал столько серверов, сколько у него просили (%n): у него может быть больше</numerusform>
+            <numerusform>Web API выдал столько серверов, сколько у него просили (%n): у него может быть больше</numerusform>
+            <numerusform>Web API выдал столько серверов, сколько у него просили (%n): у него может быть больше</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>списки мастер-серверов вместе обрезаны на пределе в %n сервер</numerusform>
+            <numerusform>списки мастер-серверов вместе обрезаны на пределе в %n сервера</numerusform>
+            <numerusform>списки мастер-серверов вместе обрезаны на пределе в %n серверов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>фильтр слишком длинный, чтобы отправить его мастер-серверу %1 (%2 байт, не больше %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>мастер-сервер %1 прерван через %2 с, перечислив %n сервер (время поиска истекло)</numerusform>
+            <numerusform>мастер-сервер %1 прерван через %2 с, перечислив %n сервера (время поиска истекло)</numerusform>
+            <numerusform>мастер-сервер %1 прерван через %2 с, перечислив %n серверов (время поиска истекло)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>мастер-сервер %1 ответил чем-то, что не является списком серверов</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>список мастер-сервера %1 обрезан на пределе в %n сервер: у него может быть больше</numerusform>
+            <numerusform>список мастер-сервера %1 обрезан на пределе в %n сервера: у него может быть больше</numerusform>
+            <numerusform>список мастер-сервера %1 обрезан на пределе в %n серверов: у него может быть больше</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>в ответе со списком серверов нет объекта «response»</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>в ответе со списком серверов поле «servers» — не список</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>игроков больше, чем слотов</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>игроки заявлены, но в списке их нет</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>список игроков из клонов</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>пронумерованные одинаковые имена</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>все игроки зашли в один и тот же момент</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>очки игроков идут по шаблону</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>игроки похожи на ботов, хотя сервер сообщает, что ботов нет</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>такой же список игроков, как у другого сервера</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>одно имя во многих сетях</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>одно имя на многих адресах</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -736,10 +877,6 @@ file not found! do you want to search yourself?
         <translation> (проверьте ключ: &quot;сменить ключ...&quot;)</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>показать прошлые результаты (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>Не удалось прочитать прошлые результаты поиска</translation>
     </message>
@@ -761,7 +898,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation>; отброшено: %1 link-local, %2 из чёрного списка, %3 сверх %4 на IP-адрес</translation>
+        <translation>; отброшено: %1 локальных (link-local), %2 из чёрного списка, %3 сверх %4 на IP-адрес</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
@@ -794,6 +931,30 @@ file not found! do you want to search yourself?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>Файл %1 добавлен в чёрный список.</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>Чёрный список %1 (строка пропущена)</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>показать последний найденный список (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>Последний найденный список: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>, %n по фильтру</numerusform>
+            <numerusform>, %n по фильтру</numerusform>
+            <numerusform>, %n по фильтру</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>Эти строки пропущены:</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1013,14 @@ file not found! do you want to search yourself?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>Это не ключ Steam Web API: он состоит из 32 букв и цифр.</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Условия Steam запрещают делиться ключом, поэтому в Quornel его нет. Связка ключей не ответила (%1): ключ можно сохранить только до закрытия программы, при следующем запуске он будет запрошен снова. Ключ никогда не показывается и не записывается в файл.</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>сохранить только до закрытия</translation>
     </message>
 </context>
 <context>

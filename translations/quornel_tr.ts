@@ -462,6 +462,137 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <source>the Credential Manager refused: %1</source>
         <translation>Kimlik Bilgileri Yöneticisi reddetti: %1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1, satır %2: &apos;%3&apos; bir adres, adres:port ya da adres/bit değil</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>kara liste %1 okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 isteği aynı sunucuda %2:// adresine yönlendirdi, bu izlenmez: %2:// ile başlayan adresi kendiniz verin</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 isteği başka bir porta (%2) yönlendirdi, bu izlenmez</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>bilinmeyen bir kaynak</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>filtresiz</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>filtre %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>bölge %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>Steam Web API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>Web API yanıtında sunucu listesi yok: filtreye uyan sunucu yok</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>liste %n sunucu sınırında kesildi (%1 tane daha dışarıda kaldı)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>Web API istenen kadar sunucu verdi (%n): daha fazlası olabilir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>ana sunucuların listeleri birlikte %n sunucu sınırında kesildi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>filtre, %1 ana sunucusuna gönderilemeyecek kadar uzun (%2 bayt, en fazla %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>%1 ana sunucusu %2 sn sonra %n sunucu listelemişken kesildi (aramanın süresi doldu)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>%1 ana sunucusu sunucu listesi olmayan bir şeyle yanıt verdi</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>%1 ana sunucusunun listesi %n sunucu sınırında kesildi: daha fazlası olabilir</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>sunucu listesi yanıtında &quot;response&quot; nesnesi yok</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>sunucu listesi yanıtındaki &quot;servers&quot; bir liste değil</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>slottan fazla oyuncu</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>oyuncu var diyor ama hiçbirini listelemiyor</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>oyuncu listesi klonlardan oluşuyor</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>numaralandırılmış klon adlar</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>tüm oyuncular aynı anda katılmış</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>oyuncuların skorları bir desen izliyor</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>oyuncular bot gibi görünüyor, ama sunucu hiç bot bildirmiyor</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>başka bir sunucuyla aynı oyuncu listesi</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>birçok ağda aynı ad</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>birçok adreste aynı ad</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -726,10 +857,6 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <translation> (anahtarı kontrol edin: &quot;anahtarı değiştir...&quot;)</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>son bulunan listeyi göster (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>Son bulunan liste artık okunamıyor</translation>
     </message>
@@ -747,7 +874,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation>; dışarıda kalan: %1 link-local, %2 kara listede, %3 IP başına %4 sınırını aşan</translation>
+        <translation>; dışarıda kalan: %1 yerel bağlantı (link-local), %2 kara listede, %3 IP başına %4 sınırını aşan</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
@@ -776,6 +903,28 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>%1 kara listesi, kara listeye eklendi.</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>Kara liste %1 (satır atlandı)</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>bulunan son listeyi göster (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>Bulunan son liste: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>, %n filtre nedeniyle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>Şu satırlar atlandı:</translation>
     </message>
 </context>
 <context>
@@ -834,6 +983,14 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>Bu bir Steam Web API anahtarı değil: anahtar 32 harf ve rakamdan oluşur.</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Steam&apos;in koşulları anahtar paylaşmayı yasaklar, bu yüzden Quornel anahtar içermez. Hiçbir anahtarlık yanıt vermedi (%1): anahtar yalnızca bu çalıştırma boyunca tutulabilir ve bir sonraki açılışta yeniden sorulur. Asla gösterilmez ve dosyaya yazılmaz.</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>yalnızca bu çalıştırma için tut</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,147 @@ file not found! do you want to search yourself?
         <source>the Credential Manager refused: %1</source>
         <translation>Диспетчер облікових даних відмовив: %1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1, рядок %2: «%3» — не адреса, не адреса:порт і не адреса/біти</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>не вдається прочитати чорний список %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 переспрямував запит на %2:// того самого вузла, а за такими переспрямуваннями Quornel не йде: вкажіть адресу, що починається з %2://, самі</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 переспрямував запит на інший порт (%2), за таким переспрямуванням Quornel не йде</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>невідоме джерело</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>без фільтра</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>фільтр %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>регіон %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>Steam Web API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>у відповіді Web API немає списку серверів: жоден не відповідає фільтру</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>список обрізано на межі в %n сервер (ще %1 відкинуто)</numerusform>
+            <numerusform>список обрізано на межі в %n сервери (ще %1 відкинуто)</numerusform>
+            <numerusform>список обрізано на межі в %n серверів (ще %1 відкинуто)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>Web API видав стільки серверів, скільки в нього просили (%n): у нього може бути більше</numerusform>
+            <numerusform>Web API видав стільки серверів, скільки в нього просили (%n): у нього може бути більше</numerusform>
+            <numerusform>Web API видав стільки серверів, скільки в нього просили (%n): у нього може бути більше</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>списки майстер-серверів разом обрізано на межі в %n сервер</numerusform>
+            <numerusform>списки майстер-серверів разом обрізано на межі в %n сервери</numerusform>
+            <numerusform>списки майстер-серверів разом обрізано на межі в %n серверів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>фільтр задовгий, щоб надіслати його майстер-серверу %1 (%2 байтів, не більше %3)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>майстер-сервер %1 перервано через %2 с, коли він перелічив %n сервер (час пошуку вичерпано)</numerusform>
+            <numerusform>майстер-сервер %1 перервано через %2 с, коли він перелічив %n сервери (час пошуку вичерпано)</numerusform>
+            <numerusform>майстер-сервер %1 перервано через %2 с, коли він перелічив %n серверів (час пошуку вичерпано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>майстер-сервер %1 відповів чимось, що не є списком серверів</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>список майстер-сервера %1 обрізано на межі в %n сервер: у нього може бути більше</numerusform>
+            <numerusform>список майстер-сервера %1 обрізано на межі в %n сервери: у нього може бути більше</numerusform>
+            <numerusform>список майстер-сервера %1 обрізано на межі в %n серверів: у нього може бути більше</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>у відповіді зі списком серверів немає об’єкта «response»</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>у відповіді зі списком серверів поле «servers» — не список</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>гравців більше, ніж слотів</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>гравців заявлено, але в списку їх немає</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>список гравців із клонів</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>пронумеровані однакові імена</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>усі гравці зайшли в ту саму мить</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>очки гравців ідуть за шаблоном</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>гравці схожі на ботів, хоча сервер повідомляє, що ботів немає</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>такий самий список гравців, як в іншого сервера</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>одна назва в багатьох мережах</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>одна назва на багатьох адресах</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -736,10 +877,6 @@ file not found! do you want to search yourself?
         <translation> (перевірте ключ: &quot;змінити ключ...&quot;)</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>показати попередні результати (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>Не вдалося прочитати попередні результати пошуку</translation>
     </message>
@@ -761,7 +898,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
-        <translation>; відкинуто: %1 link-local, %2 з чорного списку, %3 понад %4 на IP-адресу</translation>
+        <translation>; відкинуто: %1 локальних (link-local), %2 з чорного списку, %3 понад %4 на IP-адресу</translation>
     </message>
     <message numerus="yes">
         <source>; %n suspect</source>
@@ -794,6 +931,30 @@ file not found! do you want to search yourself?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>Файл %1 додано до чорного списку.</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>Чорний список %1 (рядок пропущено)</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>показати останній знайдений список (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>Останній знайдений список: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>, %n за фільтром</numerusform>
+            <numerusform>, %n за фільтром</numerusform>
+            <numerusform>, %n за фільтром</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>Ці рядки пропущено:</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1013,14 @@ file not found! do you want to search yourself?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>Це не ключ Steam Web API: він складається з 32 літер і цифр.</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Умови Steam забороняють ділитися ключем, тому в Quornel його немає. В’язка ключів не відповіла (%1): ключ можна зберегти лише до закриття програми, під час наступного запуску його буде запитано знову. Ключ ніколи не показується й не записується у файл.</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>зберегти лише до закриття</translation>
     </message>
 </context>
 <context>

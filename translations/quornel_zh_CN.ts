@@ -462,6 +462,137 @@ file not found! do you want to search yourself?
         <source>the Credential Manager refused: %1</source>
         <translation>凭据管理器拒绝了请求：%1</translation>
     </message>
+    <message>
+        <source>%1, line %2: &apos;%3&apos; is no address, address:port or address/bits</source>
+        <translation>%1，第 %2 行：“%3”不是地址、地址:端口或地址/位数</translation>
+    </message>
+    <message>
+        <source>can&apos;t read the blacklist %1: %2</source>
+        <translation>无法读取黑名单 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to %2:// on the same host, which is not followed: give the address that starts with %2:// yourself</source>
+        <translation>%1 将请求转到了同一主机上的 %2://，不会跟随：请自行填写以 %2:// 开头的地址</translation>
+    </message>
+    <message>
+        <source>%1 sent the request on to another port (%2), which is not followed</source>
+        <translation>%1 将请求转到了另一个端口（%2），不会跟随</translation>
+    </message>
+    <message>
+        <source>an unknown source</source>
+        <translation>未知来源</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>无过滤条件</translation>
+    </message>
+    <message>
+        <source>filter %1</source>
+        <translation>过滤条件 %1</translation>
+    </message>
+    <message>
+        <source>region %1</source>
+        <translation>地区 %1</translation>
+    </message>
+    <message>
+        <source>the Steam Web API</source>
+        <translation>Steam Web API</translation>
+    </message>
+    <message>
+        <source>the Web API&apos;s answer holds no list of servers: none passes the filter</source>
+        <translation>Web API 的回复中没有服务器列表：没有服务器符合过滤条件</translation>
+    </message>
+    <message numerus="yes">
+        <source>the list was cut at the limit of %n server (%1 more were left out)</source>
+        <comment>the list was cut at the limit of %n servers (%1 more were left out)</comment>
+        <translation>
+            <numerusform>列表在 %n 个服务器的上限处被截断（另有 %1 个被排除）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the Web API gave as many servers as were asked of it (%n): it may hold more</source>
+        <comment>the Web API gave as many servers as were asked of it (%n): it may hold more</comment>
+        <translation>
+            <numerusform>Web API 给出的服务器数量等于所请求的数量（%n）：可能还有更多</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the masters&apos; lists together were cut at the limit of %n server</source>
+        <comment>the masters&apos; lists together were cut at the limit of %n servers</comment>
+        <translation>
+            <numerusform>各主服务器的列表合计在 %n 个服务器的上限处被截断</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the filter is too long to send to the master server %1 (%2 bytes, at most %3)</source>
+        <translation>过滤条件太长，无法发送给主服务器 %1（%2 字节，最多 %3）</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1 was cut off after %2 s with %n server listed (the find&apos;s time ran out)</source>
+        <comment>the master server %1 was cut off after %2 s with %n servers listed (the find&apos;s time ran out)</comment>
+        <translation>
+            <numerusform>主服务器 %1 在 %2 秒后被中断，已列出 %n 个服务器（查找时间已用完）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the master server %1 answered with something that is not a server list</source>
+        <translation>主服务器 %1 的回复不是服务器列表</translation>
+    </message>
+    <message numerus="yes">
+        <source>the master server %1&apos;s list was cut at the limit of %n server: it may hold more</source>
+        <comment>the master server %1&apos;s list was cut at the limit of %n servers: it may hold more</comment>
+        <translation>
+            <numerusform>主服务器 %1 的列表在 %n 个服务器的上限处被截断：可能还有更多</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds no &quot;response&quot; object</source>
+        <translation>服务器列表的回复中没有“response”对象</translation>
+    </message>
+    <message>
+        <source>the server list&apos;s answer holds &quot;servers&quot; that is not a list</source>
+        <translation>服务器列表的回复中“servers”不是列表</translation>
+    </message>
+    <message>
+        <source>more players than slots</source>
+        <translation>玩家数多于位置数</translation>
+    </message>
+    <message>
+        <source>players claimed but none listed</source>
+        <translation>声称有玩家但列表为空</translation>
+    </message>
+    <message>
+        <source>player list of clones</source>
+        <translation>玩家列表全是克隆</translation>
+    </message>
+    <message>
+        <source>numbered clone names</source>
+        <translation>编号的克隆名字</translation>
+    </message>
+    <message>
+        <source>every player joined at the same moment</source>
+        <translation>所有玩家在同一时刻加入</translation>
+    </message>
+    <message>
+        <source>players&apos; scores follow a pattern</source>
+        <translation>玩家得分呈规律排列</translation>
+    </message>
+    <message>
+        <source>players look like bots, though it reports none</source>
+        <translation>玩家看起来像机器人，但服务器报告没有机器人</translation>
+    </message>
+    <message>
+        <source>same player list as another server</source>
+        <translation>与另一台服务器的玩家列表相同</translation>
+    </message>
+    <message>
+        <source>same name on many networks</source>
+        <translation>同一名称出现在许多网络中</translation>
+    </message>
+    <message>
+        <source>same name on many addresses</source>
+        <translation>同一名称出现在许多地址上</translation>
+    </message>
 </context>
 <context>
     <name>list</name>
@@ -726,10 +857,6 @@ file not found! do you want to search yourself?
         <translation>（请检查密钥：“更改密钥...”）</translation>
     </message>
     <message>
-        <source>show the last list found (%1)</source>
-        <translation>显示上次找到的列表 (%1)</translation>
-    </message>
-    <message>
         <source>The last list found can no longer be read</source>
         <translation>上次找到的列表已无法读取</translation>
     </message>
@@ -776,6 +903,28 @@ file not found! do you want to search yourself?
     <message>
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>黑名单 %1 已并入黑名单。</translation>
+    </message>
+    <message>
+        <source>The blacklist %1 (left out)</source>
+        <translation>黑名单 %1（该行已忽略）</translation>
+    </message>
+    <message>
+        <source>show the last list found (%1, %2)</source>
+        <translation>显示上次找到的列表（%1，%2）</translation>
+    </message>
+    <message>
+        <source>The last list found: %1</source>
+        <translation>上次找到的列表：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n by the filter</source>
+        <translation>
+            <numerusform>，%n 个因过滤条件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These lines were left out:</source>
+        <translation>以下各行已忽略：</translation>
     </message>
 </context>
 <context>
@@ -834,6 +983,14 @@ file not found! do you want to search yourself?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>这不是 Steam Web API 密钥：密钥由 32 位字母和数字组成。</translation>
+    </message>
+    <message>
+        <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be kept for this run only, and is asked for again at the next start. It is never shown or written to a file.</source>
+        <translation>Steam 的条款禁止共享密钥，因此 Quornel 不附带密钥。没有密钥环响应（%1）：密钥只能在本次运行期间保留，下次启动时会再次询问。密钥绝不会显示或写入文件。</translation>
+    </message>
+    <message>
+        <source>keep for this run only</source>
+        <translation>仅在本次运行期间保留</translation>
     </message>
 </context>
 <context>

@@ -10,9 +10,24 @@
 #include <thread>
 #include <utility>
 
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace quornel::cli {
 
 namespace {
+
+bool StandardErrorIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(2) != 0;
+#else
+    return isatty(2) != 0;
+#endif
+}
 
 struct UsageError {
     std::string message;
@@ -164,8 +179,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return 2;
     }
     Session session(in, out, err, lookup);
+    session.errIsTerminal = &err == &std::cerr && StandardErrorIsTerminal();
     session.sleep = sleep ? std::move(sleep) : [](std::chrono::seconds wait) { std::this_thread::sleep_for(wait); };
+    session.run = &invocations;
     for (const Invocation& inv : invocations) {
+        session.step = static_cast<size_t>(&inv - invocations.data());
         try {
             table.Find(inv.name)->run(session, inv);
         } catch (const ReportedFailure&) {

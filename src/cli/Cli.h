@@ -16,6 +16,8 @@
 
 namespace quornel::cli {
 
+struct Invocation;
+
 // The state that the operations of one run share: one list that starts empty,
 // as in a freshly opened window.
 struct Session {
@@ -33,6 +35,11 @@ struct Session {
     std::optional<status::StatusResults> lastQuery;
     // Waits between a watch's rounds; the thread sleeps unless a test gives another.
     std::function<void(std::chrono::seconds)> sleep;
+    // Whether err is a terminal (progress lines are written there only then).
+    bool errIsTerminal = false;
+    // The run's operations and the one running, for one that looks ahead.
+    const std::vector<Invocation>* run = nullptr;
+    size_t step = 0;
 };
 
 // One parsed operation: its options (name without "--" to value, "" for a flag)

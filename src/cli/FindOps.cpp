@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/ServerJson.h"
 
 #include "common/Errors.h"
 #include "find/FindCache.h"
@@ -25,6 +26,7 @@ namespace {
 // argument, which every user of the machine can read.
 constexpr const char* kKeyVariable = "QUORNEL_STEAM_KEY";
 constexpr size_t kMostLimit = 100'000;
+constexpr size_t kMostDeadline = 24 * 60 * 60;
 
 std::optional<size_t> Count(const Invocation& inv, const char* name, size_t fallback, size_t least, size_t most)
 {
@@ -78,6 +80,10 @@ std::string CheckFind(const Invocation& inv)
         return "find: --limit needs a whole number from 1 to " + std::to_string(kMostLimit);
     if (!Count(inv, "max-per-ip", 0, 1, kMostLimit))
         return "find: --max-per-ip needs a whole number of at least 1";
+    if (!Count(inv, "deadline", 0, 1, kMostDeadline))
+        return "find: --deadline needs a whole number of seconds from 1 to " + std::to_string(kMostDeadline);
+    if (inv.Has("blacklist") && inv.Has("no-blacklist"))
+        return "find: --blacklist and --no-blacklist: give one";
     try {
         find::FilterText(FilterOf(inv));
     } catch (const QuornelError& e) {
@@ -86,16 +92,16 @@ std::string CheckFind(const Invocation& inv)
     return CheckCodePageOption(inv);
 }
 
-find::Blacklist ReadBlacklist(const std::string& path)
+// The blacklist given; its lines that are no entry are reported and left out.
+find::Blacklist ReadBlacklist(Session& s, const std::string& path)
 {
-    std::string text;
-    if (const int error = ReadWholeFile(path, text); error != 0)
-        throw QuornelError("find: can't read the blacklist " + path + ": " + SystemErrorText(error));
+    std::error_code ec;
+    if (!std::filesystem::exists(PathOf(path), ec))
+        throw QuornelError("find: the blacklist " + path + " does not exist");
     std::vector<find::BlacklistProblem> problems;
-    find::Blacklist blacklist = find::Blacklist::Read(text, &problems);
-    if (!problems.empty())
-        throw QuornelError(Format("find: the blacklist %s, line %zu: '%s' is no address, address:port or address/bits", path.c_str(),
-                                  problems[0].line, problems[0].text.c_str()));
+    find::Blacklist blacklist = find::ReadBlacklistFile(path, problems);
+    for (const find::BlacklistProblem& problem : problems)
+        s.err << "quornel-cli: find: the blacklist " << find::BlacklistProblemText(path, problem) << " (left out)\n";
     return blacklist;
 }
 
@@ -124,6 +130,7 @@ void PrintLeftOut(Session& s, const find::FindResult& result, size_t cap)
     add(left.unusable, "never asked (0.0.0.0, multicast, broadcast or port 0)");
     add(left.blacklisted, "on the blacklist");
     add(left.overCap, "past " + std::to_string(cap) + " per IP address");
+    add(left.byFilter, "left out by the filter");
     add(result.unreadable, "without an address");
     const size_t total = left.Total() + result.unreadable;
     s.err << "quornel-cli: find: left out " << total << (total == 1 ? " server: " : " servers: ") << parts << "\n";
@@ -137,16 +144,11 @@ void PrintServers(Session& s, const std::vector<find::FoundServer>& servers, boo
             nlohmann::ordered_json row;
             row["address"] = server.Address();
             if (server.detailed) {
-                row["name"] = server.name;
-                row["map"] = server.map;
-                row["players"] = server.players;
-                row["max_players"] = server.maxPlayers;
-                row["bots"] = server.bots;
-                row["secure"] = server.secure;
+                PutServerFacts(row, {server.name, server.map, server.players, server.maxPlayers, server.bots, server.secure, server.gamePort,
+                                     server.steamId});
                 row["dedicated"] = server.dedicated;
                 row["os"] = server.os ? std::string(1, server.os) : std::string();
                 row["version"] = server.version;
-                row["gameport"] = server.gamePort;
             }
             rows.push_back(std::move(row));
         }
@@ -200,30 +202,71 @@ void Find(Session& s, const Invocation& inv)
     request.limit = *Count(inv, "limit", request.limit, 1, kMostLimit);
     request.maxPerAddress = *Count(inv, "max-per-ip", 0, 1, kMostLimit);
     request.codePage = CodePageOption(inv);
-    if (inv.Has("blacklist"))
-        request.blacklist = ReadBlacklist(inv.Option("blacklist", ""));
+    request.deadline = std::chrono::seconds(*Count(inv, "deadline", 300, 1, kMostDeadline));
+    // The window's blacklist unless another is given (or none is wanted).
+    if (inv.Has("blacklist")) {
+        request.blacklist = ReadBlacklist(s, inv.Option("blacklist", ""));
+        s.err << "quornel-cli: find: the blacklist used: " << inv.Option("blacklist", "") << "\n";
+    } else if (!inv.Has("no-blacklist")) {
+        std::error_code ec;
+        if (const std::string settings = ProgramSettingsFile(); !settings.empty()) {
+            const std::string beside = find::BlacklistFileBeside(settings);
+            if (std::filesystem::exists(PathOf(beside), ec)) {
+                request.blacklist = ReadBlacklist(s, beside);
+                s.err << "quornel-cli: find: the blacklist used: " << beside << "\n";
+            }
+        }
+    }
     if (const std::string folder = UserCacheFolder(); !folder.empty())
         request.cacheFile = find::LastFoundFile(folder);
+    // A master's list can take minutes: on a terminal, a line that says how far it got.
+    bool progressShown = false;
+    if (s.errIsTerminal) {
+        request.masterProgress = [&s, &progressShown](status::Endpoint master, size_t servers, size_t pages) {
+            s.err << "\rquornel-cli: find: master " << master.ToString() << ": " << servers << (servers == 1 ? " server" : " servers")
+                  << ", page " << pages << "\x1b[K" << std::flush;
+            progressShown = true;
+        };
+    }
 
     const std::unique_ptr<find::HttpFetcher> http = find::SystemHttpFetcher();
     find::Finder finder(request, *http, s.lookup);
     find::FindResult result;
+    const auto endProgress = [&] {
+        if (progressShown)
+            s.err << "\r\x1b[K" << std::flush;
+        progressShown = false;
+    };
     try {
         result = finder.Run();
     } catch (const AbortError&) {
+        endProgress();
         throw;
     } catch (const QuornelError& e) {
+        endProgress();
         std::string message = std::string("find: ") + e.what();
         if (message.find("HTTP 403") != std::string::npos)
             message += std::string(": check the key in ") + kKeyVariable;
         throw QuornelError(message + CacheHint(request.cacheFile));
     }
-    if (!result.errors.empty())
-        throw QuornelError("find: " + result.errors.front() + CacheHint(request.cacheFile));
+    endProgress();
+    // The masters that failed are reported; the others' lists count.
+    for (const std::string& error : result.errors)
+        s.err << "quornel-cli: find: " << error << "\n";
+    for (const std::string& note : result.notes)
+        s.err << "quornel-cli: find: " << note << "\n";
     if (!result.cacheError.empty())
         s.err << "quornel-cli: find: the list found is not kept for later: " << result.cacheError << "\n";
     PrintLeftOut(s, result, request.maxPerAddress);
     find::AddFoundServers(s.editing, result.servers);
+    // A query --json later in the run prints these servers (with the rest of
+    // the list) as its array: one JSON document on standard output.
+    if (inv.Has("json") && s.run) {
+        for (size_t later = s.step + 1; later < s.run->size(); ++later) {
+            if ((*s.run)[later].name == "query" && (*s.run)[later].Has("json"))
+                return;
+        }
+    }
     PrintServers(s, result.servers, inv.Has("json"));
 }
 
@@ -234,13 +277,15 @@ void RegisterFindOperations(OperationTable& table)
     table.Add({.name = "find",
                .usage = "find [--api=URL] [--master=HOST:PORT]... [--region=NAME] [--map=NAME] [--name=PATTERN] [--not-empty] "
                         "[--not-full] [--no-password] [--secure] [--filter=RAW] [--limit=N] [--max-per-ip=N] "
-                        "[--blacklist=FILE] [--codepage=NAME] [--json]",
+                        "[--deadline=S] [--blacklist=FILE | --no-blacklist] [--codepage=NAME] [--json]",
                .summary = "finds servers of the game through the Steam Web API (your key in "
                           "QUORNEL_STEAM_KEY, else the keyring) or the master servers given, merges them "
                           "into the list (rows already there not repeated) and prints one line a server: "
                           "ADDRESS, PLAYERS/MAX, BOTS, MAP, NAME (TABs); --json: one JSON array. "
-                          "Link-local addresses, the blacklist's servers and those past N per IP address "
-                          "are left out, counted on standard error. --limit: at most N servers (10000). "
+                          "Link-local addresses, the blacklist's servers (the window's blacklist.txt beside "
+                          "its settings unless --blacklist or --no-blacklist) and those past N per IP address "
+                          "are left out, counted on standard error. --limit: at most N servers (10000); "
+                          "--deadline: the find ends after S seconds (300). "
                           "--codepage: as for query, for the names that are not UTF-8",
                .options = {{.name = "api", .takesValue = true},
                            {.name = "master", .takesValue = true, .repeatable = true},
@@ -254,7 +299,9 @@ void RegisterFindOperations(OperationTable& table)
                            {.name = "filter", .takesValue = true},
                            {.name = "limit", .takesValue = true},
                            {.name = "max-per-ip", .takesValue = true},
+                           {.name = "deadline", .takesValue = true},
                            {.name = "blacklist", .takesValue = true},
+                           {.name = "no-blacklist"},
                            CodePageOptionSpec(),
                            {.name = "json"}},
                .run = Find,

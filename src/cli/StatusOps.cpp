@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/ServerJson.h"
 
 #include "common/Errors.h"
 #include "common/WholeNumber.h"
@@ -136,18 +137,9 @@ nlohmann::ordered_json JsonRow(std::string_view address, const ServerStatus& st,
             row["details_read"] = false;
             break;
         }
-        row["players"] = st.players;
-        row["max_players"] = st.maxPlayers;
-        row["bots"] = st.bots;
-        row["map"] = st.map;
-        row["name"] = st.name;
+        PutServerFacts(row, {st.name, st.map, st.players, st.maxPlayers, st.bots, st.vac, st.gamePort, st.steamId});
         row["game"] = st.game;
         row["password"] = st.password;
-        row["vac"] = st.vac;
-        if (st.gamePort)
-            row["game_port"] = st.gamePort;
-        if (st.steamId)
-            row["steam_id"] = std::to_string(st.steamId); // beyond what a JSON number holds exactly
         if (!st.keywords.empty())
             row["keywords"] = st.keywords;
         if (st.tvPort) {
@@ -194,8 +186,13 @@ void Query(Session& s, const Invocation& inv)
 
     if (inv.Has("json")) {
         find::NameCrowds crowds;
-        for (size_t pos = 0; pos < list.size(); ++pos)
-            crowds.Add(s.lastQuery->Find(list.Address(pos)).value_or(ServerStatus{}));
+        for (size_t pos = 0; pos < list.size(); ++pos) {
+            const status::Target target = status::ReadTarget(list.Address(pos));
+            const auto* endpoint = std::get_if<status::Endpoint>(&target);
+            crowds.Add(s.lastQuery->Find(list.Address(pos)).value_or(ServerStatus{}), endpoint ? endpoint->address : 0);
+            if (const auto found = details.find(std::string(list.Address(pos))); found != details.end() && found->second.players)
+                crowds.AddPlayers(*found->second.players);
+        }
         auto rows = nlohmann::ordered_json::array();
         for (size_t pos = 0; pos < list.size(); ++pos) {
             const std::string_view address = list.Address(pos);

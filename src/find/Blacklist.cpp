@@ -30,10 +30,19 @@ std::optional<unsigned> Number(std::string_view text, unsigned most)
     return value;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kMark.size()) == kMark)
+        text.remove_prefix(kMark.size());
+    return text;
+}
+
 } // namespace
 
 Blacklist Blacklist::Read(std::string_view text, std::vector<BlacklistProblem>* problems)
 {
+    text = WithoutByteOrderMark(text);
     Blacklist list;
     size_t number = 0;
     while (!text.empty()) {
@@ -93,6 +102,22 @@ std::string BlacklistFileBeside(const std::string& settingsFile)
     return JoinPath(FolderOfFile(settingsFile), "blacklist.txt");
 }
 
+std::string BlacklistProblemText(const std::string& file, const BlacklistProblem& problem)
+{
+    return Fill(Tr("find", "%1, line %2: '%3' is no address, address:port or address/bits"), {file, std::to_string(problem.line), problem.text});
+}
+
+Blacklist ReadBlacklistFile(const std::string& path, std::vector<BlacklistProblem>& problems)
+{
+    std::string text;
+    const int error = ReadWholeFile(path, text);
+    if (error == ENOENT)
+        return {};
+    if (error != 0)
+        throw QuornelError(Fill(Tr("find", "can't read the blacklist %1: %2"), {path, SystemErrorText(error)}));
+    return Blacklist::Read(text, &problems);
+}
+
 void AddToBlacklistFile(const std::string& path, std::string_view entry)
 {
     std::string text;
@@ -106,9 +131,36 @@ void AddToBlacklistFile(const std::string& path, std::string_view entry)
     AtomicWriteFile(path, text);
 }
 
-LeftOut LeaveOutFakes(std::vector<FoundServer>& servers, const Blacklist& blacklist, size_t maxPerAddress)
+std::vector<BlacklistProblem> ImportIntoBlacklistFile(const std::string& path, std::string_view text)
 {
-    FakeFilter filter(blacklist, maxPerAddress);
+    std::vector<BlacklistProblem> problems;
+    Blacklist::Read(text, &problems);
+    text = WithoutByteOrderMark(text);
+    std::string good;
+    size_t number = 0;
+    size_t bad = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (bad < problems.size() && problems[bad].line == number) {
+            ++bad;
+            continue;
+        }
+        good.append(line);
+        good += '\n';
+    }
+    while (!good.empty() && (good.back() == '\n' || good.back() == '\r'))
+        good.pop_back();
+    if (!good.empty())
+        AddToBlacklistFile(path, good);
+    return problems;
+}
+
+LeftOut LeaveOutFakes(std::vector<FoundServer>& servers, const Blacklist& blacklist, size_t maxPerAddress, const FindFilter* wishes)
+{
+    FakeFilter filter(blacklist, maxPerAddress, wishes);
     filter.LeaveOut(servers);
     return filter.Left();
 }
@@ -126,6 +178,10 @@ void FakeFilter::LeaveOut(std::vector<FoundServer>& part)
         }
         if (blacklist_.Contains(s.endpoint)) {
             ++left_.blacklisted;
+            return true;
+        }
+        if (filter_ && s.detailed && !PassesFilter(*filter_, {s.map, s.players, s.maxPlayers})) {
+            ++left_.byFilter;
             return true;
         }
         if (maxPerAddress_ > 0 && ++perAddress_[s.endpoint.address] > maxPerAddress_) {

@@ -13,13 +13,14 @@ namespace quornel::find {
 
 namespace {
 
-// Redirects followed in one fetch (to the same host only).
+// Redirects followed in one fetch (to the same scheme, host and port only).
 constexpr int kMostRedirects = 5;
 constexpr long kMostConnectMs = 15'000;
 
 struct UrlParts {
     std::string scheme;
     std::string host;
+    std::string port; // the scheme's own when the URL gives none
 };
 
 struct UrlDeleter {
@@ -29,10 +30,10 @@ struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
-std::string Part(CURLU* url, CURLUPart which)
+std::string Part(CURLU* url, CURLUPart which, unsigned flags = 0)
 {
     char* text = nullptr;
-    if (curl_url_get(url, which, &text, 0) != CURLUE_OK || !text)
+    if (curl_url_get(url, which, &text, flags) != CURLUE_OK || !text)
         return {};
     std::string part(text);
     curl_free(text);
@@ -48,9 +49,11 @@ UrlParts PartsOf(const std::string& text)
     // for HTTP only) is refused with the same message as any other.
     if (!url || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         throw QuornelError(Tr("find", "the address of the Web API is not a URL"));
-    UrlParts parts{Part(url.get(), CURLUPART_SCHEME), Part(url.get(), CURLUPART_HOST)};
-    for (char& c : parts.scheme)
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    UrlParts parts{Part(url.get(), CURLUPART_SCHEME), Part(url.get(), CURLUPART_HOST), Part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+    for (std::string* text : {&parts.scheme, &parts.host}) {
+        for (char& c : *text)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
     return parts;
 }
 
@@ -159,8 +162,15 @@ HttpReply CurlFetcher::Get(const HttpRequest& request)
         if (!location)
             return {status, std::move(transfer.body)};
         const UrlParts next = PartsOf(location);
-        if (next.scheme != first.scheme || next.host != first.host)
+        // The key goes along in the query: only to where it was sent first.
+        if (next.host != first.host)
             throw QuornelError(Fill(Tr("find", "%1 sent the request on to another host (%2), which is not followed"), {host, next.host}));
+        if (next.scheme != first.scheme)
+            throw QuornelError(Fill(Tr("find", "%1 sent the request on to %2:// on the same host, which is not followed: give the address "
+                                               "that starts with %2:// yourself"),
+                                    {host, next.scheme}));
+        if (next.port != first.port)
+            throw QuornelError(Fill(Tr("find", "%1 sent the request on to another port (%2), which is not followed"), {host, next.port}));
         if (redirects >= kMostRedirects)
             throw QuornelError(Fill(Tr("find", "%1 sends the request round in circles"), {host}));
         url = location;

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "common/Translate.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace quornel::find {
@@ -62,6 +63,23 @@ std::string FilterText(const FindFilter& filter)
         text += filter.raw;
     }
     return text;
+}
+
+bool PassesFilter(const FindFilter& filter, const FilterFacts& facts)
+{
+    if (!filter.map.empty()) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (filter.map.size() != facts.map.size() || !std::equal(filter.map.begin(), filter.map.end(), facts.map.begin(),
+                                                                  [&](char a, char b) { return lower(a) == lower(b); }))
+            return false;
+    }
+    if (filter.notEmpty && facts.players <= 0)
+        return false;
+    if (filter.notFull && facts.maxPlayers > 0 && facts.players >= facts.maxPlayers)
+        return false;
+    if (filter.noPassword && facts.passwordKnown && facts.password)
+        return false;
+    return true;
 }
 
 std::optional<Region> RegionNamed(std::string_view name)

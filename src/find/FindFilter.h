@@ -27,6 +27,20 @@ struct FindFilter {
 // own) or a NUL (it would end the master's request early).
 std::string FilterText(const FindFilter& filter);
 
+// What a server tells of itself that a filter asks about.
+struct FilterFacts {
+    std::string_view map;
+    int players = 0;
+    int maxPlayers = 0;
+    bool password = false;
+    bool passwordKnown = false; // the Web API's list does not tell it
+};
+
+// Whether a server's own answer passes the filter's map, not empty, not full
+// and no password (a community master may not have applied them). The name
+// pattern, secure, dedicated and the raw filter are the source's to apply.
+bool PassesFilter(const FindFilter& filter, const FilterFacts& facts);
+
 // The master servers' region byte.
 enum class Region : uint8_t {
     UsEast = 0x00,

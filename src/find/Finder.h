@@ -6,9 +6,11 @@
 #include "find/FoundServer.h"
 #include "find/HttpFetch.h"
 #include "find/MasterProtocol.h"
+#include "find/MasterSearch.h"
 #include "find/WebApiSource.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,8 +18,6 @@
 #include <vector>
 
 namespace quornel::find {
-
-class MasterSearch;
 
 // What to find where: the masters when any are given, else the Web API.
 struct FindRequest {
@@ -29,20 +29,34 @@ struct FindRequest {
     size_t limit = 10'000;
     Blacklist blacklist;
     size_t maxPerAddress = 0; // 0: no cap
-    // The masters' time-outs and pacing (region, filter and limit come from above).
+    // The masters' time-outs and pacing (region, filter, limit and deadline come from above).
     MasterOptions masterPacing;
+    // The whole find's time: a source still sending then is cut off.
+    std::chrono::milliseconds deadline = kDefaultDeadline;
+    // Each master's servers and pages so far, as they come.
+    MasterProgress masterProgress;
     // Where the list found is kept for when a source fails; empty: nowhere.
     std::string cacheFile;
     // What the servers' names that are not UTF-8 are read in (status::MakeServerTextUtf8).
     std::string codePage = {};
+
+    static constexpr std::chrono::milliseconds kDefaultDeadline{5 * 60 * 1000};
 };
+
+// The most servers asked of the Web API when only one region's are kept: as
+// many as it gives, so that the region's are not cut by other regions'.
+constexpr size_t kMostAskedOfWebApi = 100'000;
 
 struct FindResult {
     std::vector<FoundServer> servers; // what is left after the fakes
     LeftOut leftOut;
     size_t unreadable = 0; // entries of the Web API's answer without an address
-    // The masters that went silent or misbehaved (what they gave is kept).
+    // The masters that could not be asked, went silent or misbehaved (what
+    // they gave is kept); the find fails when every one did.
     std::vector<std::string> errors;
+    // What else the user should know: a list cut at a limit (the source's
+    // or the user's), an answer that held no list.
+    std::vector<std::string> notes;
     // Why the list could not be kept in the cache; empty when it was (or none was asked).
     std::string cacheError;
 };
@@ -59,8 +73,9 @@ public:
     // progress gets the servers (masters) or bytes (Web API) so far; found,
     // when given, the list's servers as they come, without the fakes (a
     // master's page by page, the Web API's at its end): together the
-    // result's servers, in their order. Raises QuornelError when the source
-    // fails, AbortError once stopped.
+    // result's servers, in their order. Each server is there once, whatever
+    // the source. Raises QuornelError when the source fails (every master),
+    // AbortError once stopped.
     FindResult Run(const std::function<void(size_t soFar)>& progress = {},
                    const std::function<void(std::vector<FoundServer> part)>& found = {});
     void Stop();

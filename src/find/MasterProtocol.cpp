@@ -40,6 +40,9 @@ MasterSession::MasterSession(status::Endpoint master, MasterOptions options) : m
     options_.requestsPerMinute = std::max(options_.requestsPerMinute, 1);
     if (options_.limit == 0 || options_.limit > kMostServers)
         options_.limit = kMostServers;
+    if (const size_t size = MasterRequest(options_.region, {0xFFFFFFFF, 65535}, options_.filter).size(); size > kMostRequestBytes)
+        Fail(Fill(Tr("find", "the filter is too long to send to the master server %1 (%2 bytes, at most %3)"),
+                  {master_.ToString(), std::to_string(size), std::to_string(kMostRequestBytes)}));
 }
 
 void MasterSession::Fail(std::string message)
@@ -51,9 +54,12 @@ void MasterSession::Fail(std::string message)
 
 void MasterSession::Receive(status::Bytes datagram, TimePoint)
 {
-    if (!waiting_ || finished_ || datagram.size() < sizeof kReplyHeader ||
-        !std::equal(std::begin(kReplyHeader), std::end(kReplyHeader), datagram.begin()))
+    if (!waiting_ || finished_)
         return;
+    if (datagram.size() < sizeof kReplyHeader || !std::equal(std::begin(kReplyHeader), std::end(kReplyHeader), datagram.begin())) {
+        ++garbage_;
+        return;
+    }
     waiting_ = false;
     tries_ = 0;
     ++pages_;
@@ -74,6 +80,7 @@ void MasterSession::Receive(status::Bytes datagram, TimePoint)
             servers_.push_back(server);
             if (servers_.size() >= options_.limit) {
                 finished_ = true;
+                cut_ = true;
                 return;
             }
         }
@@ -102,12 +109,22 @@ void MasterSession::Advance(TimePoint now, std::vector<std::string>& out)
 {
     if (finished_)
         return;
+    if (!startedAt_)
+        startedAt_ = now;
+    if (options_.deadline.count() > 0 && now >= *startedAt_ + options_.deadline) {
+        Fail(Fill(TrCount("find", "the master server %1 was cut off after %2 s with %n server listed (the find's time ran out)",
+                          "the master server %1 was cut off after %2 s with %n servers listed (the find's time ran out)", servers_.size()),
+                  {master_.ToString(), std::to_string(std::chrono::duration_cast<std::chrono::seconds>(options_.deadline).count())}));
+        return;
+    }
     if (waiting_) {
         if (now < sentAt_ + options_.timeout)
             return;
         waiting_ = false;
         if (tries_ >= options_.tries) {
-            Fail(pages_ == 0 ? Fill(Tr("find", "the master server %1 did not answer"), {master_.ToString()})
+            Fail(pages_ == 0 && garbage_ > 0 ? Fill(Tr("find", "the master server %1 answered with something that is not a server list"),
+                                                    {master_.ToString()})
+                 : pages_ == 0               ? Fill(Tr("find", "the master server %1 did not answer"), {master_.ToString()})
                              : Fill(TrCount("find",
                                             "the master server %1 stopped answering after %n server (masters limit how often they "
                                             "are asked: try again in a minute)",
@@ -135,9 +152,10 @@ std::optional<TimePoint> MasterSession::NextDeadline() const
 {
     if (finished_)
         return std::nullopt;
-    if (waiting_)
-        return sentAt_ + options_.timeout;
-    return NextSendTime().value_or(TimePoint::min());
+    TimePoint next = waiting_ ? sentAt_ + options_.timeout : NextSendTime().value_or(TimePoint::min());
+    if (options_.deadline.count() > 0 && startedAt_)
+        next = std::min(next, *startedAt_ + options_.deadline);
+    return next;
 }
 
 } // namespace quornel::find

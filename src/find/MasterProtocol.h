@@ -32,10 +32,16 @@ struct MasterOptions {
     // minute: at most this many requests in any minute, and this far apart.
     int requestsPerMinute = 25;
     std::chrono::milliseconds requestGap{300};
+    // The whole list's time from the first request: a master that trickles
+    // its list out page by page is cut off then. 0: no end.
+    std::chrono::milliseconds deadline{0};
 };
 
 // No master's list is longer; a list that goes on past it is cut there.
 constexpr size_t kMostServers = 200'000;
+// The longest request sent: one datagram that no network splits. A longer
+// filter is refused rather than sent to be lost on the way.
+constexpr size_t kMostRequestBytes = 1400;
 
 // The request for the page after `seed` (0.0.0.0:0 for the first page).
 std::string MasterRequest(Region region, status::Endpoint seed, const std::string& filter);
@@ -62,6 +68,9 @@ public:
     bool Finished() const { return finished_; }
     // Why the list ended early; empty when it came whole (or up to the limit).
     const std::string& Error() const { return error_; }
+    // Whether the list stopped at the limit (or at kMostServers) rather than
+    // at its end.
+    bool CutAtLimit() const { return cut_; }
     // The servers in the order the master gave them, each once.
     const std::vector<status::Endpoint>& Servers() const { return servers_; }
     size_t Pages() const { return pages_; }
@@ -79,7 +88,10 @@ private:
     std::deque<TimePoint> sends_; // the last minute's
     int stalled_ = 0; // pages in a row that brought nothing new
     size_t pages_ = 0;
+    size_t garbage_ = 0; // datagrams from the master that are no page
+    std::optional<TimePoint> startedAt_;
     bool finished_ = false;
+    bool cut_ = false;
     std::string error_;
     std::vector<status::Endpoint> servers_;
     std::unordered_set<uint64_t> seen_;

@@ -49,6 +49,7 @@ struct MasterSearch::Impl final : status::TransportLoop {
     std::vector<MasterSession> sessions;
     std::unique_ptr<status::UdpTransport> transport;
     std::function<void(size_t)> progress;
+    MasterProgress each;
     std::function<void(std::span<const FoundServer>)> added; // each page's new servers
     std::atomic<bool> stopped{false};
     std::vector<std::string> outgoing;
@@ -78,6 +79,8 @@ void MasterSearch::Impl::Received(status::Endpoint from, status::Bytes datagram,
             added(std::span<const FoundServer>(result.servers).subspan(before));
         if (progress)
             progress(result.servers.size());
+        if (each)
+            each(session.Master(), servers.size(), session.Pages());
     }
 }
 
@@ -122,16 +125,22 @@ MasterSearch::MasterSearch(const std::vector<status::Endpoint>& masters, const M
 MasterSearch::~MasterSearch() = default;
 
 MasterResult MasterSearch::Run(const std::function<void(size_t found)>& progress,
-                               const std::function<void(std::span<const FoundServer> added)>& arrived)
+                               const std::function<void(std::span<const FoundServer> added)>& arrived, const MasterProgress& each)
 {
     Impl& m = *impl_;
     m.progress = progress;
     m.added = arrived;
+    m.each = each;
     m.transport->Open();
     m.transport->Run(m);
     for (const MasterSession& session : m.sessions) {
         if (!session.Error().empty())
             m.result.errors.push_back(session.Error());
+        else if (session.CutAtLimit())
+            m.result.cut.push_back(Fill(TrCount("find", "the master server %1's list was cut at the limit of %n server: it may hold more",
+                                                "the master server %1's list was cut at the limit of %n servers: it may hold more",
+                                                session.Servers().size()),
+                                        {session.Master().ToString()}));
     }
     return std::move(m.result);
 }

@@ -25,7 +25,12 @@ struct MasterResult {
     std::vector<FoundServer> servers;
     // The masters that ended early, with their messages.
     std::vector<std::string> errors;
+    // The masters whose lists were cut at the limit, with their messages.
+    std::vector<std::string> cut;
 };
+
+// One master's progress: its servers and pages so far.
+using MasterProgress = std::function<void(status::Endpoint master, size_t servers, size_t pages)>;
 
 // Asks the masters for their lists at the same time over one UDP socket
 // (the status query's transport), each paced on its own, until each list has
@@ -45,7 +50,7 @@ public:
     // pages back. Raises QuornelError when no socket can be opened or the
     // wait fails.
     MasterResult Run(const std::function<void(size_t found)>& progress = {},
-                     const std::function<void(std::span<const FoundServer> added)>& arrived = {});
+                     const std::function<void(std::span<const FoundServer> added)>& arrived = {}, const MasterProgress& each = {});
     // Ends Run promptly, keeping what has come; from any thread.
     void Stop();
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace quornel::find {
@@ -73,15 +74,17 @@ int32_t Count(int64_t value)
 
 class Handler final : public nlohmann::json_sax<json> {
 public:
-    explicit Handler(ServerListAnswer& answer) : answer_(answer) {}
+    Handler(ServerListAnswer& answer, const ServerListOptions& options) : answer_(answer), options_(options) {}
 
     bool null() override
     {
+        NotAList();
         field_ = Field::None;
         return true;
     }
     bool boolean(bool value) override
     {
+        NotAList();
         if (InServer()) {
             if (field_ == Field::Secure)
                 Current().secure = value;
@@ -93,21 +96,25 @@ public:
     }
     bool number_integer(number_integer_t value) override
     {
+        NotAList();
         Number(value);
         return true;
     }
     bool number_unsigned(number_unsigned_t value) override
     {
+        NotAList();
         Number(static_cast<int64_t>(std::min<number_unsigned_t>(value, INT64_MAX)));
         return true;
     }
     bool number_float(number_float_t, const string_t&) override
     {
+        NotAList();
         field_ = Field::None;
         return true;
     }
     bool string(string_t& value) override
     {
+        NotAList();
         if (InServer()) {
             FoundServer& s = Current();
             switch (field_) {
@@ -146,6 +153,7 @@ public:
     }
     bool binary(binary_t&) override
     {
+        NotAList();
         field_ = Field::None;
         return true;
     }
@@ -154,14 +162,16 @@ public:
         Role role = Role::Other;
         if (roles_.empty())
             role = Role::Root;
-        else if (roles_.back() == Role::Root && field_ == Field::Response)
+        else if (roles_.back() == Role::Root && field_ == Field::Response) {
             role = Role::Response;
-        else if (roles_.back() == Role::Servers) {
+            sawResponse_ = true;
+        } else if (roles_.back() == Role::Servers) {
             role = Role::Server;
-            answer_.servers.emplace_back();
-            answer_.servers.back().detailed = true;
+            current_ = FoundServer();
+            current_.detailed = true;
             addr_.reset();
-        }
+        } else
+            NotAList();
         roles_.push_back(role);
         field_ = Field::None;
         return true;
@@ -169,11 +179,18 @@ public:
     bool end_object() override
     {
         if (roles_.back() == Role::Server) {
-            if (addr_)
-                answer_.servers.back().endpoint = *addr_;
-            else {
-                answer_.servers.pop_back();
+            ++answer_.entries;
+            if (!addr_)
                 ++answer_.unreadable;
+            else if (options_.region != 0xFF && current_.region != options_.region)
+                ++answer_.otherRegion;
+            else if (options_.keep > 0 && answer_.servers.size() >= options_.keep)
+                ++answer_.pastLimit; // a copy of one kept among them: past the limit too, as the set stays small
+            else if (!seen_.insert(uint64_t{addr_->address} << 16 | addr_->port).second)
+                ++answer_.duplicates;
+            else {
+                current_.endpoint = *addr_;
+                answer_.servers.push_back(std::move(current_));
             }
         }
         roles_.pop_back();
@@ -184,7 +201,9 @@ public:
     {
         if (roles_.empty())
             throw QuornelError(Tr("find", "the server list's answer is not a JSON object"));
-        roles_.push_back(roles_.back() == Role::Response && field_ == Field::Servers ? Role::Servers : Role::Other);
+        const bool list = roles_.back() == Role::Response && field_ == Field::Servers;
+        answer_.listed = answer_.listed || list;
+        roles_.push_back(list ? Role::Servers : Role::Other);
         field_ = Field::None;
         return true;
     }
@@ -224,9 +243,18 @@ public:
         throw QuornelError(Fill(Tr("find", "the server list's answer is not JSON (at byte %1)"), {std::to_string(position > 0 ? position - 1 : 0)}));
     }
 
+    bool SawResponse() const { return sawResponse_; }
+    bool ServersNotAList() const { return serversNotAList_; }
+
 private:
     bool InServer() const { return !roles_.empty() && roles_.back() == Role::Server; }
-    FoundServer& Current() { return answer_.servers.back(); }
+    FoundServer& Current() { return current_; }
+    // A value other than an array under "servers".
+    void NotAList()
+    {
+        if (field_ == Field::Servers)
+            serversNotAList_ = true;
+    }
     void Number(int64_t value)
     {
         if (InServer()) {
@@ -257,6 +285,11 @@ private:
     }
 
     ServerListAnswer& answer_;
+    const ServerListOptions& options_;
+    FoundServer current_; // the entry being read
+    std::unordered_set<uint64_t> seen_; // the servers kept
+    bool sawResponse_ = false;
+    bool serversNotAList_ = false;
     std::vector<Role> roles_;
     Field field_ = Field::None;
     std::optional<status::Endpoint> addr_;
@@ -264,19 +297,26 @@ private:
 
 } // namespace
 
-ServerListAnswer ReadServerList(std::string_view json)
+ServerListAnswer ReadServerList(std::string_view json, const ServerListOptions& options)
 {
     ServerListAnswer answer;
     // A server takes a few hundred bytes of the answer: room for them all at
     // once, so that the list is not copied while it grows.
-    answer.servers.reserve(std::min<size_t>(json.size() / 256, 1u << 20));
-    Handler handler(answer);
+    size_t room = std::min<size_t>(json.size() / 256, 1u << 20);
+    if (options.keep > 0)
+        room = std::min(room, options.keep);
+    answer.servers.reserve(room);
+    Handler handler(answer, options);
     const char* begin = json.data();
     // Strict: the answer is one value, and nothing follows it but blanks.
     json::sax_parse(begin, begin + json.size(), &handler, nlohmann::detail::input_format_t::json, true);
     if (!json.empty() && answer.servers.empty() && json.find_first_not_of(" \t\r\n") != std::string_view::npos &&
         json[json.find_first_not_of(" \t\r\n")] != '{')
         throw QuornelError(Tr("find", "the server list's answer is not a JSON object"));
+    if (!handler.SawResponse())
+        throw QuornelError(Tr("find", "the server list's answer holds no \"response\" object"));
+    if (handler.ServersNotAList())
+        throw QuornelError(Tr("find", "the server list's answer holds \"servers\" that is not a list"));
     return answer;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Errors.h"
 #include "common/Translate.h"
+#include "status/A2sProtocol.h"
 
 #include <algorithm>
 
@@ -61,13 +62,16 @@ ServerListAnswer FindOnWebApi(HttpFetcher& http, const WebApiRequest& request)
     get.url = ServerListUrl(request.base, request.key, request.filter, request.limit);
     get.stop = request.stop;
     get.progress = request.progress;
+    get.timeout = request.timeout;
     try {
-        const HttpReply reply = http.Get(get);
+        HttpReply reply = http.Get(get);
         if (reply.status == 403)
             throw QuornelError(Tr("find", "the Steam Web API refused the key (HTTP 403)"));
         if (reply.status != 200)
             throw QuornelError(Fill(Tr("find", "the Steam Web API answered HTTP %1"), {std::to_string(reply.status)}));
-        return ReadServerList(reply.body);
+        // One name's stray byte would otherwise make the whole answer unreadable.
+        status::BlankControlCharacters(reply.body);
+        return ReadServerList(reply.body, request.read);
     } catch (const AbortError&) {
         throw;
     } catch (const std::exception& e) {

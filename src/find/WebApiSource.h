@@ -5,6 +5,7 @@
 #include "find/ServerListReader.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,14 +26,17 @@ struct WebApiRequest {
     std::string base = kSteamWebApi;
     std::string key;
     std::string filter; // FilterText's result
-    size_t limit = 10'000;
+    size_t limit = 10'000; // asked of the source
+    ServerListOptions read; // what is kept of its answer
+    std::chrono::milliseconds timeout{60'000};
     const std::atomic<bool>* stop = nullptr;
     std::function<void(size_t received)> progress = {};
 };
 
-// Asks the Web API for the servers that pass the filter. Raises QuornelError
-// for a refused key (HTTP 403), any other failed answer and one that does not
-// read; no message holds the key.
+// Asks the Web API for the servers that pass the filter. Bytes that are not
+// UTF-8 in the answer become U+FFFD, as in the servers' own texts. Raises
+// QuornelError for a refused key (HTTP 403), any other failed answer and one
+// that does not read; no message holds the key.
 ServerListAnswer FindOnWebApi(HttpFetcher& http, const WebApiRequest& request);
 
 } // namespace quornel::find

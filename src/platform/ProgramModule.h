@@ -60,4 +60,7 @@ const LoadedModule<Functions>& WithProgramsTranslator(const LoadedModule<Functio
     return module;
 }
 
+// The running program's folder (UTF-8); empty when it can't be found.
+std::string ProgramFolder();
+
 } // namespace quornel

@@ -38,4 +38,11 @@ ProgramModule LoadProgramModule(const std::string& installDir, const std::string
     return loaded;
 }
 
+std::string ProgramFolder()
+{
+    std::error_code failed;
+    const fs::path program = fs::read_symlink("/proc/self/exe", failed);
+    return failed ? std::string() : program.parent_path().string();
+}
+
 } // namespace quornel

@@ -60,4 +60,20 @@ ProgramModule LoadProgramModule(const std::string& installDir, const std::string
     return loaded;
 }
 
+std::string ProgramFolder()
+{
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        if (length == 0)
+            return {};
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    return TextOf(fs::path(program).parent_path());
+}
+
 } // namespace quornel

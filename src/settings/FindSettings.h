@@ -14,7 +14,8 @@ constexpr const char* Find = "Find";
 // the masters it would ask, and its cap of servers per IP address. The key
 // is never among them: it lives in the system's keyring.
 struct FindSettings {
-    static constexpr int kDefaultMaxPerAddress = 4;
+    // No cap: hosting companies put many real servers on one address.
+    static constexpr int kDefaultMaxPerAddress = 0;
 
     bool useMasters = false;
     std::string masters; // "HOST:PORT" texts, separated by blanks or commas

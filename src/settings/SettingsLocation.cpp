@@ -2,6 +2,7 @@
 
 #include "settings/DirectorySettings.h"
 #include "platform/Paths.h"
+#include "platform/ProgramModule.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +51,34 @@ std::string UserCacheFolder()
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     });
+}
+
+std::string ChooseConfigFolder(const EnvironmentFn& environment, char separator)
+{
+    const auto set = [&environment](const char* name) {
+        std::optional<std::string> value = environment(name);
+        return value && !value->empty() ? std::move(value) : std::nullopt;
+    };
+    if (separator == '\\') {
+        const std::optional<std::string> local = set("LOCALAPPDATA");
+        return local ? JoinPath(*local, "Quornel", separator) : std::string();
+    }
+    if (const std::optional<std::string> config = set("XDG_CONFIG_HOME"); config && config->front() == '/')
+        return JoinPath(*config, "Quornel", separator);
+    const std::optional<std::string> home = set("HOME");
+    return home ? JoinPath(JoinPath(*home, ".config", separator), "Quornel", separator) : std::string();
+}
+
+std::string ProgramSettingsFile()
+{
+    const std::string config = ChooseConfigFolder([](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    });
+    const std::string program = ProgramFolder();
+    if (program.empty() && config.empty())
+        return {};
+    return ChooseSettingsFile(program, config);
 }
 
 } // namespace quornel

@@ -55,4 +55,15 @@ std::string ChooseCacheFolder(const EnvironmentFn& environment, char separator =
 // The same with this process's environment.
 std::string UserCacheFolder();
 
+// The user's configuration folder for the program, where the window keeps
+// its settings when not beside the program: $XDG_CONFIG_HOME/Quornel, or
+// ~/.config/Quornel; with the backslash separator %LOCALAPPDATA%\Quornel.
+// Empty when neither is known.
+std::string ChooseConfigFolder(const EnvironmentFn& environment, char separator = NativeSeparator);
+
+// The window's settings file as this process finds it (quornel-cli beside
+// the window's program): ChooseSettingsFile with the program's folder and
+// the user's configuration folder; empty when neither is known.
+std::string ProgramSettingsFile();
+
 } // namespace quornel

@@ -29,6 +29,10 @@ TEST(Blacklist, AddressesServersRangesAndComments)
                                            "1.2.3.0/33\n"
                                            "1.2.3.4:",
                                            &problems);
+    // A byte-order mark before the first line is no part of it.
+    std::vector<BlacklistProblem> marked;
+    EXPECT_TRUE(Blacklist::Read("\xEF\xBB\xBF" "9.9.9.9\n", &marked).Contains(At("9.9.9.9:1")));
+    EXPECT_TRUE(marked.empty());
     struct Case {
         const char* server;
         bool listed;
@@ -111,6 +115,25 @@ TEST_F(BlacklistFile, AnEntryIsAddedToWhatIsThere)
 
     std::filesystem::create_directory(dir / "folder.txt");
     EXPECT_THROW(AddToBlacklistFile((dir / "folder.txt").string(), "1.1.1.1"), QuornelError);
+}
+
+// An import takes the good lines of another list (its byte-order mark
+// gone) and names the bad ones by number.
+TEST_F(BlacklistFile, AnImportTakesTheGoodLinesAndNamesTheBad)
+{
+    const std::string path = (dir / "blacklist.txt").string();
+    testing::WriteBytes(path, "127.0.0.9\n");
+    const auto problems = ImportIntoBlacklistFile(path, "\xEF\xBB\xBF" "1.2.3.4\r\n# from a friend\nnonsense\n10.0.0.0/8\n1.2.3.0/40");
+    EXPECT_EQ(testing::ReadBytes(path), "127.0.0.9\n1.2.3.4\r\n# from a friend\n10.0.0.0/8\n");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(BlacklistProblemText("friend.txt", problems[0]), "friend.txt, line 3: 'nonsense' is no address, address:port or address/bits");
+    EXPECT_EQ(problems[1].line, 5u);
+    std::vector<BlacklistProblem> read;
+    const Blacklist list = ReadBlacklistFile(path, read);
+    EXPECT_TRUE(read.empty());
+    EXPECT_TRUE(list.Contains(At("1.2.3.4:1")));
+    EXPECT_TRUE(ReadBlacklistFile((dir / "none.txt").string(), read).empty());
+    EXPECT_THROW(ReadBlacklistFile(dir.string(), read), QuornelError);
 }
 
 } // namespace

@@ -41,10 +41,16 @@ TEST(CurlFetcher, FetchesFromALoopbackServerAndGivesTheStatus)
     EXPECT_EQ(http.Get(request).status, 403);
 }
 
-TEST(CurlFetcher, FollowsARedirectOnlyOnTheSameHost)
+TEST(CurlFetcher, FollowsARedirectOnlyOnTheSameSchemeHostAndPort)
 {
     std::string otherHost;
+    std::string otherPort;
+    FakeHttpServer elsewhere([](const std::string& target) { return FakeHttpServer::Reply(200, "took " + target); });
     FakeHttpServer server([&](const std::string& target) {
+        if (target == "/port")
+            return FakeHttpServer::Reply(302, "", "Location: " + otherPort + "/here?key=SECRET\r\n");
+        if (target == "/secure")
+            return FakeHttpServer::Reply(301, "", "Location: https://127.0.0.1/here?key=SECRET\r\n");
         if (target == "/moved")
             return FakeHttpServer::Reply(302, "", "Location: /here\r\n");
         if (target == "/away")
@@ -55,6 +61,7 @@ TEST(CurlFetcher, FollowsARedirectOnlyOnTheSameHost)
     });
     // Another loopback address is another host, though the same server answers there.
     otherHost = "http://127.0.0.2:" + std::to_string(server.Port());
+    otherPort = elsewhere.Url();
     CurlFetcher http;
     HttpRequest request;
     request.url = server.Url() + "/moved";
@@ -63,6 +70,14 @@ TEST(CurlFetcher, FollowsARedirectOnlyOnTheSameHost)
     EXPECT_EQ(MessageOf(http, request), "127.0.0.1 sent the request on to another host (127.0.0.2), which is not followed");
     request.url = server.Url() + "/circle";
     EXPECT_EQ(MessageOf(http, request), "127.0.0.1 sends the request round in circles");
+    request.url = server.Url() + "/port";
+    EXPECT_EQ(MessageOf(http, request), "127.0.0.1 sent the request on to another port (" + std::to_string(elsewhere.Port()) +
+                                            "), which is not followed");
+    request.url = server.Url() + "/secure";
+    EXPECT_EQ(MessageOf(http, request),
+              "127.0.0.1 sent the request on to https:// on the same host, which is not followed: give the address that starts with https:// "
+              "yourself");
+    EXPECT_TRUE(elsewhere.Targets().empty());
     for (const std::string& target : server.Targets())
         EXPECT_EQ(target.find("SECRET"), std::string::npos);
 }

@@ -99,6 +99,9 @@ struct FakeMasterSpec {
     int answeredPages = -1;
     // Never ends its list: after the servers given, addresses made up for ever.
     bool endless = false;
+    // Answers every request with these bytes instead of a page (a master
+    // that speaks something else); empty: the pages.
+    std::string garbage;
 };
 
 // Answers 0x31 requests with the page that follows the request's seed.
@@ -146,7 +149,7 @@ private:
             if (spec_.answeredPages >= 0 && answered >= spec_.answeredPages)
                 continue;
             const std::string seed = request.substr(2, request.find('\0', 2) - 2);
-            socket_.send_to(asio::buffer(Page(seed)), from, 0, ec);
+            socket_.send_to(asio::buffer(spec_.garbage.empty() ? Page(seed) : spec_.garbage), from, 0, ec);
         }
     }
 

@@ -57,16 +57,57 @@ TEST(ServerListReader, SkipsWhatItDoesNotKnowAndKeepsDefaultsForWrongTypes)
     EXPECT_EQ(second.players, 65535);
 }
 
-TEST(ServerListReader, AnAnswerWithoutServersHasNone)
+TEST(ServerListReader, AnAnswerWithoutServersHasNoneAndSaysSo)
 {
-    for (const char* text : {R"({"response":{}})", R"({})", R"({"response":{"servers":[]}})", R"({"response":[1,2]})"})
-        EXPECT_TRUE(ReadServerList(text).servers.empty()) << text;
+    EXPECT_FALSE(ReadServerList(R"({"response":{}})").listed);
+    const ServerListAnswer empty = ReadServerList(R"({"response":{"servers":[]}})");
+    EXPECT_TRUE(empty.listed);
+    EXPECT_TRUE(empty.servers.empty());
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({})", "the server list's answer holds no \"response\" object"},
+        {R"({"response":[1,2]})", "the server list's answer holds no \"response\" object"},
+        {R"({"response":{"servers":{"addr":"1.1.1.1:1"}}})", "the server list's answer holds \"servers\" that is not a list"},
+        {R"({"response":{"servers":"none"}})", "the server list's answer holds \"servers\" that is not a list"},
+        {R"({"response":{"servers":null}})", "the server list's answer holds \"servers\" that is not a list"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadServerList(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const QuornelError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.text;
+        }
+    }
+}
+
+// Past the servers kept, entries are counted only: a hostile answer of
+// millions costs no more memory than the limit's worth. Copies and other
+// regions count apart, before the limit.
+TEST(ServerListReader, KeepsTheRegionsServersOnceUpToTheLimit)
+{
+    std::string text = R"({"response":{"servers":[)";
+    for (int i = 0; i < 20000; ++i)
+        text += std::string(i ? "," : "") + R"({"addr":"10.0.)" + std::to_string(i / 250) + "." + std::to_string(i % 250) +
+                R"(:27015","region":)" + (i % 4 == 0 ? "1" : "3") + R"(,"name":"a name long enough to cost something"})";
+    text.insert(text.find(",{") + 1, R"({"addr":"10.0.0.1:27015","region":3},{"addr":"10.0.0.1:27015","region":3},)");
+    const ServerListAnswer answer = ReadServerList(text + "]}}", {.keep = 10, .region = 3});
+    EXPECT_EQ(answer.servers.size(), 10u);
+    EXPECT_LE(answer.servers.capacity(), 10u);
+    EXPECT_EQ(answer.entries, 20002u);
+    EXPECT_EQ(answer.duplicates, 2u);
+    EXPECT_EQ(answer.otherRegion, 5000u);
+    EXPECT_EQ(answer.pastLimit, 20002u - 2 - 5000 - 10);
+    EXPECT_EQ(answer.servers[1].Address(), "10.0.0.2:27015");
 }
 
 TEST(ServerListReader, WhatIsNotAJsonObjectIsRefusedWithWhere)
 {
     for (const char* text : {"", "<html><body>403 Forbidden</body></html>", R"({"response":{"servers":[{"addr":"1.1.1.1:1"})",
-                             R"([{"addr":"1.1.1.1:1"}])", "42", R"({"response":{}} trailing)", "\"text\""}) {
+                             R"([{"addr":"1.1.1.1:1"}])", "42", R"({"response":{}} trailing)", "\"text\"", R"({"response":{"servers":[{"name":"caf)" "\xE9" R"("}]}})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(ReadServerList(text), QuornelError);
     }

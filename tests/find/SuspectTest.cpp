@@ -54,13 +54,14 @@ TEST(Suspect, AnswersThatContradictThemselves)
         {Answer("honest", 7, 32), &mixed, {}},
         {Answer("honest", 32, 32), nullptr, {}},
         {Answer("overfull", 40, 32), nullptr, {"more players than slots"}},
+        {Answer("reserved slots", 34, 32), nullptr, {}},
         {Answer("busy", 12, 32), &none, {"players claimed but none listed"}},
         {Answer("busy", 12, 32), &unnamed, {"players claimed but none listed"}},
         {Answer("bots only", 12, 32, 10), &none, {}},  // two humans: maybe between maps
         {Answer("few", 3, 32), &none, {}},
         {Answer("few listed", 12, 32), &two, {}},
         {Answer("clones", 4, 32), &clones, {"player list of clones"}},
-        {Answer("crowd", 40, 32), &none, {"more players than slots", "players claimed but none listed", "same name on many addresses"}},
+        {Answer("crowd", 40, 32), &none, {"more players than slots", "players claimed but none listed", "same name on many networks"}},
         {Answer("network", 1, 10), nullptr, {}},
     };
     for (const Case& c : cases)
@@ -68,6 +69,68 @@ TEST(Suspect, AnswersThatContradictThemselves)
     ServerStatus silent;
     silent.name = "crowd";
     EXPECT_EQ(SuspectReasons(silent, nullptr, crowds), Reasons{});
+}
+
+std::vector<PlayerInfo> Players(std::initializer_list<PlayerInfo> players)
+{
+    return std::vector<PlayerInfo>(players);
+}
+
+// Server answers as they come from honest servers, hosted ones, reserved
+// slots and farms of several kinds, each judged beside all the others.
+TEST(Suspect, FarmsAreMarkedAndHonestHostedServersAreNot)
+{
+    struct Server {
+        uint32_t address;
+        ServerStatus status;
+        std::vector<PlayerInfo> players;
+        Reasons reasons;
+    };
+    const auto varied = Players({{"Kolya", 14, 1805.2f}, {"xX_sniper_Xx", 3, 240.7f}, {"Ana", 9, 912.0f}, {"mike", 0, 33.4f}, {"Zed", 21, 3030.9f}});
+    const auto mapChange = Players({{"Kolya", 0, 2.31f}, {"Ana", 0, 4.02f}, {"mike", 0, 3.57f}, {"Zed", 0, 6.8f}, {"Bo", 0, 2.9f}});
+    const auto farmList = Players({{"Alex", 0, 1234.5f}, {"Dima", 0, 1234.5f}, {"Sasha", 0, 1234.5f}, {"Vova", 0, 1234.5f}});
+    std::vector<PlayerInfo> numbered;
+    for (int i = 1; i <= 20; ++i)
+        numbered.push_back({"(" + std::to_string(i) + ")Player", i % 7, 60.0f * i + 0.25f * (i % 3)});
+    const auto steps = Players({{"a", 1, 10.5f}, {"b", 2, 20.25f}, {"c", 3, 31.0f}, {"d", 4, 40.75f}, {"e", 5, 55.5f}});
+    const auto ghosts = Players({{"Kolya", 3, 0}, {"Ana", 7, 0}, {"mike", 1, 0}, {"Zed", 12, 0}});
+    std::vector<Server> servers = {
+        // Honest: one community server, and one right after a map change.
+        {0x0A010105, Answer("Dust2 Only | clan.example", 5, 20), varied, {}},
+        {0x0A010106, Answer("Aztec | clan.example", 5, 20), mapChange, {}},
+        // Reserved admin slots: one or two past the slots.
+        {0x0A010107, Answer("Public with admin slots", 31, 30), {}, {}},
+        {0x0A010108, Answer("Crowded far past its slots", 40, 32), {}, {"more players than slots"}},
+    };
+    // Stock names on five unrelated networks.
+    for (uint32_t n = 0; n < 5; ++n)
+        servers.push_back({0x0B000001 + (n << 8), Answer("Counter-Strike 1.6 Server", 0, 16), {}, {}});
+    // A hosting company's six servers of one community on one network.
+    for (uint32_t n = 0; n < 6; ++n)
+        servers.push_back({0x0C000001 + n, Answer("GameHost Public", 2, 20), {}, {}});
+    // A farm of one name spread over six networks.
+    for (uint32_t n = 0; n < 6; ++n)
+        servers.push_back({0x0D000001 + (n << 8), Answer("FREE VIP 24/7", 4, 32), {}, {"same name on many networks"}});
+    // A farm packed into one network: ten servers, one name.
+    for (uint32_t n = 0; n < 10; ++n)
+        servers.push_back({0x0E000001 + n, Answer("MEGA FUN", 4, 32), {}, {"same name on many addresses"}});
+    // "BEST PUBLIC #1-#6" on three addresses: every player at score 0 with
+    // exactly 1234.5 s, the same list everywhere.
+    for (uint32_t n = 0; n < 6; ++n)
+        servers.push_back({0x0F000001 + n / 2, Answer("BEST PUBLIC #" + std::to_string(n + 1), 4, 32), farmList,
+                           {"every player joined at the same moment", "same player list as another server"}});
+    servers.push_back({0x10000001, Answer("Numbered", 20, 32), numbered, {"numbered clone names"}});
+    servers.push_back({0x10000002, Answer("Steps", 5, 32), steps, {"players' scores follow a pattern"}});
+    servers.push_back({0x10000003, Answer("Ghosts", 4, 32), ghosts, {"players look like bots, though it reports none"}});
+
+    NameCrowds crowds;
+    for (const Server& s : servers) {
+        crowds.Add(s.status, s.address);
+        crowds.AddPlayers(s.players);
+    }
+    // An empty list here stands for none asked.
+    for (const Server& s : servers)
+        EXPECT_EQ(SuspectReasons(s.status, s.players.empty() ? nullptr : &s.players, crowds), s.reasons) << s.status.name;
 }
 
 TEST(Suspect, QueryJsonMarksSuspectServers)

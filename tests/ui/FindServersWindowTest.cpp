@@ -260,6 +260,12 @@ TEST_F(FindServersWindowTest, WithoutAKeyringTheKeyLastsThisRun)
     QTest::mouseClick(W<QPushButton>("findButton"), Qt::LeftButton);
     auto* dialog = window->findChild<KeyDialog*>(QStringLiteral("keyDialog"));
     ASSERT_NE(dialog, nullptr);
+    // Said at once, before a key is typed.
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("keyWhyLabel"))->text().contains(QStringLiteral("No keyring answered (no Secret Service runs)")));
+    bool offered = false;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+        offered = offered || button->text() == QStringLiteral("keep for this run only");
+    EXPECT_TRUE(offered);
     dialog->findChild<QLineEdit*>(QStringLiteral("keyEdit"))->setText(QString::fromLatin1(kKey));
     dialog->accept();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running() && !api->Targets().empty(); }, 10000));
@@ -288,6 +294,28 @@ TEST_F(FindServersWindowTest, AFailedSourceOffersTheLastListFound)
     ASSERT_EQ(results->model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, FoundModel::ColumnAddress).toStdString(), servers->Address(0));
     EXPECT_EQ(Cell(0, FoundModel::ColumnName), QStringLiteral("Honest \"one\"")); // its answer's name
+}
+
+// The last list says where it came from, and today's blacklist holds for it.
+TEST_F(FindServersWindowTest, TheLastListSaysWhereItCameFromAndTakesTodaysBlacklist)
+{
+    keys.Write(kKey);
+    find::FoundServer first;
+    first.endpoint = std::get<status::Endpoint>(status::ReadTarget(servers->Address(0)));
+    find::FoundServer since = first;
+    since.endpoint = std::get<status::Endpoint>(status::ReadTarget(servers->Address(2)));
+    find::WriteLastFound((folder / "found.json").string(), {first, since}, {"Steam Web API", "\\appid\\10\\gamedir\\cstrike\\map\\de_dust2", "europe", 1765738800});
+    testing::WriteBytes(folder / "blacklist.txt", "127.0.0.9\n" + servers->Address(2) + "\n");
+    failing = true;
+    RunFind();
+    auto* last = W<QPushButton>("lastListButton");
+    ASSERT_TRUE(last->isVisible());
+    EXPECT_TRUE(last->text().contains(QStringLiteral("Steam Web API; filter \\map\\de_dust2; region europe"))) << last->text().toStdString();
+    last->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running(); }, 10000));
+    ASSERT_EQ(results->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, FoundModel::ColumnAddress).toStdString(), servers->Address(0));
+    EXPECT_TRUE(W<QLabel>("countsLabel")->text().contains(QStringLiteral("1 blacklisted"))) << W<QLabel>("countsLabel")->text().toStdString();
 }
 
 TEST_F(FindServersWindowTest, StopEndsAFindThatWaits)
@@ -353,17 +381,28 @@ TEST_F(FindServersWindowTest, AsksAMastersServersWhileItsListComes)
     EXPECT_FALSE(W<QProgressBar>("findProgress")->isVisible());
 }
 
-TEST_F(FindServersWindowTest, ImportsABlacklistThatReadsWhole)
+// An import takes the good lines and names the bad ones; the find reports
+// the blacklist's own bad lines (a byte-order mark is none of them).
+TEST_F(FindServersWindowTest, ImportsTheGoodLinesOfABlacklistAndNamesTheBad)
 {
     testing::WriteBytes(folder / "theirs.txt", "# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
-    testing::WriteBytes(folder / "broken.txt", "10.0.0.1\nnot an address\n");
+    testing::WriteBytes(folder / "broken.txt", "\xEF\xBB\xBF" "10.0.0.1\nnot an address\n");
     dialogs.openFiles = {(folder / "broken.txt").string(), (folder / "theirs.txt").string()};
     QTest::mouseClick(W<QPushButton>("importBlacklistButton"), Qt::LeftButton);
-    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
-    EXPECT_NE(dialogs.messageBoxes[0].text.find("line 2: 'not an address'"), std::string::npos) << dialogs.messageBoxes[0].text;
-    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n");
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+    const QString message = W<QLabel>("messageLabel")->text();
+    EXPECT_TRUE(message.contains(QStringLiteral("broken.txt, line 2: 'not an address' is no address"))) << message.toStdString();
+    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n10.0.0.1\n");
     QTest::mouseClick(W<QPushButton>("importBlacklistButton"), Qt::LeftButton);
-    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
+    EXPECT_EQ(testing::ReadBytes(folder / "blacklist.txt"), "127.0.0.9\n10.0.0.1\n# from a friend\n10.0.0.0/8\n1.2.3.4:27015\n");
+
+    testing::WriteBytes(folder / "blacklist.txt", "\xEF\xBB\xBF" "127.0.0.9\n1.2.3.0/40\n");
+    keys.Write(kKey);
+    RunFind();
+    const QString found = W<QLabel>("messageLabel")->text();
+    EXPECT_TRUE(found.contains(QStringLiteral("blacklist.txt, line 2: '1.2.3.0/40'"))) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("line 1"))) << found.toStdString();
+    EXPECT_TRUE(W<QLabel>("countsLabel")->text().contains(QStringLiteral("1 blacklisted")));
 }
 
 // Twenty thousand rows arrive as batches, each one insertion, and sort.

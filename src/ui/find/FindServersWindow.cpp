@@ -344,7 +344,7 @@ void FindServersWindow::UpdateButtons()
     changeKeyButton_->setEnabled(!mastersRadio_->isChecked());
 }
 
-find::FindRequest FindServersWindow::Request() const
+find::FindRequest FindServersWindow::Request()
 {
     find::FindRequest request;
     if (mastersRadio_->isChecked()) {
@@ -353,24 +353,38 @@ find::FindRequest FindServersWindow::Request() const
             throw QuornelError(FromQt(tr("Give the master servers to ask as HOST:PORT")));
     }
     request.apiBase = apiBase_;
-    request.filter.map = FromQt(mapEdit_->text().trimmed());
-    request.filter.nameMatch = FromQt(nameEdit_->text().trimmed());
-    request.filter.notEmpty = notEmptyCheck_->isChecked();
-    request.filter.notFull = notFullCheck_->isChecked();
-    request.filter.noPassword = noPasswordCheck_->isChecked();
-    request.filter.raw = FromQt(rawFilterEdit_->text().trimmed());
+    request.filter = CurrentFilter();
     find::FilterText(request.filter); // refuses what the sources would misread, before anything is asked
     request.region = find::RegionNamed(FromQt(regionCombo_->currentData().toString())).value_or(find::Region::All);
     request.maxPerAddress = static_cast<size_t>(maxPerIpSpin_->value());
     request.cacheFile = places_.cacheFile;
-    if (!places_.blacklistFile.empty()) {
-        std::string text;
-        if (const int error = ReadWholeFile(places_.blacklistFile, text); error != 0 && error != ENOENT)
-            throw QuornelError("Can't read the blacklist " + places_.blacklistFile + ": " + SystemErrorText(error));
-        // A line that is no entry is left out here; the import refuses such files.
-        request.blacklist = find::Blacklist::Read(text);
-    }
+    request.blacklist = CurrentBlacklist();
     return request;
+}
+
+find::FindFilter FindServersWindow::CurrentFilter() const
+{
+    find::FindFilter filter;
+    filter.map = FromQt(mapEdit_->text().trimmed());
+    filter.nameMatch = FromQt(nameEdit_->text().trimmed());
+    filter.notEmpty = notEmptyCheck_->isChecked();
+    filter.notFull = notFullCheck_->isChecked();
+    filter.noPassword = noPasswordCheck_->isChecked();
+    filter.raw = FromQt(rawFilterEdit_->text().trimmed());
+    return filter;
+}
+
+find::Blacklist FindServersWindow::CurrentBlacklist()
+{
+    blacklistNotes_.clear();
+    if (places_.blacklistFile.empty())
+        return {};
+    std::vector<find::BlacklistProblem> problems;
+    find::Blacklist blacklist = find::ReadBlacklistFile(places_.blacklistFile, problems);
+    // A line that is no entry is left out, and said.
+    for (const find::BlacklistProblem& problem : problems)
+        blacklistNotes_ << tr("The blacklist %1 (left out)").arg(QString::fromStdString(find::BlacklistProblemText(places_.blacklistFile, problem)));
+    return blacklist;
 }
 
 std::optional<std::string> FindServersWindow::StoredKey()
@@ -385,8 +399,9 @@ std::optional<std::string> FindServersWindow::StoredKey()
         std::optional<std::string> key = keys_->Read();
         if (key && !key->empty())
             return key;
-    } catch (const find::KeyringUnavailable&) {
-        // The dialog asks, and the key is then kept for this run.
+    } catch (const find::KeyringUnavailable& e) {
+        // The dialog asks, says so, and the key is then kept for this run.
+        keyringProblem_ = QString::fromStdString(e.what());
     }
     return std::nullopt;
 }
@@ -400,6 +415,10 @@ void FindServersWindow::ChangeKey(std::function<void()> then)
     }
     auto* dialog = new KeyDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!sessionKey_ && keyringProblem_.isEmpty())
+        StoredKey(); // tells whether a keyring answers
+    if (!keyringProblem_.isEmpty())
+        dialog->SetNoKeyring(keyringProblem_);
     connect(dialog, &QDialog::accepted, this, [this, dialog, then = std::move(then)] {
         const std::string key = FromQt(dialog->Key());
         guard_([&] {
@@ -411,8 +430,10 @@ void FindServersWindow::ChangeKey(std::function<void()> then)
             try {
                 keys_->Write(key);
                 keyNote_.clear();
+                keyringProblem_.clear();
             } catch (const find::KeyringUnavailable& e) {
-                keyNote_ = tr("No keyring answered (%1): the key is kept for this run only.").arg(QString::fromStdString(e.what()));
+                keyringProblem_ = QString::fromStdString(e.what());
+                keyNote_ = tr("No keyring answered (%1): the key is kept for this run only.").arg(keyringProblem_);
             }
             ShowMessage(keyNote_);
             if (then)
@@ -447,7 +468,10 @@ void FindServersWindow::Start(find::FindRequest request)
     model_->Clear();
     leftOut_ = {};
     haveCounts_ = false;
-    ShowMessage(request.masters.empty() ? keyNote_ : QString());
+    QStringList notes = blacklistNotes_;
+    if (request.masters.empty() && !keyNote_.isEmpty())
+        notes.prepend(keyNote_);
+    ShowMessage(notes.join(QLatin1Char('\n')));
     lastListButton_->hide();
     countsLabel_->clear();
     progress_->setRange(0, 0);
@@ -473,9 +497,11 @@ void FindServersWindow::SourceFinished(const find::FindResult& result)
 {
     leftOut_ = result.leftOut;
     haveCounts_ = true;
-    QStringList notes;
+    QStringList notes = blacklistNotes_;
     for (const std::string& error : result.errors)
         notes << QString::fromStdString(error);
+    for (const std::string& note : result.notes)
+        notes << QString::fromStdString(note);
     if (!result.cacheError.empty())
         notes << tr("The list found is not kept for later: %1").arg(QString::fromStdString(result.cacheError));
     if (!keyNote_.isEmpty() && !mastersRadio_->isChecked())
@@ -529,16 +555,21 @@ void FindServersWindow::SourceFailed(const QString& message)
     QString text = tr("The source failed: %1").arg(message);
     if (message.contains(QStringLiteral("HTTP 403")))
         text += tr(" (check the key: \"change key...\")");
-    ShowMessage(text);
+    ShowMessage(QStringList(blacklistNotes_ << text).join(QLatin1Char('\n')));
     OfferLastList();
 }
 
 void FindServersWindow::OfferLastList()
 {
-    if (places_.cacheFile.empty() || !find::ReadLastFound(places_.cacheFile))
+    if (places_.cacheFile.empty())
         return;
-    const QDateTime when = QFileInfo(QString::fromStdString(places_.cacheFile)).lastModified();
-    lastListButton_->setText(tr("show the last list found (%1)").arg(QLocale().toString(when, QLocale::ShortFormat)));
+    const std::optional<find::LastFound> last = find::ReadLastFound(places_.cacheFile);
+    if (!last)
+        return;
+    const QDateTime when = last->where.time > 0 ? QDateTime::fromSecsSinceEpoch(last->where.time)
+                                                : QFileInfo(QString::fromStdString(places_.cacheFile)).lastModified();
+    lastListButton_->setText(tr("show the last list found (%1, %2)")
+                                 .arg(QString::fromStdString(find::WhereText(last->where)), QLocale().toString(when, QLocale::ShortFormat)));
     lastListButton_->show();
 }
 
@@ -547,16 +578,22 @@ void FindServersWindow::ShowLastList()
     guard_([this] {
         if (Running())
             return;
-        std::optional<std::vector<find::FoundServer>> servers = find::ReadLastFound(places_.cacheFile);
-        if (!servers)
+        std::optional<find::LastFound> last = find::ReadLastFound(places_.cacheFile);
+        if (!last)
             throw QuornelError(FromQt(tr("The last list found can no longer be read")));
+        // Today's blacklist, cap and filter, not those of the day it was found.
+        std::vector<find::FoundServer>& servers = last->servers;
+        const find::FindFilter filter = CurrentFilter();
+        leftOut_ = find::LeaveOutFakes(servers, CurrentBlacklist(), static_cast<size_t>(maxPerIpSpin_->value()), &filter);
         model_->Clear();
-        leftOut_ = {};
-        haveCounts_ = false;
+        haveCounts_ = true;
         lastListButton_->hide();
-        for (size_t begin = 0; begin < servers->size(); begin += FindRunner::kBatch) {
-            const size_t end = std::min(begin + FindRunner::kBatch, servers->size());
-            model_->Append(std::span<const find::FoundServer>(servers->data() + begin, end - begin));
+        QStringList notes = blacklistNotes_;
+        notes << tr("The last list found: %1").arg(QString::fromStdString(find::WhereText(last->where)));
+        ShowMessage(notes.join(QLatin1Char('\n')));
+        for (size_t begin = 0; begin < servers.size(); begin += FindRunner::kBatch) {
+            const size_t end = std::min(begin + FindRunner::kBatch, servers.size());
+            model_->Append(std::span<const find::FoundServer>(servers.data() + begin, end - begin));
         }
         ShowCounts();
         QueryFound();
@@ -584,6 +621,8 @@ void FindServersWindow::ShowCounts()
                     .arg(leftOut_.blacklisted)
                     .arg(leftOut_.overCap)
                     .arg(maxPerIpSpin_->value());
+        if (leftOut_.byFilter > 0)
+            text += tr(", %n by the filter", nullptr, static_cast<int>(leftOut_.byFilter));
     }
     text += showSuspectCheck_->isChecked() ? tr("; %n suspect", nullptr, static_cast<int>(model_->SuspectCount()))
                                            : tr("; %n suspect (hidden)", nullptr, static_cast<int>(model_->SuspectCount()));
@@ -661,16 +700,15 @@ void FindServersWindow::ImportBlacklist()
         std::string text;
         if (const int error = ReadWholeFile(*file, text); error != 0)
             throw QuornelError("Can't read " + *file + ": " + SystemErrorText(error));
-        std::vector<find::BlacklistProblem> problems;
-        find::Blacklist::Read(text, &problems);
+        // The good lines go in; the bad ones are named, by number.
+        const std::vector<find::BlacklistProblem> problems = find::ImportIntoBlacklistFile(places_.blacklistFile, text);
+        QStringList lines;
+        lines << tr("The blacklist %1 has been added to the blacklist.").arg(QString::fromStdString(*file));
         if (!problems.empty())
-            throw QuornelError(Format("%s, line %zu: '%s' is no address, address:port or address/bits", file->c_str(), problems[0].line,
-                                      problems[0].text.c_str()));
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        if (!text.empty())
-            find::AddToBlacklistFile(places_.blacklistFile, text);
-        ShowMessage(tr("The blacklist %1 has been added to the blacklist.").arg(QString::fromStdString(*file)));
+            lines << tr("These lines were left out:");
+        for (const find::BlacklistProblem& problem : problems)
+            lines << QString::fromStdString(find::BlacklistProblemText(*file, problem));
+        ShowMessage(lines.join(QLatin1Char('\n')));
     });
 }
 

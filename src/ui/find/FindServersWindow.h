@@ -10,6 +10,7 @@
 #include "status/StatusScheduler.h"
 #include "ui/Guard.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -82,7 +83,10 @@ signals:
 private:
     void CreateControls();
     FindSettings CurrentSettings() const;
-    find::FindRequest Request() const;
+    find::FindRequest Request();
+    find::FindFilter CurrentFilter() const;
+    // The blacklist file's entries; its bad lines go to blacklistNotes_.
+    find::Blacklist CurrentBlacklist();
     std::optional<std::string> StoredKey();
     void Start(find::FindRequest request);
     void TakeServers(const std::vector<find::FoundServer>& batch);
@@ -111,6 +115,10 @@ private:
     std::optional<std::string> sessionKey_;
     // Why the key lasts this run only; empty while a keyring keeps it.
     QString keyNote_;
+    // Why no keyring answered, once one did not; empty while one does.
+    QString keyringProblem_;
+    // The blacklist file's lines that are no entry, for the message.
+    QStringList blacklistNotes_;
     std::string apiBase_ = find::kSteamWebApi;
     status::QueryOptions queryOptions_;
     // libcurl, loaded with the window (on Linux from the find module).

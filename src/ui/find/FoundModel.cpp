@@ -191,7 +191,7 @@ void FoundModel::TakeAnswers(const std::vector<Answer>& answers)
             continue;
         Row& row = rows_[it->second];
         const size_t before = crowds_.Count(answer.status.name);
-        crowds_.Add(answer.status);
+        crowds_.Add(answer.status, row.server.endpoint.address);
         crowdFormed = crowdFormed || (before <= find::kMostAddressesPerName && crowds_.Count(answer.status.name) > find::kMostAddressesPerName);
         row.status = answer.status;
         row.ownReasons = find::SuspectReasons(answer.status, answer.players ? &*answer.players : nullptr, none);

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quornel::ui {
@@ -24,9 +25,10 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent)
     where->setOpenExternalLinks(true);
     where->setWordWrap(true);
     layout->addWidget(where);
-    auto* why = new QLabel(tr("Steam's terms forbid sharing a key, so Quornel brings none. The key is kept in the "
+    auto* why = why_ = new QLabel(tr("Steam's terms forbid sharing a key, so Quornel brings none. The key is kept in the "
                               "system's keyring and never shown or written to a file."),
                            this);
+    why->setObjectName(QStringLiteral("keyWhyLabel"));
     why->setWordWrap(true);
     layout->addWidget(why);
     keyEdit_ = new QLineEdit(this);
@@ -39,10 +41,19 @@ KeyDialog::KeyDialog(QWidget* parent) : QDialog(parent)
     problem_->hide();
     layout->addWidget(problem_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &KeyDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &KeyDialog::reject);
     layout->addWidget(buttons);
     resize(420, sizeHint().height());
+}
+
+void KeyDialog::SetNoKeyring(const QString& why)
+{
+    why_->setText(tr("Steam's terms forbid sharing a key, so Quornel brings none. No keyring answered (%1): the key can be "
+                     "kept for this run only, and is asked for again at the next start. It is never shown or written to a file.")
+                      .arg(why));
+    ok_->setText(tr("keep for this run only"));
 }
 
 QString KeyDialog::Key() const

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace quornel::ui {
 
@@ -18,11 +19,16 @@ public:
     explicit KeyDialog(QWidget* parent = nullptr);
     // The key typed, blanks at either end gone; once accepted.
     QString Key() const;
+    // Says at once that no keyring answered (why) and offers to keep the key
+    // for this run only.
+    void SetNoKeyring(const QString& why);
 
     void accept() override;
 
 private:
     QLineEdit* keyEdit_ = nullptr;
+    QLabel* why_ = nullptr;
+    QPushButton* ok_ = nullptr;
     QLabel* problem_ = nullptr;
 };
 
