@@ -744,6 +744,14 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>Czarną listę %1 dodano do czarnej listy.</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>dołącz do gry</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>szczegóły serwera</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -787,10 +795,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>Klucz Steam Web API</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Szukanie serwerów przez Steam Web API wymaga własnego klucza. Steam daje go każdemu kontu Steam na stronie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Regulamin Steam zabrania udostępniania klucza, więc Quornel nie ma własnego. Klucz jest przechowywany w systemowej bazie kluczy i nigdy nie jest pokazywany ani zapisywany do pliku.</translation>
     </message>
@@ -801,6 +805,18 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>To nie jest klucz Steam Web API: taki klucz ma 32 litery i cyfry.</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Szukanie serwerów przez Steam Web API wymaga własnego klucza. Steam daje go każdemu kontu Steam na tej stronie:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>pokaż klucz</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>ukryj klucz</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1309,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>Odpowiedzi tego serwera wyglądają na fałszywe:
+%1</translation>
     </message>
 </context>
 <context>

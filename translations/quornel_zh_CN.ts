@@ -726,6 +726,14 @@ file not found! do you want to search yourself?
         <source>The blacklist %1 has been added to the blacklist.</source>
         <translation>黑名单 %1 已并入黑名单。</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>加入游戏</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>服务器详情</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -769,10 +777,6 @@ file not found! do you want to search yourself?
         <translation>Steam Web API 密钥</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>通过 Steam Web API 查找服务器需要您自己的密钥。每个 Steam 账户都可以在 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; 获取一个。</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Steam 的条款禁止共享密钥，因此 Quornel 不自带密钥。密钥保存在系统的密钥存储中，不会显示，也不会写入文件。</translation>
     </message>
@@ -783,6 +787,18 @@ file not found! do you want to search yourself?
     <message>
         <source>That is not a Steam Web API key: it has 32 letters and digits.</source>
         <translation>这不是 Steam Web API 密钥：密钥由 32 位字母和数字组成。</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>通过 Steam Web API 查找服务器需要您自己的密钥。每个 Steam 账户都可以在此页面获取一个：</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>显示密钥</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>隐藏密钥</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1285,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>地图</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>该服务器的应答疑似伪造服务器：
+%1</translation>
     </message>
 </context>
 <context>
