@@ -941,6 +941,14 @@ Datei nicht gefunden! Selbst danach suchen?
         <source>These lines were left out:</source>
         <translation>Diese Zeilen wurden ausgelassen:</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>Serverdetails</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -984,10 +992,6 @@ Datei nicht gefunden! Selbst danach suchen?
         <translation>Schlüssel für die Steam Web API</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Die Serversuche über die Steam Web API braucht einen eigenen Schlüssel. Steam gibt jedem Steam-Konto einen unter &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Die Bedingungen von Steam verbieten das Weitergeben eines Schlüssels, daher bringt Quornel keinen mit. Der Schlüssel liegt im Schlüsselbund des Systems und wird nie angezeigt oder in eine Datei geschrieben.</translation>
     </message>
@@ -1006,6 +1010,18 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>keep for this run only</source>
         <translation>nur für diesen Lauf behalten</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Die Serversuche über die Steam Web API braucht einen eigenen Schlüssel. Steam gibt jedem Steam-Konto einen auf dieser Seite:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>Schlüssel anzeigen</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>Schlüssel verbergen</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1511,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>Die Antworten dieses Servers sehen nach einem gefälschten Server aus:
+%1</translation>
     </message>
 </context>
 <context>

@@ -941,6 +941,14 @@ file not found! do you want to search yourself?
         <source>These lines were left out:</source>
         <translation>Estas líneas quedaron fuera:</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>unirse a la partida</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>detalles del servidor</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -984,10 +992,6 @@ file not found! do you want to search yourself?
         <translation>Clave de la Steam Web API</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Para buscar servidores con la Steam Web API necesitas tu propia clave. Steam da una a cada cuenta de Steam en &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Las condiciones de Steam prohíben compartir claves, así que Quornel no trae ninguna. La clave se guarda en el llavero del sistema y nunca se muestra ni se escribe en un archivo.</translation>
     </message>
@@ -1006,6 +1010,18 @@ file not found! do you want to search yourself?
     <message>
         <source>keep for this run only</source>
         <translation>guardar solo en esta ejecución</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Para buscar servidores con la Steam Web API necesitas tu propia clave. Steam da una a cada cuenta de Steam en esta página:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>mostrar la clave</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>ocultar la clave</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1511,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>Las respuestas de este servidor parecen de un servidor falso:
+%1</translation>
     </message>
 </context>
 <context>

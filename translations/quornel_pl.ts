@@ -956,6 +956,14 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <source>These lines were left out:</source>
         <translation>Te wiersze pominięto:</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>dołącz do gry</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>szczegóły serwera</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -999,10 +1007,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>Klucz Steam Web API</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Szukanie serwerów przez Steam Web API wymaga własnego klucza. Steam daje go każdemu kontu Steam na stronie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Regulamin Steam zabrania udostępniania klucza, więc Quornel nie ma własnego. Klucz jest przechowywany w systemowej bazie kluczy i nigdy nie jest pokazywany ani zapisywany do pliku.</translation>
     </message>
@@ -1021,6 +1025,18 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>keep for this run only</source>
         <translation>zachowaj tylko na to uruchomienie</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Szukanie serwerów przez Steam Web API wymaga własnego klucza. Steam daje go każdemu kontu Steam na tej stronie:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>pokaż klucz</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>ukryj klucz</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1529,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>Odpowiedzi tego serwera wyglądają na fałszywe:
+%1</translation>
     </message>
 </context>
 <context>

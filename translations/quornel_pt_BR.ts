@@ -941,6 +941,14 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>These lines were left out:</source>
         <translation>Estas linhas ficaram de fora:</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>entrar no jogo</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>detalhes do servidor</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -984,10 +992,6 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <translation>Chave da Steam Web API</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Para buscar servidores pela Steam Web API, você precisa da sua própria chave. O Steam dá uma para cada conta Steam em &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Os termos do Steam proíbem compartilhar chaves, por isso o Quornel não traz nenhuma. A chave fica guardada no chaveiro do sistema e nunca é exibida nem gravada em arquivo.</translation>
     </message>
@@ -1006,6 +1010,18 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>keep for this run only</source>
         <translation>guardar só nesta execução</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Para buscar servidores pela Steam Web API, você precisa da sua própria chave. O Steam dá uma para cada conta Steam nesta página:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>mostrar a chave</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>ocultar a chave</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1511,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>As respostas deste servidor parecem de um servidor falso:
+%1</translation>
     </message>
 </context>
 <context>

@@ -956,6 +956,14 @@ file not found! do you want to search yourself?
         <source>These lines were left out:</source>
         <translation>Эти строки пропущены:</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>подключиться</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>сведения о сервере</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -999,10 +1007,6 @@ file not found! do you want to search yourself?
         <translation>Ключ Steam Web API</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Для поиска серверов через Steam Web API нужен ваш собственный ключ. Steam выдаёт его каждому аккаунту Steam на странице &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Правила Steam запрещают передавать ключ другим, поэтому в Quornel его нет. Ключ хранится в системном хранилище ключей и никогда не показывается и не записывается в файл.</translation>
     </message>
@@ -1021,6 +1025,18 @@ file not found! do you want to search yourself?
     <message>
         <source>keep for this run only</source>
         <translation>сохранить только до закрытия</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Для поиска серверов через Steam Web API нужен ваш собственный ключ. Steam выдаёт его каждому аккаунту Steam на этой странице:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>показать ключ</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>скрыть ключ</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1529,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>Ответы этого сервера похожи на подделку:
+%1</translation>
     </message>
 </context>
 <context>

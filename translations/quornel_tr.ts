@@ -926,6 +926,14 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <source>These lines were left out:</source>
         <translation>Şu satırlar atlandı:</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>oyuna katıl</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>sunucu ayrıntıları</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -969,10 +977,6 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <translation>Steam Web API anahtarı</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Steam Web API ile sunucu bulmak için kendi anahtarınız gerekir. Steam, her Steam hesabına &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; adresinde bir anahtar verir.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Steam kuralları anahtar paylaşmayı yasaklar, bu yüzden Quornel hazır bir anahtarla gelmez. Anahtar sistemin anahtar deposunda saklanır; hiçbir zaman gösterilmez ve dosyaya yazılmaz.</translation>
     </message>
@@ -991,6 +995,18 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     <message>
         <source>keep for this run only</source>
         <translation>yalnızca bu çalıştırma için tut</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Steam Web API ile sunucu bulmak için kendi anahtarınız gerekir. Steam, her Steam hesabına bu sayfada bir anahtar verir:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>anahtarı göster</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>anahtarı gizle</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1493,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Harita</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>Bu sunucunun yanıtları sahte bir sunucununkine benziyor:
+%1</translation>
     </message>
 </context>
 <context>

@@ -956,6 +956,14 @@ file not found! do you want to search yourself?
         <source>These lines were left out:</source>
         <translation>Ці рядки пропущено:</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>підключитися</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>відомості про сервер</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -999,10 +1007,6 @@ file not found! do you want to search yourself?
         <translation>Ключ Steam Web API</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Для пошуку серверів через Steam Web API потрібен ваш власний ключ. Steam видає його кожному акаунту Steam на сторінці &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Правила Steam забороняють передавати ключ іншим, тому в Quornel його немає. Ключ зберігається в системному сховищі ключів і ніколи не показується та не записується у файл.</translation>
     </message>
@@ -1021,6 +1025,18 @@ file not found! do you want to search yourself?
     <message>
         <source>keep for this run only</source>
         <translation>зберегти лише до закриття</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>Для пошуку серверів через Steam Web API потрібен ваш власний ключ. Steam видає його кожному обліковому запису Steam на цій сторінці:</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>показати ключ</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>приховати ключ</translation>
     </message>
 </context>
 <context>
@@ -1513,6 +1529,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>Мапа</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>Відповіді цього сервера схожі на підробку:
+%1</translation>
     </message>
 </context>
 <context>

@@ -926,6 +926,14 @@ file not found! do you want to search yourself?
         <source>These lines were left out:</source>
         <translation>以下各行已忽略：</translation>
     </message>
+    <message>
+        <source>join game</source>
+        <translation>加入游戏</translation>
+    </message>
+    <message>
+        <source>server details</source>
+        <translation>服务器详情</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::FoundModel</name>
@@ -969,10 +977,6 @@ file not found! do you want to search yourself?
         <translation>Steam Web API 密钥</translation>
     </message>
     <message>
-        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>通过 Steam Web API 查找服务器需要您自己的密钥。每个 Steam 账户都可以在 &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; 获取一个。</translation>
-    </message>
-    <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
         <translation>Steam 的条款禁止共享密钥，因此 Quornel 不自带密钥。密钥保存在系统的密钥存储中，不会显示，也不会写入文件。</translation>
     </message>
@@ -991,6 +995,18 @@ file not found! do you want to search yourself?
     <message>
         <source>keep for this run only</source>
         <translation>仅在本次运行期间保留</translation>
+    </message>
+    <message>
+        <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account on this page:</source>
+        <translation>通过 Steam Web API 查找服务器需要您自己的密钥。每个 Steam 账户都可以在此页面获取一个：</translation>
+    </message>
+    <message>
+        <source>show the key</source>
+        <translation>显示密钥</translation>
+    </message>
+    <message>
+        <source>hide the key</source>
+        <translation>隐藏密钥</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1493,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>Map</source>
         <translation>地图</translation>
+    </message>
+    <message>
+        <source>Its answers look like a fake server&apos;s:
+%1</source>
+        <extracomment>The hint of a suspect server&apos;s mark; %1 is why, one reason a line.</extracomment>
+        <translation>该服务器的应答疑似伪造服务器：
+%1</translation>
     </message>
 </context>
 <context>

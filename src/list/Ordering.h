@@ -11,12 +11,13 @@ namespace quornel {
 
 // What the rows are sorted by. Address and name are the list's own: the rows
 // keep that order as rows come in. Ping, players and map order the rows once,
-// by their servers' live status, and rows added later go to the end.
-enum class SortKey : int { None, Address, Name, Ping, Players, Map };
+// by their servers' live status, and rows added later go to the end. Bots
+// sorts the find window's bots column; the list has none.
+enum class SortKey : int { None, Address, Name, Ping, Players, Map, Bots };
 
 constexpr bool IsStatusKey(SortKey key)
 {
-    return key == SortKey::Ping || key == SortKey::Players || key == SortKey::Map;
+    return key == SortKey::Ping || key == SortKey::Players || key == SortKey::Map || key == SortKey::Bots;
 }
 
 struct SortState {

@@ -63,35 +63,44 @@ bool IsHostName(std::string_view host)
 
 } // namespace
 
+int CompareAnswers(const ServerStatus& a, const ServerStatus& b, SortKey key)
+{
+    const auto three = [](auto x, auto y) { return x < y ? -1 : x > y ? 1 : 0; };
+    switch (key) {
+    case SortKey::Ping:
+        return three(a.pingMs, b.pingMs); // an unknown ping after every known one
+    case SortKey::Players:
+        return three(a.HumanPlayers(), b.HumanPlayers());
+    case SortKey::Bots:
+        return three(a.Bots(), b.Bots());
+    case SortKey::Map:
+        return CompareNames(a.map, b.map);
+    default:
+        return 0;
+    }
+}
+
+bool StatusBefore(const ServerStatus* a, const ServerStatus* b, SortKey key, bool ascending)
+{
+    const bool answeredA = a && a->state == ServerState::Answered;
+    const bool answeredB = b && b->state == ServerState::Answered;
+    if (!answeredA || !answeredB)
+        return answeredA && !answeredB;
+    const int c = CompareAnswers(*a, *b, key);
+    return ascending ? c < 0 : c > 0;
+}
+
 std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, SortKey key, bool ascending)
 {
     std::vector<std::optional<ServerStatus>> statuses(list.size());
-    for (size_t row = 0; row < list.size(); ++row) {
-        std::optional<ServerStatus> status = results.Find(list.Address(row));
-        if (status && status->state == ServerState::Answered)
-            statuses[row] = std::move(status);
-    }
+    for (size_t row = 0; row < list.size(); ++row)
+        statuses[row] = results.Find(list.Address(row));
     std::vector<uint32_t> order(list.size());
     std::iota(order.begin(), order.end(), 0u);
-    const auto compare = [key](const ServerStatus& a, const ServerStatus& b) {
-        switch (key) {
-        case SortKey::Ping:
-            return a.pingMs < b.pingMs ? -1 : a.pingMs > b.pingMs ? 1 : 0;
-        case SortKey::Players:
-            return a.HumanPlayers() < b.HumanPlayers() ? -1 : a.HumanPlayers() > b.HumanPlayers() ? 1 : 0;
-        case SortKey::Map:
-            return CompareNames(a.map, b.map);
-        default:
-            return 0;
-        }
-    };
     std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         const std::optional<ServerStatus>& sa = statuses[a];
         const std::optional<ServerStatus>& sb = statuses[b];
-        if (!sa || !sb)
-            return sa.has_value() && !sb.has_value();
-        const int c = compare(*sa, *sb);
-        return ascending ? c < 0 : c > 0;
+        return StatusBefore(sa ? &*sa : nullptr, sb ? &*sb : nullptr, key, ascending);
     });
     return order;
 }

@@ -25,6 +25,18 @@ namespace quornel::status {
 // Any other key leaves the rows in their order.
 std::vector<uint32_t> StatusOrder(const ServerList& list, const StatusResults& results, SortKey key, bool ascending);
 
+// How two servers' answers compare by a status key: ping, human players,
+// bots (as numbers) or map (in the names' order). Negative, zero or positive;
+// 0 for any other key.
+int CompareAnswers(const ServerStatus& a, const ServerStatus& b, SortKey key);
+
+// The one rule of a sort by a status column, in the main list and in the find
+// window alike: whether the row of status a goes before the row of status b.
+// Rows whose server answered come first, by CompareAnswers, ascending or
+// descending; every other row (no answer, not queried, not asked: null or not
+// Answered) after them in either direction, equal among themselves.
+bool StatusBefore(const ServerStatus* a, const ServerStatus* b, SortKey key, bool ascending);
+
 // What the selection of silent servers did: how many rows it selected, and
 // the rows it left alone because their server was not asked (no address, a
 // host that did not resolve, IPv6, a send the system refused, a row added

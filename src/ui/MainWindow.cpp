@@ -176,6 +176,14 @@ FindServersWindow& MainWindow::FindServers()
         findWindow_->SetPlaces({find::BlacklistFileBeside(settings_->FileName()), findCacheFile_});
         findWindow_->SetSettings(settings_->Find(), [this](const FindSettings& find) { RunGuarded([&] { settings_->SaveFind(find); }); });
         connect(findWindow_, &FindServersWindow::listChanged, hintLabel_, &QLabel::setText);
+        findWindow_->SetJoin([this](const std::string& address, const std::optional<status::ServerStatus>& status) {
+            status_->JoinServer(address, status);
+        });
+        connect(findWindow_, &FindServersWindow::suspectsAdded, status_,
+                [this](const std::vector<std::pair<std::string, std::vector<std::string>>>& suspects) {
+                    for (const auto& [address, reasons] : suspects)
+                        status_->KeepFoundSuspect(address, reasons);
+                });
     }
     return *findWindow_;
 }
@@ -448,6 +456,10 @@ void MainWindow::CreateStatusCommands()
     connect(status_, &StatusController::started, this, &MainWindow::ShowStatusColumns);
     connect(status_, &StatusController::hintChanged, hintLabel_, &QLabel::setText);
     connect(status_, &StatusController::resultsChanged, model_, &ServerListModel::StatusChanged);
+    // A server's suspect mark: what a find told of it, and the last query.
+    model_->SetSuspects([this](std::string_view address) { return status_->SuspectReasons(address); },
+                        serverListView_->fontMetrics().height());
+    connect(status_, &StatusController::suspectsChanged, model_, &ServerListModel::SuspectsChanged);
     connect(status_, &StatusController::finished, model_, &ServerListModel::StatusChanged);
 
     AddStatusActions();

@@ -82,6 +82,42 @@ TEST(StatusSort, NeedsTheResults)
     EXPECT_EQ(Names(session.List()), (std::vector<std::string>{"b", "a"}));
 }
 
+// The rule both windows sort their status columns by: the answered servers
+// by the key, either way, and every other one after them.
+TEST(StatusSort, ServersThatDidNotAnswerGoLastEitherWay)
+{
+    ServerStatus silent;
+    silent.state = ServerState::NoAnswer;
+    ServerStatus unreadable = Answered(10, 0, "");
+    unreadable.pingMs = ServerStatus::kUnknownPing;
+    const ServerStatus few = Answered(50, 2, "de_aztec", 9);
+    const ServerStatus many = Answered(20, 17, "cs_office", 1);
+    for (const SortKey key : {SortKey::Ping, SortKey::Players, SortKey::Bots, SortKey::Map}) {
+        for (const bool ascending : {true, false}) {
+            for (const ServerStatus* answered : std::initializer_list<const ServerStatus*>{&few, &many, &unreadable}) {
+                EXPECT_TRUE(StatusBefore(answered, &silent, key, ascending));
+                EXPECT_TRUE(StatusBefore(answered, nullptr, key, ascending));
+                EXPECT_FALSE(StatusBefore(&silent, answered, key, ascending));
+                EXPECT_FALSE(StatusBefore(nullptr, answered, key, ascending));
+            }
+            EXPECT_FALSE(StatusBefore(&silent, nullptr, key, ascending));
+            EXPECT_FALSE(StatusBefore(nullptr, &silent, key, ascending));
+        }
+    }
+    struct Case {
+        SortKey key;
+        const ServerStatus* first; // ascending
+    };
+    for (const Case& c : {Case{SortKey::Ping, &many}, Case{SortKey::Players, &few}, Case{SortKey::Bots, &many}, Case{SortKey::Map, &many}}) {
+        const ServerStatus* second = c.first == &few ? &many : &few;
+        EXPECT_TRUE(StatusBefore(c.first, second, c.key, true)) << static_cast<int>(c.key);
+        EXPECT_TRUE(StatusBefore(second, c.first, c.key, false)) << static_cast<int>(c.key);
+        EXPECT_FALSE(StatusBefore(c.first, c.first, c.key, true));
+    }
+    // A ping that could not be told goes after every known one.
+    EXPECT_TRUE(StatusBefore(&few, &unreadable, SortKey::Ping, true));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Clicks, StatusSortClicks,
     ::testing::Values(ClickCase{"Ping", {SortKey::Ping}, {"fast", "slow", "silent", "unasked"}, true},

@@ -10,21 +10,29 @@
 #include "ui/find/FindServersWindow.h"
 #include "ui/find/FoundModel.h"
 #include "ui/find/KeyDialog.h"
+#include "ui/list/ServerListModel.h"
+#include "ui/status/ServerDetailsPane.h"
+#include "ui/status/StatusController.h"
 #include "support/TempFolder.h"
 #include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QComboBox>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +60,24 @@ FakeServerSpec Answering(const char* name, uint8_t players, uint8_t maxPlayers)
     return server;
 }
 
+// The desktop's handler of links, scripted.
+class FakeUrlOpener final : public UrlOpener {
+public:
+    bool Open(const QString& url) override
+    {
+        opened.push_back(url.toStdString());
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+FakeServerSpec Locked(FakeServerSpec server)
+{
+    server.info.visibility = 1;
+    server.players = {{"Ann", 3, 61.5f}};
+    return server;
+}
+
 // A keyring that does not answer.
 class NoKeyring final : public find::KeyStore {
 public:
@@ -72,7 +98,7 @@ protected:
         // An honest server, one that claims more players than slots, and a
         // second port of the honest one's address (past a cap of 1).
         servers = std::make_unique<FakeA2sServers>(
-            std::vector<FakeServerSpec>{Answering("Honest \"one\"", 2, 20), Answering("Crowded", 40, 32), Answering("Zeta", 1, 10)});
+            std::vector<FakeServerSpec>{Answering("Honest \"one\"", 2, 20), Answering("Crowded", 40, 32), Locked(Answering("Zeta", 1, 10))});
         api = std::make_unique<FakeHttpServer>([this](const std::string& target) { return Answer(target); });
         answer = R"({"response":{"servers":[)" + Entry(servers->Address(0), "Honest \\\"one\\\"") + "," +
                  Entry(servers->Address(1), "Crowded") + "," + Entry("169.254.1.2:27015", "relay") + "," +
@@ -351,7 +377,10 @@ TEST_F(FindServersWindowTest, AsksMastersAndKeepsThemInTheSettings)
     EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Honest \"one\"", "Zeta"}));
 
     SettingsFile file(form->SettingsFileName());
-    EXPECT_EQ(ReadFindSettings(file), (FindSettings{true, master.Address(), FindSettings::kDefaultMaxPerAddress}));
+    FindSettings expected;
+    expected.useMasters = true;
+    expected.masters = master.Address();
+    EXPECT_EQ(ReadFindSettings(file), expected);
 }
 
 // A master's pacing holds its next page back (300 ms): the servers of the
@@ -403,6 +432,204 @@ TEST_F(FindServersWindowTest, ImportsTheGoodLinesOfABlacklistAndNamesTheBad)
     EXPECT_TRUE(found.contains(QStringLiteral("blacklist.txt, line 2: '1.2.3.0/40'"))) << found.toStdString();
     EXPECT_FALSE(found.contains(QStringLiteral("line 1"))) << found.toStdString();
     EXPECT_TRUE(W<QLabel>("countsLabel")->text().contains(QStringLiteral("1 blacklisted")));
+}
+
+// The one sort rule of the status columns: in the main list and in the
+// results alike, a server that did not answer goes last, either way.
+TEST_F(FindServersWindowTest, BothWindowsSortASilentServerLastEitherWay)
+{
+    const std::string silent = Host(2) + ":1"; // Zeta's twin: no server there
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
+                                 {silent, "twin"}, {servers->Address(0), "honest"}, {servers->Address(2), "zeta"}});
+    auto* hint = form->findChild<QLabel*>(QStringLiteral("hintLabel"));
+    QTest::keyClick(form.get(), Qt::Key_F5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint->text().endsWith(QStringLiteral("servers answered")); }, 10000));
+    const auto listNames = [&] {
+        std::vector<std::string> names;
+        for (size_t i = 0; i < form->Session().List().size(); ++i)
+            names.emplace_back(form->Session().List().Name(i));
+        return names;
+    };
+    ClickHeader(ColumnPlayers);
+    EXPECT_EQ(listNames(), (std::vector<std::string>{"zeta", "honest", "twin"}));
+    ClickHeader(ColumnPlayers);
+    EXPECT_EQ(listNames(), (std::vector<std::string>{"honest", "zeta", "twin"}));
+    for (int click = 0; click < 2; ++click) {
+        ClickHeader(ColumnPing);
+        EXPECT_EQ(listNames().back(), "twin") << click;
+    }
+
+    keys.Write(kKey);
+    RunFind();
+    W<QCheckBox>("showSuspectCheck")->setChecked(true);
+    ASSERT_EQ(results->model()->rowCount(), 4);
+    results->sortByColumn(FoundModel::ColumnPlayers, Qt::AscendingOrder);
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Zeta", "Honest \"one\"", "Crowded", "Zeta's twin"}));
+    results->sortByColumn(FoundModel::ColumnPlayers, Qt::DescendingOrder);
+    EXPECT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Crowded", "Honest \"one\"", "Zeta", "Zeta's twin"}));
+    for (const int column : {FoundModel::ColumnPing, FoundModel::ColumnMap, FoundModel::ColumnBots}) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            results->sortByColumn(column, order);
+            EXPECT_EQ(Cell(3, FoundModel::ColumnName), QStringLiteral("Zeta's twin")) << column << " " << order;
+            EXPECT_EQ(Cell(3, FoundModel::ColumnPing), FoundModel::NoAnswerText());
+        }
+    }
+}
+
+// A result's details in the main list's pane (Ctrl+I, then following the
+// focus row), its join on Enter and on a double-click, the whole name and
+// the padlock of a passworded server in their hints.
+TEST_F(FindServersWindowTest, ResultsShowDetailsJoinAndMarks)
+{
+    FakeUrlOpener opener;
+    form->Status().SetUrlOpener(opener);
+    keys.Write(kKey);
+    RunFind();
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    ASSERT_EQ(Column(FoundModel::ColumnName), (std::vector<QString>{"Honest \"one\"", "Zeta", "Zeta's twin"}));
+    const QAbstractItemModel& shown = *results->model();
+    EXPECT_EQ(shown.index(0, FoundModel::ColumnName).data(Qt::ToolTipRole).toString(), QStringLiteral("Honest \"one\""));
+    // The padlock where the server asks for a password; an open one keeps its room.
+    EXPECT_FALSE(shown.index(1, FoundModel::ColumnPlayers).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(shown.index(1, FoundModel::ColumnPlayers).data(Qt::ToolTipRole).toString(), QStringLiteral("the server asks for a password"));
+    EXPECT_TRUE(shown.index(0, FoundModel::ColumnPlayers).data(Qt::ToolTipRole).isNull());
+    EXPECT_TRUE(shown.index(2, FoundModel::ColumnPlayers).data(Qt::DecorationRole).isNull()); // silent
+
+    // Ctrl+I opens the pane on the focus row; a click on another row shows that one.
+    auto* pane = window->findChild<ServerDetailsPane*>();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->isVisible());
+    const auto click = [&](int row) {
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, Qt::NoModifier, results->visualRect(shown.index(row, 1)).center());
+    };
+    click(0);
+    QTest::keyClick(results, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->Server(), servers->Address(0));
+    click(1);
+    EXPECT_EQ(pane->Server(), servers->Address(2));
+    auto* players = testing::Child<QTreeWidget>(*pane, "detailsPlayers");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return players->topLevelItemCount() == 1; }, 5000));
+    EXPECT_EQ(players->topLevelItem(0)->text(0), QStringLiteral("Ann"));
+    QTest::keyClick(results, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(pane->isVisible());
+
+    // Enter joins the focus row's server, and so does a double-click.
+    results->setFocus();
+    QTest::keyClick(results, Qt::Key_Return);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], "steam://connect/" + servers->Address(2));
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, Qt::NoModifier, results->visualRect(shown.index(0, 1)).center());
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[1], "steam://connect/" + servers->Address(0));
+    EXPECT_TRUE(dialogs.messageBoxes.empty());
+}
+
+// The main list's query marks a server whose own answer gives it away, and
+// a server the find marked suspect keeps the find's reasons in the main list.
+TEST_F(FindServersWindowTest, SuspectServersAreMarkedInTheMainList)
+{
+    testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{servers->Address(1), "typed"}, {servers->Address(0), "honest"}});
+    auto* hint = form->findChild<QLabel*>(QStringLiteral("hintLabel"));
+    const auto query = [&] {
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        return QTest::qWaitFor([&] { return hint->text().endsWith(QStringLiteral("servers answered")); }, 10000);
+    };
+    const auto rowOf = [&](const std::string& address) {
+        for (size_t i = 0; i < form->Session().List().size(); ++i) {
+            if (form->Session().List().Address(i) == address)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    const auto mark = [&](size_t server, int role) { return view->model()->index(rowOf(servers->Address(server)), ColumnName).data(role); };
+    EXPECT_TRUE(mark(1, Qt::DecorationRole).isNull());
+    ASSERT_TRUE(query());
+    EXPECT_FALSE(mark(1, Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_TRUE(mark(1, Qt::ToolTipRole).toString().contains(QStringLiteral("more players than slots")));
+    // The list's query asks for no player lists.
+    EXPECT_FALSE(mark(1, Qt::ToolTipRole).toString().contains(QStringLiteral("players claimed but none listed")));
+    EXPECT_TRUE(mark(0, Qt::DecorationRole).isNull());
+    EXPECT_TRUE(mark(0, Qt::ToolTipRole).isNull());
+
+    keys.Write(kKey);
+    RunFind();
+    W<QCheckBox>("showSuspectCheck")->setChecked(true);
+    results->sortByColumn(FoundModel::ColumnName, Qt::AscendingOrder);
+    ASSERT_EQ(Cell(0, FoundModel::ColumnName), QStringLiteral("Crowded"));
+    const QModelIndex crowded = results->model()->index(0, FoundModel::ColumnSuspect);
+    EXPECT_FALSE(crowded.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_TRUE(crowded.data(Qt::ToolTipRole).toString().contains(QStringLiteral("players claimed but none listed")));
+    results->selectionModel()->select(results->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    W<QPushButton>("addButton")->click();
+    ASSERT_EQ(form->Session().List().size(), 2u); // there before
+    EXPECT_TRUE(mark(1, Qt::ToolTipRole).toString().contains(QStringLiteral("players claimed but none listed")));
+    // Kept past the next query, which cannot see it.
+    ASSERT_TRUE(query());
+    EXPECT_TRUE(mark(1, Qt::ToolTipRole).toString().contains(QStringLiteral("players claimed but none listed")));
+    EXPECT_TRUE(mark(0, Qt::DecorationRole).isNull());
+}
+
+// The filter as left, in the settings' Find section, comes back with the
+// next run's window.
+TEST_F(FindServersWindowTest, KeepsTheFilterBetweenRuns)
+{
+    W<QLineEdit>("mapEdit")->setText(QStringLiteral("de_inferno"));
+    W<QLineEdit>("nameEdit")->setText(QStringLiteral("*public*"));
+    W<QCheckBox>("notFullCheck")->setChecked(true);
+    W<QCheckBox>("noPasswordCheck")->setChecked(true);
+    W<QComboBox>("regionCombo")->setCurrentIndex(W<QComboBox>("regionCombo")->findData(QStringLiteral("europe")));
+    W<QSpinBox>("maxPingSpin")->setValue(120);
+    window->close();
+    FindSettings stored = ReadFindSettings(SettingsFile(form->SettingsFileName()));
+    EXPECT_EQ(stored.map, "de_inferno");
+    EXPECT_EQ(stored.region, "europe");
+
+    ASSERT_TRUE(ShowWindow());
+    QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+    window = form->findChild<FindServersWindow*>(QStringLiteral("FindServersWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(W<QLineEdit>("mapEdit")->text(), QStringLiteral("de_inferno"));
+    EXPECT_EQ(W<QLineEdit>("nameEdit")->text(), QStringLiteral("*public*"));
+    EXPECT_FALSE(W<QCheckBox>("notEmptyCheck")->isChecked());
+    EXPECT_TRUE(W<QCheckBox>("notFullCheck")->isChecked());
+    EXPECT_TRUE(W<QCheckBox>("noPasswordCheck")->isChecked());
+    EXPECT_EQ(W<QComboBox>("regionCombo")->currentData().toString(), QStringLiteral("europe"));
+    EXPECT_EQ(W<QSpinBox>("maxPingSpin")->value(), 120);
+}
+
+// At its first size every column shows, the name taking the room left.
+TEST_F(FindServersWindowTest, EveryColumnShowsAtTheFirstSize)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QHeaderView* head = results->header();
+    EXPECT_LE(head->length(), results->viewport()->width());
+    EXPECT_FALSE(results->horizontalScrollBar()->isVisible());
+    EXPECT_GT(results->columnWidth(FoundModel::ColumnName), results->columnWidth(FoundModel::ColumnMap));
+    const int before = results->columnWidth(FoundModel::ColumnName);
+    window->resize(window->width() + 100, window->height());
+    QApplication::processEvents();
+    EXPECT_EQ(results->columnWidth(FoundModel::ColumnName), before + 100);
+}
+
+TEST_F(FindServersWindowTest, TheKeyDialogShowsTheKeyOnRequestAndTheLinkWhole)
+{
+    window->ChangeKey();
+    auto* dialog = window->findChild<KeyDialog*>(QStringLiteral("keyDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("keyEdit"));
+    auto* show = dialog->findChild<QAction*>(QStringLiteral("showKeyAction"));
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    show->trigger();
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Normal);
+    show->trigger();
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    auto* link = dialog->findChild<QLabel*>(QStringLiteral("keyPageLabel"));
+    EXPECT_FALSE(link->wordWrap());
+    EXPECT_TRUE(link->text().contains(QLatin1String(KeyDialog::kKeyPage)));
+    dialog->reject();
 }
 
 // Twenty thousand rows arrive as batches, each one insertion, and sort.

@@ -11,6 +11,7 @@
 #include "ui/find/FindRunner.h"
 #include "ui/find/FoundModel.h"
 #include "ui/find/KeyDialog.h"
+#include "ui/status/ServerDetailsPane.h"
 #include "ui/qt/QtText.h"
 #include "ui/status/ServerTextEncoding.h"
 
@@ -34,6 +35,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -103,6 +105,8 @@ FindServersWindow::~FindServersWindow()
 {
     delete runner_; // its threads end before the fetcher and the model they feed go
     runner_ = nullptr;
+    if (isVisible())
+        SaveSettings();
 }
 
 void FindServersWindow::CreateControls()
@@ -238,67 +242,21 @@ void FindServersWindow::CreateControls()
     messageRow->addWidget(lastListButton_);
     layout->addLayout(messageRow);
 
-    resultsView_ = new QTreeView(this);
-    resultsView_->setObjectName(QStringLiteral("resultsView"));
-    resultsView_->setModel(filter_);
-    resultsView_->setRootIsDecorated(false);
-    resultsView_->setUniformRowHeights(true);
-    resultsView_->setAllColumnsShowFocus(true);
-    resultsView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    resultsView_->setSortingEnabled(true);
-    resultsView_->sortByColumn(-1, Qt::AscendingOrder); // the source's order until a header is clicked
-    resultsView_->setContextMenuPolicy(Qt::CustomContextMenu);
-    resultsView_->header()->setStretchLastSection(true);
-    // Each column as wide as its header in the user's language and its
-    // widest usual text in the user's font.
-    const QFontMetrics metrics = resultsView_->fontMetrics();
-    const auto fit = [&](int column, const QString& widest) {
-        const int margin = 2 * metrics.averageCharWidth();
-        resultsView_->setColumnWidth(column, std::max(resultsView_->header()->sectionSizeHint(column),
-                                                      metrics.horizontalAdvance(widest) + margin));
-    };
-    fit(FoundModel::ColumnAddress, QStringLiteral("255.255.255.255:27015"));
-    fit(FoundModel::ColumnName, QString(30, QLatin1Char('x')));
-    fit(FoundModel::ColumnMap, QStringLiteral("de_dust2_long"));
-    fit(FoundModel::ColumnPlayers, QStringLiteral("32/32"));
-    fit(FoundModel::ColumnBots, QStringLiteral("32"));
-    fit(FoundModel::ColumnPing, FoundModel::NoAnswerText());
-    layout->addWidget(resultsView_, 1);
+    CreateResultsView();
+    layout->addWidget(resultsSplitter_, 1);
 
     countsLabel_ = new QLabel(this);
     countsLabel_->setObjectName(QStringLiteral("countsLabel"));
     countsLabel_->setWordWrap(true);
     layout->addWidget(countsLabel_);
 
-    resultsMenu_ = new QMenu(resultsView_);
-    resultsMenu_->setObjectName(QStringLiteral("resultsMenu"));
-    addAction_ = resultsMenu_->addAction(tr("add to favourites"));
-    addAction_->setObjectName(QStringLiteral("addToFavoritesAction"));
-    blacklistAction_ = resultsMenu_->addAction(tr("blacklist this server"));
-    blacklistAction_->setObjectName(QStringLiteral("blacklistAction"));
-    copyAction_ = resultsMenu_->addAction(tr("copy address"));
-    copyAction_->setObjectName(QStringLiteral("copyAddressAction"));
-    resultsMenu_->addSeparator();
-    QAction* importItem = resultsMenu_->addAction(tr("import blacklist..."));
-
-    connect(resultsView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const bool any = !SelectedRows().empty();
-        for (QAction* item : {addAction_, blacklistAction_, copyAction_})
-            item->setEnabled(any);
-        resultsMenu_->popup(resultsView_->viewport()->mapToGlobal(pos));
-    });
     connect(findButton_, &QPushButton::clicked, this, &FindServersWindow::Find);
     connect(stopButton_, &QPushButton::clicked, this, &FindServersWindow::Stop);
     connect(addButton_, &QPushButton::clicked, this, &FindServersWindow::AddSelectedToFavorites);
-    connect(addAction_, &QAction::triggered, this, &FindServersWindow::AddSelectedToFavorites);
-    connect(blacklistAction_, &QAction::triggered, this, &FindServersWindow::BlacklistSelected);
-    connect(copyAction_, &QAction::triggered, this, &FindServersWindow::CopySelectedAddresses);
     connect(importBlacklistButton_, &QPushButton::clicked, this, &FindServersWindow::ImportBlacklist);
-    connect(importItem, &QAction::triggered, this, &FindServersWindow::ImportBlacklist);
     connect(changeKeyButton_, &QPushButton::clicked, this, [this] { ChangeKey(); });
     connect(lastListButton_, &QPushButton::clicked, this, &FindServersWindow::ShowLastList);
     connect(mastersRadio_, &QRadioButton::toggled, this, &FindServersWindow::UpdateButtons);
-    connect(resultsView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FindServersWindow::UpdateButtons);
     connect(maxPingSpin_, &QSpinBox::valueChanged, this, [this](int ms) {
         model_->SetMaxPing(ms);
         filter_->Refilter();
@@ -309,7 +267,127 @@ void FindServersWindow::CreateControls()
         filter_->Refilter();
         ShowCounts();
     });
-    resize(820, 560);
+    // Wide enough that every column shows beside a name of some length.
+    const int columns = resultsView_->header()->length() - resultsView_->columnWidth(FoundModel::ColumnName);
+    const int least = columns + 24 * resultsView_->fontMetrics().averageCharWidth() + 4 * layout->contentsMargins().left();
+    resize(std::max(820, least), 560);
+}
+
+void FindServersWindow::CreateResultsView()
+{
+    resultsSplitter_ = new QSplitter(Qt::Vertical, this);
+    resultsSplitter_->setObjectName(QStringLiteral("resultsSplitter"));
+    resultsSplitter_->setChildrenCollapsible(false);
+    resultsView_ = new QTreeView(resultsSplitter_);
+    resultsView_->setObjectName(QStringLiteral("resultsView"));
+    resultsView_->setModel(filter_);
+    resultsView_->setRootIsDecorated(false);
+    resultsView_->setUniformRowHeights(true);
+    resultsView_->setAllColumnsShowFocus(true);
+    resultsView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    resultsView_->setSortingEnabled(true);
+    resultsView_->sortByColumn(-1, Qt::AscendingOrder); // the source's order until a header is clicked
+    resultsView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    model_->SetLineHeight(resultsView_->fontMetrics().height());
+    // Each column as wide as its header in the user's language and its
+    // widest usual text in the user's font; the name takes the room left,
+    // so that the last column shows at the window's first size.
+    QHeaderView* head = resultsView_->header();
+    head->setStretchLastSection(false);
+    const QFontMetrics metrics = resultsView_->fontMetrics();
+    const int margin = 2 * metrics.averageCharWidth();
+    const int mark = metrics.height() + 4; // a padlock's or a suspect mark's room
+    const auto fit = [&](int column, const QString& widest, int extra = 0) {
+        resultsView_->setColumnWidth(column, std::max(head->sectionSizeHint(column), metrics.horizontalAdvance(widest) + margin + extra));
+    };
+    fit(FoundModel::ColumnAddress, QStringLiteral("255.255.255.255:27015"));
+    fit(FoundModel::ColumnMap, QStringLiteral("de_dust2_long"));
+    fit(FoundModel::ColumnPlayers, QStringLiteral("32/32"), mark);
+    fit(FoundModel::ColumnBots, QStringLiteral("32"));
+    fit(FoundModel::ColumnPing, FoundModel::NoAnswerText());
+    fit(FoundModel::ColumnSuspect, QString(12, QLatin1Char('x')), mark);
+    head->setMinimumSectionSize(std::max(head->minimumSectionSize(), margin));
+    head->setSectionResizeMode(FoundModel::ColumnName, QHeaderView::Stretch);
+    resultsSplitter_->addWidget(resultsView_);
+    details_ = new ServerDetailsPane(resultsSplitter_);
+    details_->hide();
+    resultsSplitter_->addWidget(details_);
+    resultsSplitter_->setStretchFactor(0, 1);
+
+    resultsMenu_ = new QMenu(resultsView_);
+    resultsMenu_->setObjectName(QStringLiteral("resultsMenu"));
+    addAction_ = resultsMenu_->addAction(tr("add to favourites"));
+    addAction_->setObjectName(QStringLiteral("addToFavoritesAction"));
+    blacklistAction_ = resultsMenu_->addAction(tr("blacklist this server"));
+    blacklistAction_->setObjectName(QStringLiteral("blacklistAction"));
+    copyAction_ = resultsMenu_->addAction(tr("copy address"));
+    copyAction_->setObjectName(QStringLiteral("copyAddressAction"));
+    resultsMenu_->addSeparator();
+    joinAction_ = resultsMenu_->addAction(tr("join game"));
+    joinAction_->setObjectName(QStringLiteral("joinFoundAction"));
+    joinAction_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    joinAction_->setShortcutContext(Qt::WidgetShortcut);
+    resultsView_->addAction(joinAction_);
+    detailsAction_ = resultsMenu_->addAction(tr("server details"));
+    detailsAction_->setObjectName(QStringLiteral("foundDetailsAction"));
+    detailsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    detailsAction_->setCheckable(true);
+    addAction(detailsAction_);
+    resultsMenu_->addSeparator();
+    QAction* importItem = resultsMenu_->addAction(tr("import blacklist..."));
+
+    connect(resultsView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const bool any = !SelectedRows().empty();
+        for (QAction* item : {addAction_, blacklistAction_, copyAction_})
+            item->setEnabled(any);
+        resultsMenu_->popup(resultsView_->viewport()->mapToGlobal(pos));
+    });
+    connect(addAction_, &QAction::triggered, this, &FindServersWindow::AddSelectedToFavorites);
+    connect(blacklistAction_, &QAction::triggered, this, &FindServersWindow::BlacklistSelected);
+    connect(copyAction_, &QAction::triggered, this, &FindServersWindow::CopySelectedAddresses);
+    connect(importItem, &QAction::triggered, this, &FindServersWindow::ImportBlacklist);
+    connect(joinAction_, &QAction::triggered, this, &FindServersWindow::JoinCurrent);
+    connect(resultsView_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            JoinCurrent();
+    });
+    connect(detailsAction_, &QAction::toggled, this, &FindServersWindow::ShowDetails);
+    connect(details_, &ServerDetailsPane::closeRequested, detailsAction_, [this] { detailsAction_->setChecked(false); });
+    connect(resultsView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FindServersWindow::UpdateButtons);
+    connect(resultsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (details_->isVisible())
+            ShowDetailsOfCurrent();
+    });
+}
+
+int FindServersWindow::CurrentRow() const
+{
+    const QModelIndex current = resultsView_->currentIndex();
+    return current.isValid() ? filter_->mapToSource(current).row() : -1;
+}
+
+void FindServersWindow::JoinCurrent()
+{
+    const int row = CurrentRow();
+    if (row < 0 || !join_)
+        return;
+    const status::ServerStatus* status = model_->Status(row);
+    join_(model_->Address(row), status ? std::optional<status::ServerStatus>(*status) : std::nullopt);
+}
+
+void FindServersWindow::ShowDetails(bool shown)
+{
+    if (shown)
+        ShowDetailsOfCurrent();
+    details_->setVisible(shown);
+    if (detailsAction_->isChecked() != shown)
+        detailsAction_->setChecked(shown);
+}
+
+void FindServersWindow::ShowDetailsOfCurrent()
+{
+    const int row = CurrentRow();
+    details_->ShowServer(row >= 0 ? model_->Address(row) : std::string());
 }
 
 void FindServersWindow::SetSettings(const FindSettings& settings, std::function<void(const FindSettings&)> save)
@@ -317,6 +395,14 @@ void FindServersWindow::SetSettings(const FindSettings& settings, std::function<
     (settings.useMasters ? mastersRadio_ : webApiRadio_)->setChecked(true);
     mastersEdit_->setText(ToQt(settings.masters));
     maxPerIpSpin_->setValue(settings.maxPerAddress);
+    mapEdit_->setText(ToQt(settings.map));
+    nameEdit_->setText(ToQt(settings.name));
+    notEmptyCheck_->setChecked(settings.notEmpty);
+    notFullCheck_->setChecked(settings.notFull);
+    noPasswordCheck_->setChecked(settings.noPassword);
+    const int region = regionCombo_->findData(QString::fromStdString(settings.region));
+    regionCombo_->setCurrentIndex(std::max(region, 0));
+    maxPingSpin_->setValue(settings.maxPing);
     saveSettings_ = std::move(save);
 }
 
@@ -326,7 +412,27 @@ FindSettings FindServersWindow::CurrentSettings() const
     settings.useMasters = mastersRadio_->isChecked();
     settings.masters = FromQt(mastersEdit_->text().trimmed());
     settings.maxPerAddress = maxPerIpSpin_->value();
+    settings.map = FromQt(mapEdit_->text().trimmed());
+    settings.name = FromQt(nameEdit_->text().trimmed());
+    settings.notEmpty = notEmptyCheck_->isChecked();
+    settings.notFull = notFullCheck_->isChecked();
+    settings.noPassword = noPasswordCheck_->isChecked();
+    settings.region = regionCombo_->currentData().toString().toStdString();
+    settings.maxPing = maxPingSpin_->value();
     return settings;
+}
+
+void FindServersWindow::SaveSettings()
+{
+    if (saveSettings_)
+        saveSettings_(CurrentSettings());
+}
+
+void FindServersWindow::hideEvent(QHideEvent* event)
+{
+    // The filters as left, for the next run, though no find ran with them.
+    SaveSettings();
+    QWidget::hideEvent(event);
 }
 
 bool FindServersWindow::Running() const
@@ -449,8 +555,7 @@ void FindServersWindow::Find()
         if (Running())
             return;
         find::FindRequest request = Request();
-        if (saveSettings_)
-            saveSettings_(CurrentSettings());
+        SaveSettings();
         if (request.masters.empty()) {
             const std::optional<std::string> key = StoredKey();
             if (!key) {
@@ -653,9 +758,16 @@ void FindServersWindow::AddSelectedToFavorites()
         std::reverse(rows.begin(), rows.end()); // the order of the results
         std::vector<find::FoundServer> servers;
         servers.reserve(rows.size());
-        for (int row : rows)
+        std::vector<std::pair<std::string, std::vector<std::string>>> suspects;
+        for (int row : rows) {
             servers.push_back(model_->Server(row));
+            if (model_->Suspect(row))
+                suspects.emplace_back(servers.back().Address(), model_->SuspectReasons(row));
+        }
         const size_t added = find::AddFoundServers(session_, servers);
+        // The list's rows keep the find's verdict, added now or there before.
+        if (!suspects.empty())
+            emit suspectsAdded(suspects);
         emit listChanged(tr("found servers: %1 added to the list, %2 already there").arg(added).arg(servers.size() - added));
     });
 }

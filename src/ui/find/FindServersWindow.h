@@ -7,6 +7,7 @@
 #include "find/KeyStore.h"
 #include "list/EditSession.h"
 #include "settings/FindSettings.h"
+#include "status/StatusResults.h"
 #include "status/StatusScheduler.h"
 #include "ui/Guard.h"
 
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -29,6 +31,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QSplitter;
 class QTreeView;
 
 namespace quornel::ui {
@@ -36,10 +39,13 @@ namespace quornel::ui {
 class FindRunner;
 class FoundModel;
 class FoundFilter;
+class ServerDetailsPane;
 
 // The find servers window: asks the Steam Web API (with the user's own key)
 // or master servers for the game's servers, asks those for their status,
-// leaves out the fakes, and adds the servers chosen to the main list.
+// leaves out the fakes, and adds the servers chosen to the main list. A
+// result's details (its answer, players and rules) show in the main list's
+// pane under the results, and Enter or a double-click joins its server.
 class FindServersWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +66,9 @@ public:
     // Steam's own unless another is given (tests' loopback servers).
     void SetApiBase(std::string base) { apiBase_ = std::move(base); }
     void SetQueryOptions(const status::QueryOptions& options) { queryOptions_ = options; }
+    // How a found server is joined (the main list's rule and its handler of links).
+    using JoinFunction = std::function<void(const std::string& address, const std::optional<status::ServerStatus>& status)>;
+    void SetJoin(JoinFunction join) { join_ = std::move(join); }
 
     bool Running() const;
     FoundModel& Model() { return *model_; }
@@ -75,18 +84,33 @@ public:
     void ChangeKey(std::function<void()> then = {});
     // Shows the list the last find kept, and asks its servers.
     void ShowLastList();
+    // Enter or a double-click on a row: joins its server.
+    void JoinCurrent();
 
 signals:
     // What a command did to the main list, for its status bar.
     void listChanged(const QString& text);
+    // Servers added to the main list that this find marked suspect, with why.
+    void suspectsAdded(const std::vector<std::pair<std::string, std::vector<std::string>>>& suspects);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void CreateControls();
+    // The results view: its columns, its menu, Enter and Ctrl+I.
+    void CreateResultsView();
+    // The details pane under the results: shown or hidden, and its server.
+    void ShowDetails(bool shown);
+    void ShowDetailsOfCurrent();
+    // The model's row of the view's focus row; -1 without one.
+    int CurrentRow() const;
     FindSettings CurrentSettings() const;
     find::FindRequest Request();
     find::FindFilter CurrentFilter() const;
     // The blacklist file's entries; its bad lines go to blacklistNotes_.
     find::Blacklist CurrentBlacklist();
+    void SaveSettings();
     std::optional<std::string> StoredKey();
     void Start(find::FindRequest request);
     void TakeServers(const std::vector<find::FoundServer>& batch);
@@ -109,6 +133,7 @@ private:
     Guard guard_;
     Places places_;
     std::function<void(const FindSettings&)> saveSettings_;
+    JoinFunction join_;
     std::unique_ptr<find::KeyStore> systemKeys_;
     find::KeyStore* keys_ = nullptr;
     // The key given this run where no keyring kept it.
@@ -153,10 +178,14 @@ private:
     QLabel* countsLabel_ = nullptr;
     QLabel* messageLabel_ = nullptr;
     QTreeView* resultsView_ = nullptr;
+    QSplitter* resultsSplitter_ = nullptr;
+    ServerDetailsPane* details_ = nullptr;
     QMenu* resultsMenu_ = nullptr;
     QAction* addAction_ = nullptr;
     QAction* blacklistAction_ = nullptr;
     QAction* copyAction_ = nullptr;
+    QAction* joinAction_ = nullptr;
+    QAction* detailsAction_ = nullptr;
 };
 
 } // namespace quornel::ui

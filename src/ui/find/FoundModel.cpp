@@ -1,22 +1,15 @@
 #include "ui/find/FoundModel.h"
 
+#include "status/StatusList.h"
+#include "ui/list/ServerListModel.h"
 #include "ui/qt/QtText.h"
+#include "ui/widgets/Pictures.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
 namespace quornel::ui {
-
-namespace {
-
-std::string Joined(const std::vector<std::string>& reasons)
-{
-    std::string text;
-    for (const std::string& reason : reasons)
-        text += (text.empty() ? "" : ", ") + reason;
-    return text;
-}
-
-} // namespace
 
 FoundModel::FoundModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -33,6 +26,30 @@ int FoundModel::columnCount(const QModelIndex& parent) const
 QString FoundModel::NoAnswerText()
 {
     return tr("no answer");
+}
+
+SortKey FoundModel::StatusKeyOf(int column)
+{
+    switch (column) {
+    case ColumnMap:
+        return SortKey::Map;
+    case ColumnPlayers:
+        return SortKey::Players;
+    case ColumnBots:
+        return SortKey::Bots;
+    case ColumnPing:
+        return SortKey::Ping;
+    default:
+        return SortKey::None;
+    }
+}
+
+void FoundModel::SetLineHeight(int height)
+{
+    padlock_ = PadlockMark(height);
+    noPadlock_ = QPixmap(padlock_.size());
+    noPadlock_.fill(Qt::transparent);
+    suspectMark_ = SuspectMark(height);
 }
 
 QVariant FoundModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -68,13 +85,16 @@ QVariant FoundModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return Display(row, index.column());
     case SortRole:
-        return SortKey(row, index.column());
+        return SortText(row, index.column());
     case HiddenRole:
         return Hidden(index.row());
     case Qt::TextAlignmentRole:
         if (index.column() >= ColumnPlayers && index.column() <= ColumnPing)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole:
+        return Marks(row, index.column(), role);
     default:
         return {};
     }
@@ -107,33 +127,52 @@ QVariant FoundModel::Display(const Row& row, int column) const
         if (!st)
             return NoAnswerText();
         return st->PingKnown() ? QVariant(static_cast<int>(st->pingMs)) : QVariant(QStringLiteral("?"));
-    case ColumnSuspect:
-        return ToQt(row.suspect);
+    case ColumnSuspect: {
+        QStringList reasons;
+        for (const std::string& reason : row.suspect)
+            reasons << ToQt(reason);
+        return reasons.join(QStringLiteral(", "));
+    }
     default:
         return {};
     }
 }
 
-QVariant FoundModel::SortKey(const Row& row, int column) const
+QVariant FoundModel::Marks(const Row& row, int column, int role) const
 {
-    const status::ServerStatus* st = row.status && row.status->state == status::ServerState::Answered ? &*row.status : nullptr;
-    const bool read = st && st->detailsRead;
+    const bool tip = role == Qt::ToolTipRole;
     switch (column) {
-    case ColumnAddress:
+    case ColumnName: {
+        // The whole name, however narrow the column.
+        const QString name = Display(row, column).toString();
+        return tip && !name.isEmpty() ? QVariant(name) : QVariant();
+    }
+    case ColumnPlayers: {
+        // The main list's padlock, an open server keeping its room.
+        if (!row.status || row.status->state != status::ServerState::Answered || !row.status->detailsRead || padlock_.isNull())
+            return {};
+        if (tip)
+            return row.status->password ? QVariant(PasswordHint()) : QVariant();
+        return row.status->password ? padlock_ : noPadlock_;
+    }
+    case ColumnSuspect:
+        if (row.suspect.empty())
+            return {};
+        if (tip)
+            return SuspectHint(row.suspect);
+        return suspectMark_.isNull() ? QVariant() : QVariant(suspectMark_);
+    default:
+        return {};
+    }
+}
+
+QVariant FoundModel::SortText(const Row& row, int column) const
+{
+    if (column == ColumnAddress) {
         // By the address's number, then the port: 10.0.0.2 before 10.0.0.10.
         return static_cast<qulonglong>(row.server.endpoint.address) << 16 | row.server.endpoint.port;
-    case ColumnPlayers:
-        return read ? st->HumanPlayers() : row.server.players - std::min(row.server.bots, row.server.players);
-    case ColumnBots:
-        return read ? st->Bots() : row.server.bots;
-    case ColumnPing:
-        // Unasked and silent servers last.
-        if (!st)
-            return row.status ? qlonglong{1} << 40 : qlonglong{1} << 41;
-        return st->PingKnown() ? qlonglong{st->pingMs} : qlonglong{1} << 32;
-    default:
-        return Display(row, column).toString().toLower();
     }
+    return Display(row, column).toString().toLower();
 }
 
 void FoundModel::Clear()
@@ -163,7 +202,7 @@ void FoundModel::Append(std::span<const find::FoundServer> servers)
     endInsertRows();
 }
 
-std::string FoundModel::Reasons(const Row& row) const
+std::vector<std::string> FoundModel::Reasons(const Row& row) const
 {
     if (!row.status)
         return {};
@@ -174,7 +213,7 @@ std::string FoundModel::Reasons(const Row& row) const
         if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
             reasons.push_back(std::move(reason));
     }
-    return Joined(reasons);
+    return reasons;
 }
 
 void FoundModel::TakeAnswers(const std::vector<Answer>& answers)
@@ -239,6 +278,12 @@ void FoundModel::Reindex()
         rowOf_.emplace(rows_[i].address, i);
 }
 
+const status::ServerStatus* FoundModel::Status(int row) const
+{
+    const Row& r = rows_[static_cast<size_t>(row)];
+    return r.status ? &*r.status : nullptr;
+}
+
 find::FoundServer FoundModel::Server(int row) const
 {
     const Row& r = rows_[static_cast<size_t>(row)];
@@ -282,6 +327,21 @@ bool FoundFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParen
     (void)sourceParent;
     const auto* model = static_cast<const FoundModel*>(sourceModel());
     return !model->Hidden(sourceRow);
+}
+
+bool FoundFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const SortKey key = FoundModel::StatusKeyOf(left.column());
+    if (key == SortKey::None)
+        return QSortFilterProxyModel::lessThan(left, right);
+    const auto* model = static_cast<const FoundModel*>(sourceModel());
+    const status::ServerStatus* a = model->Status(left.row());
+    const status::ServerStatus* b = model->Status(right.row());
+    // A descending sort asks whether right is less than left: the rule is
+    // asked which row goes first, either way.
+    if (sortOrder() == Qt::AscendingOrder)
+        return status::StatusBefore(a, b, key, true);
+    return status::StatusBefore(b, a, key, false);
 }
 
 } // namespace quornel::ui

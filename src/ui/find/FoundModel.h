@@ -2,9 +2,11 @@
 
 #include "find/FoundServer.h"
 #include "find/Suspect.h"
+#include "list/Ordering.h"
 #include "status/StatusResults.h"
 
 #include <QAbstractTableModel>
+#include <QPixmap>
 #include <QSortFilterProxyModel>
 
 #include <optional>
@@ -22,7 +24,8 @@ class FoundModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column : int { ColumnAddress, ColumnName, ColumnMap, ColumnPlayers, ColumnBots, ColumnPing, ColumnSuspect, ColumnCount };
-    // The role that sorts: numbers for the number columns, texts for the others.
+    // The role that sorts the columns of the find's own (address, name,
+    // suspect); the status columns sort by the status rule (FoundFilter).
     static constexpr int SortRole = Qt::UserRole;
     // The role that tells whether a row is shown (FoundFilter).
     static constexpr int HiddenRole = Qt::UserRole + 1;
@@ -35,6 +38,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // What the ping column shows for a server that did not answer.
     static QString NoAnswerText();
+    // The status key a column sorts by; SortKey::None for the find's own columns.
+    static SortKey StatusKeyOf(int column);
+    // The marks' height: a line of the view's text.
+    void SetLineHeight(int height);
 
     void Clear();
     // One insertion for the whole batch.
@@ -54,6 +61,10 @@ public:
     find::FoundServer Server(int row) const;
     std::string Address(int row) const { return rows_[static_cast<size_t>(row)].address; }
     bool Suspect(int row) const { return !rows_[static_cast<size_t>(row)].suspect.empty(); }
+    // Why the row's server looks fake; empty when it does not.
+    const std::vector<std::string>& SuspectReasons(int row) const { return rows_[static_cast<size_t>(row)].suspect; }
+    // The row's status once asked (an answer or its absence), else null.
+    const status::ServerStatus* Status(int row) const;
     size_t SuspectCount() const { return suspects_; }
     // Rows past this ping (milliseconds, 0: none) are hidden, and so are the
     // silent ones once asked.
@@ -68,13 +79,14 @@ private:
         std::optional<status::ServerStatus> status;
         // The reasons its own answers give (its player list is not kept).
         std::vector<std::string> ownReasons;
-        std::string suspect; // every reason, ", " between them
+        std::vector<std::string> suspect; // every reason
     };
     // The reasons with the crowds as they are now, the core's rule over the
     // reasons kept from the answer.
-    std::string Reasons(const Row& row) const;
+    std::vector<std::string> Reasons(const Row& row) const;
     QVariant Display(const Row& row, int column) const;
-    QVariant SortKey(const Row& row, int column) const;
+    QVariant Marks(const Row& row, int column, int role) const;
+    QVariant SortText(const Row& row, int column) const;
     void Reindex();
 
     std::vector<Row> rows_;
@@ -83,6 +95,9 @@ private:
     size_t suspects_ = 0;
     int maxPing_ = 0;
     bool showSuspect_ = false;
+    QPixmap padlock_;
+    QPixmap noPadlock_;
+    QPixmap suspectMark_;
 };
 
 // What the results list shows of the model: sorted by any column, without
@@ -96,6 +111,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // The status columns by StatusBefore, the main list's rule: the servers
+    // that did not answer last, whichever way the sort goes.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
 
 } // namespace quornel::ui

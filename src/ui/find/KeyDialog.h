@@ -3,14 +3,16 @@
 #include <QDialog>
 #include <QString>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace quornel::ui {
 
-// Asks for the user's own Steam Web API key: a hidden field, where Steam
-// gives one, and why Quornel brings none. Accepts only what can be a key.
+// Asks for the user's own Steam Web API key: a hidden field (shown on
+// request), where Steam gives one, and why Quornel brings none. Accepts only
+// what can be a key.
 class KeyDialog final : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ private:
     QLineEdit* keyEdit_ = nullptr;
     QLabel* why_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QAction* showKey_ = nullptr;
     QLabel* problem_ = nullptr;
 };
 

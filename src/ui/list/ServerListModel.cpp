@@ -5,6 +5,8 @@
 #include "ui/qt/QtText.h"
 #include "ui/widgets/Pictures.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -65,6 +67,20 @@ QString NotQueriedText(status::NotQueried reason)
     return QString::fromStdString(Tr("status", status::ReasonText(reason)));
 }
 
+QString PasswordHint()
+{
+    return ServerListModel::tr("the server asks for a password");
+}
+
+QString SuspectHint(const std::vector<std::string>& reasons)
+{
+    QStringList lines;
+    for (const std::string& reason : reasons)
+        lines << ToQt(reason);
+    //: The hint of a suspect server's mark; %1 is why, one reason a line.
+    return ServerListModel::tr("Its answers look like a fake server's:\n%1").arg(lines.join(QLatin1Char('\n')));
+}
+
 SortKey SortKeyOfColumn(int column)
 {
     switch (column) {
@@ -96,6 +112,7 @@ int ColumnOfSortKey(SortKey key)
         return ColumnPlayers;
     case SortKey::Map:
         return ColumnMap;
+    case SortKey::Bots:
     case SortKey::None:
         break;
     }
@@ -161,7 +178,7 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DecorationRole)
             return !answered ? QVariant() : locked ? QVariant(padlock_) : QVariant(noPadlock_);
         if (role == Qt::ToolTipRole)
-            return locked ? QVariant(tr("the server asks for a password")) : QVariant();
+            return locked ? QVariant(PasswordHint()) : QVariant();
         switch (index.column()) {
         case ColumnPing:
             if (answered)
@@ -175,6 +192,14 @@ QVariant ServerListModel::data(const QModelIndex& index, int role) const
         default:
             return QVariant();
         }
+    }
+    if (index.column() == ColumnName && (role == Qt::DecorationRole || role == Qt::ToolTipRole)) {
+        if (!suspects_)
+            return QVariant();
+        const std::vector<std::string> reasons = suspects_(list_.Address(row));
+        if (reasons.empty())
+            return QVariant();
+        return role == Qt::DecorationRole ? QVariant(suspectMark_) : QVariant(SuspectHint(reasons));
     }
     if (role != Qt::DisplayRole)
         return QVariant();
@@ -391,6 +416,18 @@ void ServerListModel::ShowStatus(const status::StatusResults* results, QColor si
     beginInsertColumns(QModelIndex(), ColumnPing, ColumnMap);
     results_ = results;
     endInsertColumns();
+}
+
+void ServerListModel::SetSuspects(std::function<std::vector<std::string>(std::string_view address)> reasons, int lineHeight)
+{
+    suspects_ = std::move(reasons);
+    suspectMark_ = SuspectMark(lineHeight);
+}
+
+void ServerListModel::SuspectsChanged()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, ColumnName), index(rowCount() - 1, ColumnName), {Qt::DecorationRole, Qt::ToolTipRole});
 }
 
 void ServerListModel::StatusChanged()

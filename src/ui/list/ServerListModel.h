@@ -11,8 +11,10 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quornel::status {
 class StatusResults;
@@ -37,6 +39,10 @@ QString PlayersText(const status::ServerStatus& status);
 QString BotsText(int bots);
 // Why a server was not asked, in the window's language.
 QString NotQueriedText(status::NotQueried reason);
+// The hint of a passworded server's padlock.
+QString PasswordHint();
+// Why a server looks fake, the reasons one a line, for a suspect mark's hint.
+QString SuspectHint(const std::vector<std::string>& reasons);
 
 // The core list as a table: three columns, six once a query has given the
 // servers' status. The model follows the list's
@@ -73,6 +79,11 @@ public:
     void StatusChanged();
     // Which servers are watched: their Ping cell shows a mark.
     void SetWatched(std::function<bool(std::string_view address)> watched) { watched_ = std::move(watched); }
+    // Why a server looks fake (empty: it does not): its name cell shows a
+    // mark, the reasons in its hint. lineHeight sizes the mark.
+    void SetSuspects(std::function<std::vector<std::string>(std::string_view address)> reasons, int lineHeight);
+    // The suspect marks changed: the name cells are read again.
+    void SuspectsChanged();
 
     // Above this many runs a removal is announced as one layout change: each
     // run's own signals cost the views more than one new layout.
@@ -115,6 +126,8 @@ private:
     QPixmap noPadlock_;
     QPixmap watchMark_;
     std::function<bool(std::string_view)> watched_;
+    QPixmap suspectMark_;
+    std::function<std::vector<std::string>(std::string_view)> suspects_;
 };
 
 } // namespace quornel::ui

@@ -150,12 +150,25 @@ void StatusController::JoinRow(size_t row)
         if (row >= list.size())
             return;
         const std::string address(list.Address(row));
-        const std::string url = status::ConnectUrl(address, results_.Find(address));
+        JoinServer(address, results_.Find(address));
+    });
+}
+
+void StatusController::JoinServer(const std::string& address, const std::optional<status::ServerStatus>& status)
+{
+    guard_([&] {
+        const std::string url = status::ConnectUrl(address, status);
         if (!urlOpener_->Open(QString::fromStdString(url)))
             throw QuornelError(FromQt(tr("The game could not be started: no program on this computer opens %1\n\n"
                                          "Joining a server needs Steam installed")
                                           .arg(QString::fromStdString(url))));
     });
+}
+
+void StatusController::KeepFoundSuspect(const std::string& address, std::vector<std::string> reasons)
+{
+    suspects_.KeepFound(address, std::move(reasons));
+    emit suspectsChanged();
 }
 
 void StatusController::ServerFinished(std::string_view address, const status::Outcome& outcome)
@@ -198,6 +211,10 @@ void StatusController::TakeAnswer(const std::string& address, const status::Serv
     Keep(address, status);
     started_ = true;
     emit resultsChanged();
+    if (!Running()) {
+        suspects_.Judge(results_);
+        emit suspectsChanged();
+    }
 }
 
 void StatusController::Finish()
@@ -207,6 +224,9 @@ void StatusController::Finish()
     TakePending();
     worker_.reset();
     UpdateQueryAction();
+    // Judged once every answer is in, as a crowd of one name needs them all.
+    suspects_.Judge(results_);
+    emit suspectsChanged();
     emit finished(error);
     if (!error.isEmpty()) {
         const std::string message = error.toStdString();

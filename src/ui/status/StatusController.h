@@ -1,5 +1,6 @@
 #pragma once
 
+#include "find/SuspectMarks.h"
 #include "status/AnswerInbox.h"
 #include "status/StatusQuery.h"
 #include "status/StatusResults.h"
@@ -11,7 +12,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,6 +76,9 @@ public:
     // Starts the game on the row's server through the desktop's handler of
     // steam:// links, under the window's guard; says so when there is none.
     void JoinRow(size_t row);
+    // The same for a server of another window (the find's results), with
+    // what its answer told.
+    void JoinServer(const std::string& address, const std::optional<status::ServerStatus>& status);
     // Where links go; the desktop's handler unless a test gives another.
     void SetUrlOpener(UrlOpener& opener) { urlOpener_ = &opener; }
 
@@ -80,10 +86,18 @@ public:
     // the server's status; the status columns show it.
     void TakeAnswer(const std::string& address, const status::ServerStatus& status);
 
+    // Why the server looks fake: what a find told of it when it was added,
+    // and the last query's verdict. Empty when it does not.
+    std::vector<std::string> SuspectReasons(std::string_view address) const { return suspects_.Reasons(address); }
+    // A find's reasons for a server it added to the list.
+    void KeepFoundSuspect(const std::string& address, std::vector<std::string> reasons);
+
 signals:
     void started(int total);
     // A batch of answers has been taken into Results.
     void resultsChanged();
+    // The suspect marks changed (a query's end, an answer, a find's).
+    void suspectsChanged();
     // The query ended; error is empty unless it could not run.
     void finished(const QString& error);
     // The status bar's text about the query.
@@ -111,6 +125,7 @@ private:
     Guard guard_;
     status::StatusResults results_;
     status::ResultsOrdering ordering_{results_};
+    find::SuspectMarks suspects_;
     size_t answered_ = 0;
     // The servers a query of the selected rows asks, sorted, for its count of answers.
     std::vector<std::string> asked_;

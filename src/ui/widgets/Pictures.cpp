@@ -331,4 +331,22 @@ QPixmap WatchMark(int height)
     });
 }
 
+QPixmap SuspectMark(int height)
+{
+    return LineMark(height, 12, [](QPainter& p) {
+        QPainterPath triangle;
+        triangle.moveTo(6, 0.8);
+        triangle.lineTo(11.4, 11.2);
+        triangle.lineTo(0.6, 11.2);
+        triangle.closeSubpath();
+        p.setPen(QPen(QColor(150, 70, 0), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(250, 170, 30));
+        p.drawPath(triangle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kOutline);
+        p.drawRect(QRectF(5.3, 4, 1.4, 4.2));
+        p.drawRect(QRectF(5.3, 9, 1.4, 1.3));
+    });
+}
+
 } // namespace quornel::ui

@@ -20,5 +20,7 @@ QPixmap SortMarker(int index);
 QPixmap PadlockMark(int height);
 // The mark of a watched server: an eye.
 QPixmap WatchMark(int height);
+// The mark of a server whose answers look fake: a warning triangle.
+QPixmap SuspectMark(int height);
 
 } // namespace quornel::ui
