@@ -577,7 +577,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>any</source>
-        <translation>cualquiera</translation>
+        <translation>sin límite</translation>
     </message>
     <message>
         <source> ms</source>
@@ -624,7 +624,7 @@ file not found! do you want to search yourself?
         <translation>&amp;detener</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
+        <source>a&amp;dd to favourites</source>
         <translation>añadir a &amp;favoritos</translation>
     </message>
     <message>
@@ -688,17 +688,17 @@ file not found! do you want to search yourself?
         <translation>La última lista encontrada ya no se puede leer</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers found</source>
+        <source>%Ln servers found</source>
         <translation>
-            <numerusform>%n servidor encontrado</numerusform>
-            <numerusform>%n servidores encontrados</numerusform>
+            <numerusform>%Ln servidor encontrado</numerusform>
+            <numerusform>%Ln servidores encontrados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>, %n shown</source>
+        <source>, %Ln shown</source>
         <translation>
-            <numerusform>, %n mostrado</numerusform>
-            <numerusform>, %n mostrados</numerusform>
+            <numerusform>, %Ln mostrado</numerusform>
+            <numerusform>, %Ln mostrados</numerusform>
         </translation>
     </message>
     <message>
@@ -706,17 +706,17 @@ file not found! do you want to search yourself?
         <translation>; descartados: %1 link-local, %2 en la lista negra, %3 por pasar de %4 por dirección IP</translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect</source>
+        <source>; %Ln suspect</source>
         <translation>
-            <numerusform>; %n sospechoso</numerusform>
-            <numerusform>; %n sospechosos</numerusform>
+            <numerusform>; %Ln sospechoso</numerusform>
+            <numerusform>; %Ln sospechosos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
+        <source>; %Ln suspect (hidden)</source>
         <translation>
-            <numerusform>; %n sospechoso (oculto)</numerusform>
-            <numerusform>; %n sospechosos (ocultos)</numerusform>
+            <numerusform>; %Ln sospechoso (oculto)</numerusform>
+            <numerusform>; %Ln sospechosos (ocultos)</numerusform>
         </translation>
     </message>
     <message>
@@ -732,8 +732,8 @@ file not found! do you want to search yourself?
         <translation>importar lista negra</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>La lista negra %1 se ha añadido a la lista negra.</translation>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Los servidores de %1 se han añadido a la lista negra.</translation>
     </message>
 </context>
 <context>
@@ -801,10 +801,10 @@ file not found! do you want to search yourself?
         <translation>1 servidor</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers</source>
+        <source>%Ln servers</source>
         <translation>
-            <numerusform>%n servidor</numerusform>
-            <numerusform>%n servidores</numerusform>
+            <numerusform>%Ln servidor</numerusform>
+            <numerusform>%Ln servidores</numerusform>
         </translation>
     </message>
     <message>
@@ -821,7 +821,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>clic derecho: recuperar la lista anterior (%1)</translation>
+        <translation>clic der.: recuperar la lista anterior (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -938,11 +938,11 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
         <translation>El idioma cambiará la próxima vez que se abra Quornel.</translation>
     </message>
     <message numerus="yes">
-        <source> addr # : %n</source>
+        <source> addr # : %Ln</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
         <translation>
-            <numerusform> %n dirección</numerusform>
-            <numerusform> %n direcciones</numerusform>
+            <numerusform> %Ln dirección</numerusform>
+            <numerusform> %Ln direcciones</numerusform>
         </translation>
     </message>
     <message>
@@ -1259,11 +1259,11 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation>línea</translation>
+        <translation>n.º</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation>Dirección del servidor</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Server Name</source>
@@ -1312,7 +1312,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>start the game on this server (also a double-click or Enter on a row)</source>
-        <translation>abrir el juego en este servidor (o doble clic o Enter en una fila)</translation>
+        <translation>abrir el juego en este servidor (o doble clic o Intro en una fila)</translation>
     </message>
     <message numerus="yes">
         <source>servers that did not answer: %n selected</source>
@@ -1322,10 +1322,10 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
         </translation>
     </message>
     <message numerus="yes">
-        <source>querying 0 of %n servers</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>consultando 0 de %n servidor</numerusform>
-            <numerusform>consultando 0 de %n servidores</numerusform>
+            <numerusform>consultando 0 de %Ln servidor</numerusform>
+            <numerusform>consultando 0 de %Ln servidores</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,17 +1337,25 @@ Joining a server needs Steam installed</source>
 Para unirse a un servidor hace falta tener Steam instalado</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>querying %L1 of %Ln servers</source>
         <translation>
-            <numerusform>consultando %1 de %n servidor</numerusform>
-            <numerusform>consultando %1 de %n servidores</numerusform>
+            <numerusform>consultando %L1 de %Ln servidor</numerusform>
+            <numerusform>consultando %L1 de %Ln servidores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>%L1 of %Ln servers answered</source>
         <translation>
-            <numerusform>respondió %1 de %n servidor</numerusform>
-            <numerusform>respondieron %1 de %n servidores</numerusform>
+            <numerusform>respondió %L1 de %Ln servidor</numerusform>
+            <numerusform>respondieron %L1 de %Ln servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
+        <translation>
+            <numerusform>servidores sin respuesta: %n seleccionado; %1</numerusform>
+            <numerusform>servidores sin respuesta: %n seleccionados; %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1459,6 +1467,23 @@ editor de la lista de servidores favoritos de CS</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>sin definir: lo define el botón &quot;rutas predefinidas&quot;, el último sobre la lista</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Carpeta de CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Carpeta de CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Carpeta de CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1560,6 +1585,28 @@ editor de la lista de servidores favoritos de CS</translation>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; no es un número de jugadores</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n fila se queda como está, su servidor no se consultó: %1</numerusform>
+            <numerusform>%n filas se quedan como están, sus servidores no se consultaron: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>no estaba en la última consulta</translation>
     </message>
 </context>
 </TS>

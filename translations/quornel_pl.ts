@@ -196,7 +196,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Potwierdź</translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
@@ -438,7 +438,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Potwierdź</translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>changing server name...</source>
@@ -542,7 +542,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>South America</source>
-        <translation>Ameryka Płd.</translation>
+        <translation>Ameryka Południowa</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -629,7 +629,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>s&amp;top</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
+        <source>a&amp;dd to favourites</source>
         <translation>dodaj do &amp;ulubionych</translation>
     </message>
     <message>
@@ -693,19 +693,19 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>Ostatnio znalezionej listy nie da się już odczytać</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers found</source>
+        <source>%Ln servers found</source>
         <translation>
-            <numerusform>znaleziono %n serwer</numerusform>
-            <numerusform>znaleziono %n serwery</numerusform>
-            <numerusform>znaleziono %n serwerów</numerusform>
+            <numerusform>znaleziono %Ln serwer</numerusform>
+            <numerusform>znaleziono %Ln serwery</numerusform>
+            <numerusform>znaleziono %Ln serwerów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>, %n shown</source>
+        <source>, %Ln shown</source>
         <translation>
-            <numerusform>, pokazano %n</numerusform>
-            <numerusform>, pokazano %n</numerusform>
-            <numerusform>, pokazano %n</numerusform>
+            <numerusform>, pokazano %Ln</numerusform>
+            <numerusform>, pokazano %Ln</numerusform>
+            <numerusform>, pokazano %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -713,19 +713,19 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>; pominięto: %1 link-local, %2 z czarnej listy, %3 ponad %4 na adres IP</translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect</source>
+        <source>; %Ln suspect</source>
         <translation>
-            <numerusform>; %n podejrzany</numerusform>
-            <numerusform>; %n podejrzane</numerusform>
-            <numerusform>; %n podejrzanych</numerusform>
+            <numerusform>; %Ln podejrzany</numerusform>
+            <numerusform>; %Ln podejrzane</numerusform>
+            <numerusform>; %Ln podejrzanych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
+        <source>; %Ln suspect (hidden)</source>
         <translation>
-            <numerusform>; %n podejrzany (ukryty)</numerusform>
-            <numerusform>; %n podejrzane (ukryte)</numerusform>
-            <numerusform>; %n podejrzanych (ukrytych)</numerusform>
+            <numerusform>; %Ln podejrzany (ukryty)</numerusform>
+            <numerusform>; %Ln podejrzane (ukryte)</numerusform>
+            <numerusform>; %Ln podejrzanych (ukrytych)</numerusform>
         </translation>
     </message>
     <message>
@@ -741,8 +741,8 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>importuj czarną listę</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>Czarną listę %1 dodano do czarnej listy.</translation>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Serwery z pliku %1 dodano do czarnej listy.</translation>
     </message>
 </context>
 <context>
@@ -810,11 +810,11 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>1 serwer</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers</source>
+        <source>%Ln servers</source>
         <translation>
-            <numerusform>%n serwer</numerusform>
-            <numerusform>%n serwery</numerusform>
-            <numerusform>%n serwerów</numerusform>
+            <numerusform>%Ln serwer</numerusform>
+            <numerusform>%Ln serwery</numerusform>
+            <numerusform>%Ln serwerów</numerusform>
         </translation>
     </message>
     <message>
@@ -831,7 +831,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>prawy przycisk: przywróć poprzednią listę (%1)</translation>
+        <translation>PPM: przywróć poprzednią listę (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -948,12 +948,12 @@ format może (ale nie musi) być &quot;adres-ip:port ; nazwa serwera&quot;</tran
         <translation>Język zmieni się przy następnym uruchomieniu Quornel.</translation>
     </message>
     <message numerus="yes">
-        <source> addr # : %n</source>
+        <source> addr # : %Ln</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
         <translation>
-            <numerusform> adres: %n</numerusform>
-            <numerusform> adresy: %n</numerusform>
-            <numerusform> adresy: %n</numerusform>
+            <numerusform> adres: %Ln</numerusform>
+            <numerusform> adresy: %Ln</numerusform>
+            <numerusform> adresy: %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1335,11 +1335,11 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
         </translation>
     </message>
     <message numerus="yes">
-        <source>querying 0 of %n servers</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>odpytywanie: 0 z %n serwera</numerusform>
-            <numerusform>odpytywanie: 0 z %n serwerów</numerusform>
-            <numerusform>odpytywanie: 0 z %n serwerów</numerusform>
+            <numerusform>odpytywanie: 0 z %Ln serwera</numerusform>
+            <numerusform>odpytywanie: 0 z %Ln serwerów</numerusform>
+            <numerusform>odpytywanie: 0 z %Ln serwerów</numerusform>
         </translation>
     </message>
     <message>
@@ -1351,19 +1351,28 @@ Joining a server needs Steam installed</source>
 Do dołączenia do serwera potrzebny jest zainstalowany Steam</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>querying %L1 of %Ln servers</source>
         <translation>
-            <numerusform>odpytywanie: %1 z %n serwera</numerusform>
-            <numerusform>odpytywanie: %1 z %n serwerów</numerusform>
-            <numerusform>odpytywanie: %1 z %n serwerów</numerusform>
+            <numerusform>odpytywanie: %L1 z %Ln serwera</numerusform>
+            <numerusform>odpytywanie: %L1 z %Ln serwerów</numerusform>
+            <numerusform>odpytywanie: %L1 z %Ln serwerów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>%L1 of %Ln servers answered</source>
         <translation>
-            <numerusform>odpowiedzi: %1 z %n serwera</numerusform>
-            <numerusform>odpowiedzi: %1 z %n serwerów</numerusform>
-            <numerusform>odpowiedzi: %1 z %n serwerów</numerusform>
+            <numerusform>odpowiedzi: %L1 z %Ln serwera</numerusform>
+            <numerusform>odpowiedzi: %L1 z %Ln serwerów</numerusform>
+            <numerusform>odpowiedzi: %L1 z %Ln serwerów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
+        <translation>
+            <numerusform>serwery bez odpowiedzi: zaznaczono %n; %1</numerusform>
+            <numerusform>serwery bez odpowiedzi: zaznaczono %n; %1</numerusform>
+            <numerusform>serwery bez odpowiedzi: zaznaczono %n; %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1476,6 +1485,23 @@ edytor listy ulubionych serwerów CS</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>nie ustawiono: ustawia to przycisk „ścieżki instalacji”, ostatni nad listą</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Folder CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Folder CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Folder CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Folder %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1579,6 +1605,29 @@ edytor listy ulubionych serwerów CS</translation>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; nie jest liczbą graczy</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n wiersz pozostaje bez zmian, jego serwera nie odpytano: %1</numerusform>
+            <numerusform>%n wiersze pozostają bez zmian, ich serwerów nie odpytano: %1</numerusform>
+            <numerusform>%n wierszy pozostaje bez zmian, ich serwerów nie odpytano: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>nie było w ostatnim odpytaniu</translation>
     </message>
 </context>
 </TS>

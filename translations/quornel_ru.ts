@@ -85,7 +85,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
-        <translation>резервная копия файла &quot;ServerBrowser.vdf&quot;...</translation>
+        <translation>резервная копия файла «ServerBrowser.vdf»...</translation>
     </message>
     <message>
         <source>backup &lt;- %1</source>
@@ -93,7 +93,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
-        <translation>восстановить файл &quot;ServerBrowser.vdf&quot;...</translation>
+        <translation>восстановить файл «ServerBrowser.vdf»...</translation>
     </message>
     <message>
         <source>restore to directory (not file but only directory name is required)</source>
@@ -180,11 +180,11 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
-        <translation>добавить файл &quot;ServerBrowser.vdf&quot; в список...</translation>
+        <translation>добавить файл «ServerBrowser.vdf» в список...</translation>
     </message>
     <message>
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
-        <translation>экспортировать список в файл &quot;ServerBrowser.vdf&quot;...</translation>
+        <translation>экспортировать список в файл «ServerBrowser.vdf»...</translation>
     </message>
     <message numerus="yes">
         <source>write %n servers into the Steam favourites of account %1?</source>
@@ -204,7 +204,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;. %2</source>
-        <translation>Не удалось прочитать &quot;%1&quot;. %2</translation>
+        <translation>Не удалось прочитать «%1». %2</translation>
     </message>
     <message numerus="yes">
         <source>created %1 with %n server</source>
@@ -243,7 +243,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Не удалось создать файл &quot;%1&quot;. %2</translation>
+        <translation>Не удалось создать файл «%1». %2</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
@@ -283,7 +283,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
-        <translation>Steam запущен и при выходе перезапишет &quot;%1&quot;: сначала закройте Steam</translation>
+        <translation>Steam запущен и при выходе перезапишет «%1»: сначала закройте Steam</translation>
     </message>
 </context>
 <context>
@@ -570,11 +570,11 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>not empty</source>
-        <translation>не пустые</translation>
+        <translation>непустые</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation>не полные</translation>
+        <translation>есть места</translation>
     </message>
     <message>
         <source>no password</source>
@@ -629,7 +629,7 @@ file not found! do you want to search yourself?
         <translation>&amp;стоп</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
+        <source>a&amp;dd to favourites</source>
         <translation>&amp;добавить в избранное</translation>
     </message>
     <message>
@@ -642,7 +642,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>blacklist this server</source>
-        <translation>в чёрный список</translation>
+        <translation>добавить в чёрный список</translation>
     </message>
     <message>
         <source>copy address</source>
@@ -682,7 +682,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source> (check the key: &quot;change key...&quot;)</source>
-        <translation> (проверьте ключ: &quot;сменить ключ...&quot;)</translation>
+        <translation> (проверьте ключ: «сменить ключ...»)</translation>
     </message>
     <message>
         <source>show the last list found (%1)</source>
@@ -693,19 +693,19 @@ file not found! do you want to search yourself?
         <translation>Не удалось прочитать прошлые результаты поиска</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers found</source>
+        <source>%Ln servers found</source>
         <translation>
-            <numerusform>Найден %n сервер</numerusform>
-            <numerusform>Найдено %n сервера</numerusform>
-            <numerusform>Найдено %n серверов</numerusform>
+            <numerusform>Найден %Ln сервер</numerusform>
+            <numerusform>Найдено %Ln сервера</numerusform>
+            <numerusform>Найдено %Ln серверов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>, %n shown</source>
+        <source>, %Ln shown</source>
         <translation>
-            <numerusform>, показан %n</numerusform>
-            <numerusform>, показано %n</numerusform>
-            <numerusform>, показано %n</numerusform>
+            <numerusform>, показан %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -713,19 +713,19 @@ file not found! do you want to search yourself?
         <translation>; отброшено: %1 link-local, %2 из чёрного списка, %3 сверх %4 на IP-адрес</translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect</source>
+        <source>; %Ln suspect</source>
         <translation>
-            <numerusform>; %n подозрительный</numerusform>
-            <numerusform>; %n подозрительных</numerusform>
-            <numerusform>; %n подозрительных</numerusform>
+            <numerusform>; %Ln подозрительный</numerusform>
+            <numerusform>; %Ln подозрительных</numerusform>
+            <numerusform>; %Ln подозрительных</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
+        <source>; %Ln suspect (hidden)</source>
         <translation>
-            <numerusform>; %n подозрительный (скрыт)</numerusform>
-            <numerusform>; %n подозрительных (скрыты)</numerusform>
-            <numerusform>; %n подозрительных (скрыты)</numerusform>
+            <numerusform>; %Ln подозрительный (скрыт)</numerusform>
+            <numerusform>; %Ln подозрительных (скрыты)</numerusform>
+            <numerusform>; %Ln подозрительных (скрыты)</numerusform>
         </translation>
     </message>
     <message>
@@ -741,8 +741,8 @@ file not found! do you want to search yourself?
         <translation>импорт чёрного списка</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>Файл %1 добавлен в чёрный список.</translation>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Серверы из файла %1 добавлены в чёрный список.</translation>
     </message>
 </context>
 <context>
@@ -810,11 +810,11 @@ file not found! do you want to search yourself?
         <translation>1 сервер</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers</source>
+        <source>%Ln servers</source>
         <translation>
-            <numerusform>%n сервер</numerusform>
-            <numerusform>%n сервера</numerusform>
-            <numerusform>%n серверов</numerusform>
+            <numerusform>%Ln сервер</numerusform>
+            <numerusform>%Ln сервера</numerusform>
+            <numerusform>%Ln серверов</numerusform>
         </translation>
     </message>
     <message>
@@ -868,7 +868,7 @@ Ctrl+A выделяет все строки</translation>
         <source>paste addresses from clipboard<byte value="xd"/>
 format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
         <translation>вставить адреса из буфера обмена
-формат может быть (но не обязательно) &quot;ip-адрес:порт ; имя сервера&quot;</translation>
+формат может быть (но не обязательно) «ip-адрес:порт ; имя сервера»</translation>
     </message>
     <message>
         <source>paste addresses from clipboard</source>
@@ -889,19 +889,19 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>load server addresses from &quot;ServerBrowser.vdf&quot; file</source>
-        <translation>загрузить адреса серверов из файла &quot;ServerBrowser.vdf&quot;</translation>
+        <translation>загрузить адреса серверов из файла «ServerBrowser.vdf»</translation>
     </message>
     <message>
         <source>export server addresses as &quot;ServerBrowser.vdf&quot; file</source>
-        <translation>экспортировать адреса серверов в файл &quot;ServerBrowser.vdf&quot;</translation>
+        <translation>экспортировать адреса серверов в файл «ServerBrowser.vdf»</translation>
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
-        <translation>резервная копия файла &quot;ServerBrowser.vdf&quot; (zip)</translation>
+        <translation>резервная копия файла «ServerBrowser.vdf» (zip)</translation>
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation>восстановить &quot;ServerBrowser.vdf&quot; (из zip)</translation>
+        <translation>восстановить «ServerBrowser.vdf» (из zip)</translation>
     </message>
     <message>
         <source>show pasting error log</source>
@@ -948,12 +948,12 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <translation>Язык сменится при следующем запуске Quornel.</translation>
     </message>
     <message numerus="yes">
-        <source> addr # : %n</source>
+        <source> addr # : %Ln</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
         <translation>
-            <numerusform> %n адрес</numerusform>
-            <numerusform> %n адреса</numerusform>
-            <numerusform> %n адресов</numerusform>
+            <numerusform> %Ln адрес</numerusform>
+            <numerusform> %Ln адреса</numerusform>
+            <numerusform> %Ln адресов</numerusform>
         </translation>
     </message>
     <message>
@@ -1335,11 +1335,11 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
         </translation>
     </message>
     <message numerus="yes">
-        <source>querying 0 of %n servers</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>опрос: 0 из %n сервера</numerusform>
-            <numerusform>опрос: 0 из %n серверов</numerusform>
-            <numerusform>опрос: 0 из %n серверов</numerusform>
+            <numerusform>опрос: 0 из %Ln сервера</numerusform>
+            <numerusform>опрос: 0 из %Ln серверов</numerusform>
+            <numerusform>опрос: 0 из %Ln серверов</numerusform>
         </translation>
     </message>
     <message>
@@ -1351,19 +1351,28 @@ Joining a server needs Steam installed</source>
 Для подключения к серверу нужен установленный Steam</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>querying %L1 of %Ln servers</source>
         <translation>
-            <numerusform>опрос: %1 из %n сервера</numerusform>
-            <numerusform>опрос: %1 из %n серверов</numerusform>
-            <numerusform>опрос: %1 из %n серверов</numerusform>
+            <numerusform>опрос: %L1 из %Ln сервера</numerusform>
+            <numerusform>опрос: %L1 из %Ln серверов</numerusform>
+            <numerusform>опрос: %L1 из %Ln серверов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>%L1 of %Ln servers answered</source>
         <translation>
-            <numerusform>ответили %1 из %n сервера</numerusform>
-            <numerusform>ответили %1 из %n серверов</numerusform>
-            <numerusform>ответили %1 из %n серверов</numerusform>
+            <numerusform>ответили %L1 из %Ln сервера</numerusform>
+            <numerusform>ответили %L1 из %Ln серверов</numerusform>
+            <numerusform>ответили %L1 из %Ln серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
+        <translation>
+            <numerusform>не ответили: выделен %n сервер; %1</numerusform>
+            <numerusform>не ответили: выделено %n сервера; %1</numerusform>
+            <numerusform>не ответили: выделено %n серверов; %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1371,7 +1380,7 @@ Joining a server needs Steam installed</source>
     <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
-        <translation>следить за сервером</translation>
+        <translation>отслеживать сервер</translation>
     </message>
     <message>
         <source>ask this server again every half minute and tell me when it gets players, comes back, or a friend joins</source>
@@ -1476,6 +1485,23 @@ favourite servers list editor for CS</source>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>не задано: задаётся кнопкой «пути установки» — последней над списком</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Папка CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Папка CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Папка CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Папка %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1554,7 +1580,7 @@ favourite servers list editor for CS</source>
     </message>
     <message>
         <source>no link to join &quot;%1&quot;: %2</source>
-        <translation>нельзя создать ссылку для подключения к &quot;%1&quot;: %2</translation>
+        <translation>нельзя создать ссылку для подключения к «%1»: %2</translation>
     </message>
     <message>
         <source>its port is not a number from 1 to 65535</source>
@@ -1578,7 +1604,30 @@ favourite servers list editor for CS</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
-        <translation>&quot;%1&quot; — не число игроков</translation>
+        <translation>«%1» — не число игроков</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n строка не тронута, её сервер не опрашивался: %1</numerusform>
+            <numerusform>%n строки не тронуты, их серверы не опрашивались: %1</numerusform>
+            <numerusform>%n строк не тронуто, их серверы не опрашивались: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>не было в последнем опросе</translation>
     </message>
 </context>
 </TS>

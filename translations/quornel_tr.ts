@@ -342,7 +342,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>the raw filter can&apos;t hold a NUL character</source>
-        <translation>ham filtre NUL karakteri içeremez</translation>
+        <translation>Valve filtresi NUL karakteri içeremez</translation>
     </message>
     <message>
         <source>that is not a Steam Web API key</source>
@@ -350,30 +350,30 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>the master server %1 sends the same servers over and over</source>
-        <translation>%1 ana sunucusu aynı sunucuları tekrar tekrar gönderiyor</translation>
+        <translation>%1 master sunucusu aynı sunucuları tekrar tekrar gönderiyor</translation>
     </message>
     <message>
         <source>the master server %1 did not answer</source>
-        <translation>%1 ana sunucusu yanıt vermedi</translation>
+        <translation>%1 master sunucusu yanıt vermedi</translation>
     </message>
     <message numerus="yes">
         <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
         <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
         <translation>
-            <numerusform>%1 ana sunucusu %n sunucudan sonra yanıt vermeyi kesti (ana sunucular ne sıklıkla sorgulanabileceklerini sınırlar: bir dakika sonra yeniden deneyin)</numerusform>
+            <numerusform>%1 master sunucusu %n sunucudan sonra yanıt vermeyi kesti (master sunucular ne sıklıkla sorgulanabileceklerini sınırlar: bir dakika sonra yeniden deneyin)</numerusform>
         </translation>
     </message>
     <message>
         <source>the master server &apos;%1&apos; is not HOST:PORT</source>
-        <translation>&apos;%1&apos; ana sunucusu ADRES:PORT biçiminde değil</translation>
+        <translation>&apos;%1&apos; master sunucusu ADRES:PORT biçiminde değil</translation>
     </message>
     <message>
         <source>the master server&apos;s name %1 does not resolve</source>
-        <translation>%1 ana sunucusunun adı çözümlenemiyor</translation>
+        <translation>%1 master sunucusunun adı çözümlenemiyor</translation>
     </message>
     <message>
         <source>the master server %1 can&apos;t be asked: %2</source>
-        <translation>%1 ana sunucusu sorgulanamıyor: %2</translation>
+        <translation>%1 master sunucusu sorgulanamıyor: %2</translation>
     </message>
     <message>
         <source>the server list&apos;s answer is not a JSON object</source>
@@ -504,7 +504,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>master servers:</source>
-        <translation>ana sunucular:</translation>
+        <translation>master sunucular:</translation>
     </message>
     <message>
         <source>HOST:PORT, HOST:PORT ...</source>
@@ -604,7 +604,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation>ha&amp;m filtre:</translation>
+        <translation>&amp;Valve filtresi:</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
@@ -619,12 +619,12 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <translation>&amp;durdur</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
+        <source>a&amp;dd to favourites</source>
         <translation>&amp;favorilere ekle</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
-        <translation>&amp;kara liste yükle...</translation>
+        <translation>&amp;kara listeyi içe aktar...</translation>
     </message>
     <message>
         <source>add to favourites</source>
@@ -640,11 +640,11 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>import blacklist...</source>
-        <translation>kara liste yükle...</translation>
+        <translation>kara listeyi içe aktar...</translation>
     </message>
     <message>
         <source>Give the master servers to ask as HOST:PORT</source>
-        <translation>Sorgulanacak ana sunucuları ADRES:PORT biçiminde girin</translation>
+        <translation>Sorgulanacak master sunucuları ADRES:PORT biçiminde girin</translation>
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
@@ -683,15 +683,15 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <translation>Son bulunan liste artık okunamıyor</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers found</source>
+        <source>%Ln servers found</source>
         <translation>
-            <numerusform>%n sunucu bulundu</numerusform>
+            <numerusform>%Ln sunucu bulundu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>, %n shown</source>
+        <source>, %Ln shown</source>
         <translation>
-            <numerusform>, %n gösteriliyor</numerusform>
+            <numerusform>, %Ln gösteriliyor</numerusform>
         </translation>
     </message>
     <message>
@@ -699,15 +699,15 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <translation>; dışarıda kalan: %1 link-local, %2 kara listede, %3 IP başına %4 sınırını aşan</translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect</source>
+        <source>; %Ln suspect</source>
         <translation>
-            <numerusform>; %n şüpheli</numerusform>
+            <numerusform>; %Ln şüpheli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
+        <source>; %Ln suspect (hidden)</source>
         <translation>
-            <numerusform>; %n şüpheli (gizli)</numerusform>
+            <numerusform>; %Ln şüpheli (gizli)</numerusform>
         </translation>
     </message>
     <message>
@@ -720,11 +720,11 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>import blacklist</source>
-        <translation>kara liste yükle</translation>
+        <translation>kara listeyi içe aktar</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>%1 kara listesi, kara listeye eklendi.</translation>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>%1 dosyasındaki sunucular kara listeye eklendi.</translation>
     </message>
 </context>
 <context>
@@ -792,9 +792,9 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <translation>1 sunucu</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers</source>
+        <source>%Ln servers</source>
         <translation>
-            <numerusform>%n sunucu</numerusform>
+            <numerusform>%Ln sunucu</numerusform>
         </translation>
     </message>
     <message>
@@ -928,10 +928,10 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
         <translation>Dil, Quornel yeniden başlatıldığında değişir.</translation>
     </message>
     <message numerus="yes">
-        <source> addr # : %n</source>
+        <source> addr # : %Ln</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
         <translation>
-            <numerusform> %n adres</numerusform>
+            <numerusform> %Ln adres</numerusform>
         </translation>
     </message>
     <message>
@@ -940,7 +940,7 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation>oyunun sunucularını Steam Web API veya ana sunucular üzerinden bul (Ctrl+F)</translation>
+        <translation>oyunun sunucularını Steam Web API veya master sunucular üzerinden bul (Ctrl+F)</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1247,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation>No</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Server Address</source>
@@ -1309,9 +1309,9 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
         </translation>
     </message>
     <message numerus="yes">
-        <source>querying 0 of %n servers</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>sorgulanıyor: 0 / %n sunucu</numerusform>
+            <numerusform>sorgulanıyor: 0 / %Ln sunucu</numerusform>
         </translation>
     </message>
     <message>
@@ -1323,15 +1323,22 @@ Joining a server needs Steam installed</source>
 Sunucuya katılmak için Steam kurulu olmalı</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>querying %L1 of %Ln servers</source>
         <translation>
-            <numerusform>sorgulanıyor: %1 / %n sunucu</numerusform>
+            <numerusform>sorgulanıyor: %L1 / %Ln sunucu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>%L1 of %Ln servers answered</source>
         <translation>
-            <numerusform>yanıt veren: %1 / %n sunucu</numerusform>
+            <numerusform>yanıt veren: %L1 / %Ln sunucu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
+        <translation>
+            <numerusform>yanıt vermeyen sunucular: %n seçildi; %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1442,6 +1449,23 @@ CS için favori sunucu listesi düzenleyicisi</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>ayarlanmadı: listenin üstündeki son düğme olan &quot;kurulum yolları&quot; ile ayarlanır</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>CS Klasörü</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>CS:CZ Klasörü</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>CS:S Klasörü</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Klasör %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1541,6 +1565,27 @@ CS için favori sunucu listesi düzenleyicisi</translation>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; geçerli bir oyuncu sayısı değil</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>Sunucusu sorgulanmayan %n satır olduğu gibi kalıyor: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>son sorguda yoktu</translation>
     </message>
 </context>
 </TS>

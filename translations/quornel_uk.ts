@@ -189,9 +189,9 @@ file not found! do you want to search yourself?
     <message numerus="yes">
         <source>write %n servers into the Steam favourites of account %1?</source>
         <translation>
-            <numerusform>записати %n сервер до обраного Steam акаунта %1?</numerusform>
-            <numerusform>записати %n сервери до обраного Steam акаунта %1?</numerusform>
-            <numerusform>записати %n серверів до обраного Steam акаунта %1?</numerusform>
+            <numerusform>записати %n сервер до обраного Steam облікового запису %1?</numerusform>
+            <numerusform>записати %n сервери до обраного Steam облікового запису %1?</numerusform>
+            <numerusform>записати %n серверів до обраного Steam облікового запису %1?</numerusform>
         </translation>
     </message>
     <message>
@@ -480,7 +480,7 @@ file not found! do you want to search yourself?
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
-        <translation>Обране Steam (акаунт %1)</translation>
+        <translation>Обране Steam (обліковий запис %1)</translation>
     </message>
 </context>
 <context>
@@ -570,11 +570,11 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>not empty</source>
-        <translation>не порожні</translation>
+        <translation>непорожні</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation>не повні</translation>
+        <translation>є вільні місця</translation>
     </message>
     <message>
         <source>no password</source>
@@ -629,7 +629,7 @@ file not found! do you want to search yourself?
         <translation>&amp;стоп</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
+        <source>a&amp;dd to favourites</source>
         <translation>&amp;додати в обране</translation>
     </message>
     <message>
@@ -693,19 +693,19 @@ file not found! do you want to search yourself?
         <translation>Не вдалося прочитати попередні результати пошуку</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers found</source>
+        <source>%Ln servers found</source>
         <translation>
-            <numerusform>Знайдено %n сервер</numerusform>
-            <numerusform>Знайдено %n сервери</numerusform>
-            <numerusform>Знайдено %n серверів</numerusform>
+            <numerusform>Знайдено %Ln сервер</numerusform>
+            <numerusform>Знайдено %Ln сервери</numerusform>
+            <numerusform>Знайдено %Ln серверів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>, %n shown</source>
+        <source>, %Ln shown</source>
         <translation>
-            <numerusform>, показано %n</numerusform>
-            <numerusform>, показано %n</numerusform>
-            <numerusform>, показано %n</numerusform>
+            <numerusform>, показано %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -713,19 +713,19 @@ file not found! do you want to search yourself?
         <translation>; відкинуто: %1 link-local, %2 з чорного списку, %3 понад %4 на IP-адресу</translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect</source>
+        <source>; %Ln suspect</source>
         <translation>
-            <numerusform>; %n підозрілий</numerusform>
-            <numerusform>; %n підозрілі</numerusform>
-            <numerusform>; %n підозрілих</numerusform>
+            <numerusform>; %Ln підозрілий</numerusform>
+            <numerusform>; %Ln підозрілі</numerusform>
+            <numerusform>; %Ln підозрілих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
+        <source>; %Ln suspect (hidden)</source>
         <translation>
-            <numerusform>; %n підозрілий (приховано)</numerusform>
-            <numerusform>; %n підозрілі (приховано)</numerusform>
-            <numerusform>; %n підозрілих (приховано)</numerusform>
+            <numerusform>; %Ln підозрілий (приховано)</numerusform>
+            <numerusform>; %Ln підозрілі (приховано)</numerusform>
+            <numerusform>; %Ln підозрілих (приховано)</numerusform>
         </translation>
     </message>
     <message>
@@ -741,8 +741,8 @@ file not found! do you want to search yourself?
         <translation>імпорт чорного списку</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>Файл %1 додано до чорного списку.</translation>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Сервери з файлу %1 додано до чорного списку.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +788,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>Finding servers through the Steam Web API needs your own key. Steam gives one to every Steam account at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</source>
-        <translation>Для пошуку серверів через Steam Web API потрібен ваш власний ключ. Steam видає його кожному акаунту Steam на сторінці &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
+        <translation>Для пошуку серверів через Steam Web API потрібен ваш власний ключ. Steam видає його кожному обліковому запису Steam на сторінці &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.</translation>
     </message>
     <message>
         <source>Steam&apos;s terms forbid sharing a key, so Quornel brings none. The key is kept in the system&apos;s keyring and never shown or written to a file.</source>
@@ -810,11 +810,11 @@ file not found! do you want to search yourself?
         <translation>1 сервер</translation>
     </message>
     <message numerus="yes">
-        <source>%n servers</source>
+        <source>%Ln servers</source>
         <translation>
-            <numerusform>%n сервер</numerusform>
-            <numerusform>%n сервери</numerusform>
-            <numerusform>%n серверів</numerusform>
+            <numerusform>%Ln сервер</numerusform>
+            <numerusform>%Ln сервери</numerusform>
+            <numerusform>%Ln серверів</numerusform>
         </translation>
     </message>
     <message>
@@ -831,7 +831,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>правий клік: повернути попередній список (%1)</translation>
+        <translation>ПКМ: повернути попередній список (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -948,12 +948,12 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <translation>Мова зміниться під час наступного запуску Quornel.</translation>
     </message>
     <message numerus="yes">
-        <source> addr # : %n</source>
+        <source> addr # : %Ln</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
         <translation>
-            <numerusform> %n адреса</numerusform>
-            <numerusform> %n адреси</numerusform>
-            <numerusform> %n адрес</numerusform>
+            <numerusform> %Ln адреса</numerusform>
+            <numerusform> %Ln адреси</numerusform>
+            <numerusform> %Ln адрес</numerusform>
         </translation>
     </message>
     <message>
@@ -1335,11 +1335,11 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
         </translation>
     </message>
     <message numerus="yes">
-        <source>querying 0 of %n servers</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>опитування: 0 з %n сервера</numerusform>
-            <numerusform>опитування: 0 з %n серверів</numerusform>
-            <numerusform>опитування: 0 з %n серверів</numerusform>
+            <numerusform>опитування: 0 з %Ln сервера</numerusform>
+            <numerusform>опитування: 0 з %Ln серверів</numerusform>
+            <numerusform>опитування: 0 з %Ln серверів</numerusform>
         </translation>
     </message>
     <message>
@@ -1351,19 +1351,28 @@ Joining a server needs Steam installed</source>
 Для підключення до сервера потрібен встановлений Steam</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>querying %L1 of %Ln servers</source>
         <translation>
-            <numerusform>опитування: %1 з %n сервера</numerusform>
-            <numerusform>опитування: %1 з %n серверів</numerusform>
-            <numerusform>опитування: %1 з %n серверів</numerusform>
+            <numerusform>опитування: %L1 з %Ln сервера</numerusform>
+            <numerusform>опитування: %L1 з %Ln серверів</numerusform>
+            <numerusform>опитування: %L1 з %Ln серверів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>%L1 of %Ln servers answered</source>
         <translation>
-            <numerusform>відповіли %1 з %n сервера</numerusform>
-            <numerusform>відповіли %1 з %n серверів</numerusform>
-            <numerusform>відповіли %1 з %n серверів</numerusform>
+            <numerusform>відповіли %L1 з %Ln сервера</numerusform>
+            <numerusform>відповіли %L1 з %Ln серверів</numerusform>
+            <numerusform>відповіли %L1 з %Ln серверів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
+        <translation>
+            <numerusform>не відповіли: виділено %n сервер; %1</numerusform>
+            <numerusform>не відповіли: виділено %n сервери; %1</numerusform>
+            <numerusform>не відповіли: виділено %n серверів; %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1476,6 +1485,23 @@ favourite servers list editor for CS</source>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>не задано: задається кнопкою «шляхи встановлення» — останньою над списком</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Папка CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Папка CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Папка CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Папка %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1579,6 +1605,29 @@ favourite servers list editor for CS</source>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
         <translation>&quot;%1&quot; — не кількість гравців</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n рядок не зачеплено, його сервер не опитувався: %1</numerusform>
+            <numerusform>%n рядки не зачеплено, їхні сервери не опитувалися: %1</numerusform>
+            <numerusform>%n рядків не зачеплено, їхні сервери не опитувалися: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>не було в останньому опитуванні</translation>
     </message>
 </context>
 </TS>

@@ -206,7 +206,7 @@ void FindServersWindow::CreateControls()
     findButton_->setDefault(true);
     stopButton_ = new QPushButton(tr("&stop"), this);
     stopButton_->setObjectName(QStringLiteral("stopButton"));
-    addButton_ = new QPushButton(tr("add to &favourites"), this);
+    addButton_ = new QPushButton(tr("a&dd to favourites"), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
     importBlacklistButton_ = new QPushButton(tr("import &blacklist..."), this);
     importBlacklistButton_->setObjectName(QStringLiteral("importBlacklistButton"));
@@ -573,8 +573,8 @@ void FindServersWindow::QueryFinished(const QString& error, bool stopped)
 
 void FindServersWindow::ShowCounts()
 {
-    QString text = tr("%n servers found", nullptr, static_cast<int>(model_->size()));
-    text += tr(", %n shown", nullptr, filter_->rowCount());
+    QString text = tr("%Ln servers found", nullptr, static_cast<int>(model_->size()));
+    text += tr(", %Ln shown", nullptr, filter_->rowCount());
     if (haveCounts_) {
         text += tr("; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address")
                     .arg(leftOut_.linkLocal)
@@ -582,8 +582,8 @@ void FindServersWindow::ShowCounts()
                     .arg(leftOut_.overCap)
                     .arg(maxPerIpSpin_->value());
     }
-    text += showSuspectCheck_->isChecked() ? tr("; %n suspect", nullptr, static_cast<int>(model_->SuspectCount()))
-                                           : tr("; %n suspect (hidden)", nullptr, static_cast<int>(model_->SuspectCount()));
+    text += showSuspectCheck_->isChecked() ? tr("; %Ln suspect", nullptr, static_cast<int>(model_->SuspectCount()))
+                                           : tr("; %Ln suspect (hidden)", nullptr, static_cast<int>(model_->SuspectCount()));
     countsLabel_->setText(text);
 }
 
@@ -667,7 +667,7 @@ void FindServersWindow::ImportBlacklist()
             text.pop_back();
         if (!text.empty())
             find::AddToBlacklistFile(places_.blacklistFile, text);
-        ShowMessage(tr("The blacklist %1 has been added to the blacklist.").arg(QString::fromStdString(*file)));
+        ShowMessage(tr("The servers in %1 have been added to the blacklist.").arg(QString::fromStdString(*file)));
     });
 }
 
