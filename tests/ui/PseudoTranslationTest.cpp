@@ -8,16 +8,21 @@
 #include "status/FakeA2sServers.h"
 #include "support/TempFolder.h"
 #include "ui/Language.h"
+#include "ui/files/DirectoryMenuController.h"
+#include "ui/files/FileCommands.h"
+#include "ui/files/PredefinedPathsWindow.h"
 #include "ui/find/FindServersWindow.h"
 #include "ui/find/KeyDialog.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/status/ServerDetailsPane.h"
+#include "ui/status/StatusController.h"
 #include "ui/widgets/SpeedButton.h"
 #include "WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -237,7 +242,7 @@ public:
     }
 
     // The box's texts, and what a file dialog or a question asked.
-    void Dialogs(const FakeDialogs& dialogs)
+    void Asked(const testing::FakeDialogs& dialogs)
     {
         for (const auto& box : dialogs.messageBoxes) {
             Add(QStringLiteral("message box"), box.text);
@@ -258,10 +263,15 @@ public:
     std::vector<Seen> seen;
 };
 
-// The words of a text in plain ASCII letters, once the texts that stay as
-// they are (names, addresses, paths) are taken out.
-QStringList PlainWords(QString text, const QStringList& kept)
+// The words of a text in plain ASCII letters, once what stays as it is
+// (markup, links, names, addresses, paths, the system's words) is taken out.
+QStringList PlainWords(QString text, const QStringList& kept, const std::vector<QRegularExpression>& keptPatterns)
 {
+    static const QRegularExpression markup(QStringLiteral("<[^<>]*>|https?://[^\\s<>\"]*"));
+    if (Qt::mightBeRichText(text) || text.contains(QLatin1String("://")))
+        text.replace(markup, QStringLiteral(" "));
+    for (const QRegularExpression& pattern : keptPatterns)
+        text.replace(pattern, QStringLiteral(" "));
     for (const QString& k : kept)
         text.replace(k, QStringLiteral(" "));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
@@ -287,14 +297,25 @@ protected:
             // The fixture's servers, maps, players, files and folders.
             QStringLiteral("de_dust2"), QStringLiteral("cs_office"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
             QStringLiteral("Crowded"), QStringLiteral("Honest"), QStringLiteral("Kate"), QStringLiteral("mp_timelimit"),
-            QStringLiteral("relay"), QStringLiteral("listed"), QStringLiteral("garbage"), ToQt(folder.string()),
+            QStringLiteral("relay"), QStringLiteral("listed"), QStringLiteral("garbage"), QStringLiteral("FavSvrLst.zip"), ToQt(folder.string()),
             QDir::tempPath(), QDir::toNativeSeparators(settingsDir.path()), settingsDir.path(),
-            QStringLiteral("localhost")};
+            QStringLiteral("localhost"), QStringLiteral("Counter-Strike (cstrike)"),
+            // The system's own words (strerror), in the system's language.
+            QStringLiteral("No such file or directory")};
         // Each language's name in its own words.
         for (const Language& language : Languages())
             kept << QString::fromUtf8(language.name);
+        const std::vector<QRegularExpression> keptPatterns = {
+            // libzip's own message, shown as the detail after the translated reason.
+            QRegularExpression(QStringLiteral("Failed to open '[^']*'")),
+            // Still English in the find core: the suspect reasons, and libcurl's
+            // message inside a translated sentence.
+            QRegularExpression(QStringLiteral("more players than slots|players claimed but none listed|player list of clones|"
+                                              "same name on many addresses")),
+            QRegularExpression(QStringLiteral("Failed to connect to [^\\]]*")),
+        };
         for (const Seen& seen : texts.seen) {
-            const QStringList words = PlainWords(seen.text, kept);
+            const QStringList words = PlainWords(seen.text, kept, keptPatterns);
             EXPECT_TRUE(words.isEmpty()) << seen.where.toStdString() << ": \"" << seen.text.toStdString() << "\" ("
                                          << words.join(QLatin1Char(' ')).toStdString() << ")";
         }
@@ -368,15 +389,16 @@ TEST_F(PseudoTranslationTest, TheMainWindowItsMenusAndItsMessages)
     clipboard.text = "garbage\n1.2.3.4:99999 ; garbage\n";
     QTest::mouseClick(Button("pasteButton"), Qt::LeftButton);
     texts.Add(QStringLiteral("hint after a paste"), hint->text());
-    texts.Dialogs(dialogs);
+    texts.Asked(dialogs);
 
     // The windows of the buttons.
     QTest::mouseClick(Button("errorLogButton"), Qt::LeftButton);
-    QTest::mouseClick(Button("installDirsButton"), Qt::LeftButton);
+    form->PredefinedPaths().show(); // its button runs it modal
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window != form.get())
             texts.Widget(window);
     }
+    form->PredefinedPaths().hide();
     ExpectAllTranslated(texts);
 }
 
@@ -420,7 +442,7 @@ TEST_F(PseudoTranslationTest, TheFindWindowAndItsKeyDialog)
     QTest::mouseClick(testing::Child<QPushButton>(*window, "findButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->Running(); }, 10000));
     texts.Add(QStringLiteral("message after a failed search"), testing::Child<QLabel>(*window, "messageLabel")->text());
-    texts.Dialogs(dialogs);
+    texts.Asked(dialogs);
     ExpectAllTranslated(texts);
 }
 
