@@ -831,7 +831,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>правый щелчок: вернуть прошлый список (%1)</translation>
+        <translation>ПКМ: вернуть прошлый список (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
