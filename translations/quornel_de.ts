@@ -246,7 +246,7 @@ Datei nicht gefunden! Selbst danach suchen?
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
@@ -381,11 +381,11 @@ Datei nicht gefunden! Selbst danach suchen?
     </message>
     <message>
         <source>the map name can&apos;t hold a backslash</source>
-        <translation>der Map-Name darf keinen Backslash enthalten</translation>
+        <translation>der Kartenname darf keinen Backslash enthalten</translation>
     </message>
     <message>
         <source>the map name can&apos;t hold a NUL character</source>
-        <translation>der Map-Name darf kein NUL-Zeichen enthalten</translation>
+        <translation>der Kartenname darf kein NUL-Zeichen enthalten</translation>
     </message>
     <message>
         <source>the name pattern can&apos;t hold a backslash</source>
@@ -620,7 +620,7 @@ Datei nicht gefunden! Selbst danach suchen?
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>changing server name...</source>
@@ -780,7 +780,7 @@ Datei nicht gefunden! Selbst danach suchen?
     </message>
     <message>
         <source>&amp;map:</source>
-        <translation>&amp;Map:</translation>
+        <translation>&amp;Karte:</translation>
     </message>
     <message>
         <source>n&amp;ame:</source>
@@ -809,10 +809,6 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>&amp;stop</source>
         <translation>an&amp;halten</translation>
-    </message>
-    <message>
-        <source>add to &amp;favourites</source>
-        <translation>zu &amp;Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
@@ -870,37 +866,9 @@ Datei nicht gefunden! Selbst danach suchen?
         <source>The last list found can no longer be read</source>
         <translation>Die zuletzt gefundene Liste ist nicht mehr lesbar</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>%n Server gefunden</numerusform>
-            <numerusform>%n Server gefunden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>, %n angezeigt</numerusform>
-            <numerusform>, %n angezeigt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>; ausgelassen: %1 link-lokale, %2 auf der Blacklist, %3 über %4 pro IP-Adresse</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>; %n verdächtig</numerusform>
-            <numerusform>; %n verdächtig</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>; %n verdächtig (ausgeblendet)</numerusform>
-            <numerusform>; %n verdächtig (ausgeblendet)</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -915,10 +883,6 @@ Datei nicht gefunden! Selbst danach suchen?
         <translation>Blacklist importieren</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>Die Blacklist %1 wurde in die Blacklist übernommen.</translation>
-    </message>
-    <message>
         <source>The blacklist %1 (left out)</source>
         <translation>Die Blacklist %1 (Zeile ausgelassen)</translation>
     </message>
@@ -929,13 +893,6 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>The last list found: %1</source>
         <translation>Die zuletzt gefundene Liste: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>, %n durch den Filter</numerusform>
-            <numerusform>, %n durch den Filter</numerusform>
-        </translation>
     </message>
     <message>
         <source>These lines were left out:</source>
@@ -948,6 +905,49 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>server details</source>
         <translation>Serverdetails</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>zu &amp;Favoriten hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>%Ln Server gefunden</numerusform>
+            <numerusform>%Ln Server gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>, %Ln angezeigt</numerusform>
+            <numerusform>, %Ln angezeigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>, %Ln durch den Filter</numerusform>
+            <numerusform>, %Ln durch den Filter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>; %Ln verdächtige</numerusform>
+            <numerusform>; %Ln verdächtige</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>; %Ln verdächtige (ausgeblendet)</numerusform>
+            <numerusform>; %Ln verdächtige (ausgeblendet)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Die Server aus %1 wurden in die Blacklist übernommen.</translation>
     </message>
 </context>
 <context>
@@ -962,7 +962,7 @@ Datei nicht gefunden! Selbst danach suchen?
     </message>
     <message>
         <source>Map</source>
-        <translation>Map</translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1030,13 +1030,6 @@ Datei nicht gefunden! Selbst danach suchen?
         <source>1 server</source>
         <translation>1 Server</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n Server</numerusform>
-            <numerusform>%n Server</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>letzte Liste zurückholen</translation>
@@ -1061,6 +1054,13 @@ Datei nicht gefunden! Selbst danach suchen?
         <source>the list is not kept: %1</source>
         <translation>die Liste wird nicht aufbewahrt: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>%Ln Server</numerusform>
+            <numerusform>%Ln Server</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::MainWindow</name>
@@ -1077,8 +1077,8 @@ Bsp.: 192.168.0.1:27017 ; ][Moltrix][ CS Server</translation>
 to multi-select, click lines while pressing Ctrl or Shift<byte value="xd"/>
 press Ctrl+A to select all lines</source>
         <translation>Adressen in die Zwischenablage kopieren (nur markierte Zeilen)
-für Mehrfachauswahl Zeilen mit gedrückter Ctrl- oder Shift-Taste anklicken
-Ctrl+A markiert alle Zeilen</translation>
+für Mehrfachauswahl Zeilen mit gedrückter Strg- oder Umschalttaste anklicken
+Strg+A markiert alle Zeilen</translation>
     </message>
     <message>
         <source>copy addresses to clipboard (only selected lines will be coppied)</source>
@@ -1157,7 +1157,7 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
     </message>
     <message>
         <source>show the selected server&apos;s answer, players and rules (Ctrl+I)</source>
-        <translation>Antwort, Spieler und Regeln des markierten Servers zeigen (Ctrl+I)</translation>
+        <translation>Antwort, Spieler und Regeln des markierten Servers zeigen (Strg+I)</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -1167,21 +1167,21 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
         <source>The language changes when Quornel starts again.</source>
         <translation>Die Sprache ändert sich beim nächsten Start von Quornel.</translation>
     </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> Adresse: %n</numerusform>
-            <numerusform> Adressen: %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>find servers...</source>
         <translation>Server suchen...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation>Server des Spiels über die Steam Web API oder Masterserver suchen (Ctrl+F)</translation>
+        <translation>Server des Spiels über die Steam Web API oder Masterserver suchen (Strg+F)</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> Adresse: %Ln</numerusform>
+            <numerusform> Adressen: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
     </message>
     <message>
         <source>hide the server details (Ctrl+I)</source>
-        <translation>Serverdetails ausblenden (Ctrl+I)</translation>
+        <translation>Serverdetails ausblenden (Strg+I)</translation>
     </message>
     <message>
         <source>Field</source>
@@ -1320,7 +1320,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>map</source>
-        <translation>Map</translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>game</source>
@@ -1510,7 +1510,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>Map</source>
-        <translation>Map</translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>Its answers look like a fake server&apos;s:
@@ -1575,33 +1575,41 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
             <numerusform>Server ohne Antwort: %n markiert</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>Abfrage: 0 von %n Server</numerusform>
-            <numerusform>Abfrage: 0 von %n Servern</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
 Joining a server needs Steam installed</source>
         <translation>Das Spiel konnte nicht gestartet werden: Kein Programm auf diesem Computer öffnet %1
 
-Zum Beitreten eines Servers muss Steam installiert sein</translation>
+Um einem Server beizutreten, muss Steam installiert sein</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>Abfrage: %1 von %n Server</numerusform>
-            <numerusform>Abfrage: %1 von %n Servern</numerusform>
+            <numerusform>Server ohne Antwort: %n markiert; %1</numerusform>
+            <numerusform>Server ohne Antwort: %n markiert; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>geantwortet: %1 von %n Server</numerusform>
-            <numerusform>geantwortet: %1 von %n Servern</numerusform>
+            <numerusform>Abfrage: 0 von %Ln Server</numerusform>
+            <numerusform>Abfrage: 0 von %Ln Servern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>Abfrage: %L1 von %Ln Server</numerusform>
+            <numerusform>Abfrage: %L1 von %Ln Servern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>geantwortet: %L1 von %Ln Server</numerusform>
+            <numerusform>geantwortet: %L1 von %Ln Servern</numerusform>
         </translation>
     </message>
 </context>
@@ -1713,6 +1721,23 @@ Editor für die Liste der Favoriten-Server von CS</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>nicht gesetzt: Die Schaltfläche „Installationspfade“, die letzte über der Liste, setzt es</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>CS-Ordner</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>CS:CZ-Ordner</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>CS:S-Ordner</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Ordner %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1822,6 +1847,28 @@ Editor für die Liste der Favoriten-Server von CS</translation>
             <numerusform>%n Name beibehalten, den der Server in einer unbekannten Kodierung sandte</numerusform>
             <numerusform>%n Namen beibehalten, die die Server in einer unbekannten Kodierung sandten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n Zeile bleibt unverändert, ihr Server wurde nicht abgefragt: %1</numerusform>
+            <numerusform>%n Zeilen bleiben unverändert, ihre Server wurden nicht abgefragt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>nicht in der letzten Abfrage</translation>
     </message>
 </context>
 </TS>

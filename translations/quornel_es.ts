@@ -764,7 +764,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>any</source>
-        <translation>cualquiera</translation>
+        <translation>sin límite</translation>
     </message>
     <message>
         <source> ms</source>
@@ -809,10 +809,6 @@ file not found! do you want to search yourself?
     <message>
         <source>&amp;stop</source>
         <translation>&amp;detener</translation>
-    </message>
-    <message>
-        <source>add to &amp;favourites</source>
-        <translation>añadir a &amp;favoritos</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
@@ -870,37 +866,9 @@ file not found! do you want to search yourself?
         <source>The last list found can no longer be read</source>
         <translation>La última lista encontrada ya no se puede leer</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>%n servidor encontrado</numerusform>
-            <numerusform>%n servidores encontrados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>, %n mostrado</numerusform>
-            <numerusform>, %n mostrados</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>; descartados: %1 de enlace local, %2 en la lista negra, %3 por pasar de %4 por dirección IP</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>; %n sospechoso</numerusform>
-            <numerusform>; %n sospechosos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>; %n sospechoso (oculto)</numerusform>
-            <numerusform>; %n sospechosos (ocultos)</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -915,10 +883,6 @@ file not found! do you want to search yourself?
         <translation>importar lista negra</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>La lista negra %1 se ha añadido a la lista negra.</translation>
-    </message>
-    <message>
         <source>The blacklist %1 (left out)</source>
         <translation>La lista negra %1 (línea descartada)</translation>
     </message>
@@ -929,13 +893,6 @@ file not found! do you want to search yourself?
     <message>
         <source>The last list found: %1</source>
         <translation>La última lista encontrada: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>, %n por el filtro</numerusform>
-            <numerusform>, %n por el filtro</numerusform>
-        </translation>
     </message>
     <message>
         <source>These lines were left out:</source>
@@ -948,6 +905,49 @@ file not found! do you want to search yourself?
     <message>
         <source>server details</source>
         <translation>detalles del servidor</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>añadir a &amp;favoritos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>%Ln servidor encontrado</numerusform>
+            <numerusform>%Ln servidores encontrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>, %Ln mostrado</numerusform>
+            <numerusform>, %Ln mostrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>, %Ln por el filtro</numerusform>
+            <numerusform>, %Ln por el filtro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>; %Ln sospechoso</numerusform>
+            <numerusform>; %Ln sospechosos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>; %Ln sospechoso (oculto)</numerusform>
+            <numerusform>; %Ln sospechosos (ocultos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Los servidores de %1 se han añadido a la lista negra.</translation>
     </message>
 </context>
 <context>
@@ -1030,13 +1030,6 @@ file not found! do you want to search yourself?
         <source>1 server</source>
         <translation>1 servidor</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n servidor</numerusform>
-            <numerusform>%n servidores</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>recuperar la lista anterior</translation>
@@ -1051,7 +1044,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>clic derecho: recuperar la lista anterior (%1)</translation>
+        <translation>clic der.: recuperar la lista anterior (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -1060,6 +1053,13 @@ file not found! do you want to search yourself?
     <message>
         <source>the list is not kept: %1</source>
         <translation>la lista no se guardó: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>%Ln servidor</numerusform>
+            <numerusform>%Ln servidores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1167,14 +1167,6 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
         <source>The language changes when Quornel starts again.</source>
         <translation>El idioma cambiará la próxima vez que se abra Quornel.</translation>
     </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> %n dirección</numerusform>
-            <numerusform> %n direcciones</numerusform>
-        </translation>
-    </message>
     <message>
         <source>find servers...</source>
         <translation>buscar servidores...</translation>
@@ -1182,6 +1174,14 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
         <translation>buscar servidores del juego con la Steam Web API o con servidores maestros (Ctrl+F)</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> %Ln dirección</numerusform>
+            <numerusform> %Ln direcciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1489,11 +1489,11 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation>línea</translation>
+        <translation>n.º</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation>Dirección del servidor</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Server Name</source>
@@ -1566,20 +1566,13 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>start the game on this server (also a double-click or Enter on a row)</source>
-        <translation>abrir el juego en este servidor (o doble clic o Enter en una fila)</translation>
+        <translation>abrir el juego en este servidor (o doble clic o Intro en una fila)</translation>
     </message>
     <message numerus="yes">
         <source>servers that did not answer: %n selected</source>
         <translation>
             <numerusform>servidores sin respuesta: %n seleccionado</numerusform>
             <numerusform>servidores sin respuesta: %n seleccionados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>consultando 0 de %n servidor</numerusform>
-            <numerusform>consultando 0 de %n servidores</numerusform>
         </translation>
     </message>
     <message>
@@ -1591,17 +1584,32 @@ Joining a server needs Steam installed</source>
 Para unirse a un servidor hace falta tener Steam instalado</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>consultando %1 de %n servidor</numerusform>
-            <numerusform>consultando %1 de %n servidores</numerusform>
+            <numerusform>servidores sin respuesta: %n seleccionado; %1</numerusform>
+            <numerusform>servidores sin respuesta: %n seleccionados; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>respondió %1 de %n servidor</numerusform>
-            <numerusform>respondieron %1 de %n servidores</numerusform>
+            <numerusform>consultando 0 de %Ln servidor</numerusform>
+            <numerusform>consultando 0 de %Ln servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>consultando %L1 de %Ln servidor</numerusform>
+            <numerusform>consultando %L1 de %Ln servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>respondió %L1 de %Ln servidor</numerusform>
+            <numerusform>respondieron %L1 de %Ln servidores</numerusform>
         </translation>
     </message>
 </context>
@@ -1713,6 +1721,23 @@ editor de la lista de servidores favoritos de CS</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>sin definir: lo define el botón &quot;rutas predefinidas&quot;, el último sobre la lista</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Carpeta de CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Carpeta de CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Carpeta de CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1822,6 +1847,28 @@ editor de la lista de servidores favoritos de CS</translation>
             <numerusform>se conservó %n nombre que el servidor envió en una codificación desconocida</numerusform>
             <numerusform>se conservaron %n nombres que los servidores enviaron en una codificación desconocida</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n fila se queda como está, su servidor no se consultó: %1</numerusform>
+            <numerusform>%n filas se quedan como están, sus servidores no se consultaron: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>no estaba en la última consulta</translation>
     </message>
 </context>
 </TS>

@@ -247,7 +247,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Potwierdź</translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
@@ -630,7 +630,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Potwierdź</translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>changing server name...</source>
@@ -734,7 +734,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>South America</source>
-        <translation>Ameryka Płd.</translation>
+        <translation>Ameryka Południowa</translation>
     </message>
     <message>
         <source>Europe</source>
@@ -821,10 +821,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>s&amp;top</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
-        <translation>dodaj do &amp;ulubionych</translation>
-    </message>
-    <message>
         <source>import &amp;blacklist...</source>
         <translation>importuj &amp;czarną listę...</translation>
     </message>
@@ -880,41 +876,9 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <source>The last list found can no longer be read</source>
         <translation>Ostatnio znalezionej listy nie da się już odczytać</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>znaleziono %n serwer</numerusform>
-            <numerusform>znaleziono %n serwery</numerusform>
-            <numerusform>znaleziono %n serwerów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>, pokazano %n</numerusform>
-            <numerusform>, pokazano %n</numerusform>
-            <numerusform>, pokazano %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>; pominięto: %1 lokalnych łącza (link-local), %2 z czarnej listy, %3 ponad %4 na adres IP</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>; %n podejrzany</numerusform>
-            <numerusform>; %n podejrzane</numerusform>
-            <numerusform>; %n podejrzanych</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>; %n podejrzany (ukryty)</numerusform>
-            <numerusform>; %n podejrzane (ukryte)</numerusform>
-            <numerusform>; %n podejrzanych (ukrytych)</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -929,10 +893,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <translation>importuj czarną listę</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>Czarną listę %1 dodano do czarnej listy.</translation>
-    </message>
-    <message>
         <source>The blacklist %1 (left out)</source>
         <translation>Czarna lista %1 (wiersz pominięty)</translation>
     </message>
@@ -943,14 +903,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>The last list found: %1</source>
         <translation>Ostatnia znaleziona lista: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>, %n przez filtr</numerusform>
-            <numerusform>, %n przez filtr</numerusform>
-            <numerusform>, %n przez filtr</numerusform>
-        </translation>
     </message>
     <message>
         <source>These lines were left out:</source>
@@ -963,6 +915,54 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>server details</source>
         <translation>szczegóły serwera</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>dodaj do &amp;ulubionych</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>znaleziono %Ln serwer</numerusform>
+            <numerusform>znaleziono %Ln serwery</numerusform>
+            <numerusform>znaleziono %Ln serwerów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>, pokazano %Ln</numerusform>
+            <numerusform>, pokazano %Ln</numerusform>
+            <numerusform>, pokazano %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>, %Ln przez filtr</numerusform>
+            <numerusform>, %Ln przez filtr</numerusform>
+            <numerusform>, %Ln przez filtr</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>; %Ln podejrzany</numerusform>
+            <numerusform>; %Ln podejrzane</numerusform>
+            <numerusform>; %Ln podejrzanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>; %Ln podejrzany (ukryty)</numerusform>
+            <numerusform>; %Ln podejrzane (ukryte)</numerusform>
+            <numerusform>; %Ln podejrzanych (ukrytych)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Serwery z pliku %1 dodano do czarnej listy.</translation>
     </message>
 </context>
 <context>
@@ -1045,14 +1045,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <source>1 server</source>
         <translation>1 serwer</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n serwer</numerusform>
-            <numerusform>%n serwery</numerusform>
-            <numerusform>%n serwerów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>przywróć poprzednią listę</translation>
@@ -1067,7 +1059,7 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>prawy przycisk: przywróć poprzednią listę (%1)</translation>
+        <translation>PPM: przywróć poprzednią listę (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -1076,6 +1068,14 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>the list is not kept: %1</source>
         <translation>lista nie została zachowana: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>%Ln serwer</numerusform>
+            <numerusform>%Ln serwery</numerusform>
+            <numerusform>%Ln serwerów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1183,15 +1183,6 @@ format może (ale nie musi) być &quot;adres-ip:port ; nazwa serwera&quot;</tran
         <source>The language changes when Quornel starts again.</source>
         <translation>Język zmieni się przy następnym uruchomieniu Quornel.</translation>
     </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> adres: %n</numerusform>
-            <numerusform> adresy: %n</numerusform>
-            <numerusform> adresy: %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>find servers...</source>
         <translation>szukaj serwerów...</translation>
@@ -1199,6 +1190,15 @@ format może (ale nie musi) być &quot;adres-ip:port ; nazwa serwera&quot;</tran
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
         <translation>szukaj serwerów gry przez Steam Web API lub serwery master (Ctrl+F)</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> adres: %Ln</numerusform>
+            <numerusform> adresy: %Ln</numerusform>
+            <numerusform> adresy: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1594,14 +1594,6 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
             <numerusform>serwery bez odpowiedzi: zaznaczono %n</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>odpytywanie: 0 z %n serwera</numerusform>
-            <numerusform>odpytywanie: 0 z %n serwerów</numerusform>
-            <numerusform>odpytywanie: 0 z %n serwerów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
@@ -1611,19 +1603,36 @@ Joining a server needs Steam installed</source>
 Do dołączenia do serwera potrzebny jest zainstalowany Steam</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>odpytywanie: %1 z %n serwera</numerusform>
-            <numerusform>odpytywanie: %1 z %n serwerów</numerusform>
-            <numerusform>odpytywanie: %1 z %n serwerów</numerusform>
+            <numerusform>serwery bez odpowiedzi: zaznaczono %n; %1</numerusform>
+            <numerusform>serwery bez odpowiedzi: zaznaczono %n; %1</numerusform>
+            <numerusform>serwery bez odpowiedzi: zaznaczono %n; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>odpowiedzi: %1 z %n serwera</numerusform>
-            <numerusform>odpowiedzi: %1 z %n serwerów</numerusform>
-            <numerusform>odpowiedzi: %1 z %n serwerów</numerusform>
+            <numerusform>odpytywanie: 0 z %Ln serwera</numerusform>
+            <numerusform>odpytywanie: 0 z %Ln serwerów</numerusform>
+            <numerusform>odpytywanie: 0 z %Ln serwerów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>odpytywanie: %L1 z %Ln serwera</numerusform>
+            <numerusform>odpytywanie: %L1 z %Ln serwerów</numerusform>
+            <numerusform>odpytywanie: %L1 z %Ln serwerów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>odpowiedzi: %L1 z %Ln serwera</numerusform>
+            <numerusform>odpowiedzi: %L1 z %Ln serwerów</numerusform>
+            <numerusform>odpowiedzi: %L1 z %Ln serwerów</numerusform>
         </translation>
     </message>
 </context>
@@ -1735,6 +1744,23 @@ edytor listy ulubionych serwerów CS</translation>
     <message>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>nie ustawiono: ustawia to przycisk „ścieżki instalacji”, ostatni nad listą</translation>
+    </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Folder CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Folder CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Folder CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Folder %1</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1874,29 @@ edytor listy ulubionych serwerów CS</translation>
             <numerusform>zachowano %n nazwy, które serwery wysłały w nieznanym kodowaniu</numerusform>
             <numerusform>zachowano %n nazw, które serwery wysłały w nieznanym kodowaniu</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n wiersz pozostaje bez zmian, jego serwera nie odpytano: %1</numerusform>
+            <numerusform>%n wiersze pozostają bez zmian, ich serwerów nie odpytano: %1</numerusform>
+            <numerusform>%n wierszy pozostaje bez zmian, ich serwerów nie odpytano: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>nie było w ostatnim odpytaniu</translation>
     </message>
 </context>
 </TS>

@@ -260,24 +260,24 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>created %1 with %n server</source>
         <comment>created %1 with %n servers</comment>
         <translation>
-            <numerusform>%1 criado com %n servidor</numerusform>
-            <numerusform>%1 criado com %n servidores</numerusform>
+            <numerusform>%1 criado; servidores: %n</numerusform>
+            <numerusform>%1 criado; servidores: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>wrote %n server into %1</source>
         <comment>wrote %n servers into %1</comment>
         <translation>
-            <numerusform>%n servidor gravado em %1</numerusform>
-            <numerusform>%n servidores gravados em %1</numerusform>
+            <numerusform>servidores gravados em %1: %n</numerusform>
+            <numerusform>servidores gravados em %1: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>imported %n server from %1, %2 already in the list</source>
         <comment>imported %n servers from %1, %2 already in the list</comment>
         <translation>
-            <numerusform>%n servidor importado de %1, %2 já na lista</numerusform>
-            <numerusform>%n servidores importados de %1, %2 já na lista</numerusform>
+            <numerusform>servidores importados de %1: %n; já na lista: %2</numerusform>
+            <numerusform>servidores importados de %1: %n; já na lista: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -415,8 +415,8 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
         <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
         <translation>
-            <numerusform>o servidor mestre %1 parou de responder após %n servidor (os servidores mestres limitam a frequência das consultas: tente de novo daqui a um minuto)</numerusform>
-            <numerusform>o servidor mestre %1 parou de responder após %n servidores (os servidores mestres limitam a frequência das consultas: tente de novo daqui a um minuto)</numerusform>
+            <numerusform>o servidor mestre %1 parou de responder (servidores recebidos: %n; os servidores mestres limitam a frequência das consultas: tente de novo daqui a um minuto)</numerusform>
+            <numerusform>o servidor mestre %1 parou de responder (servidores recebidos: %n; os servidores mestres limitam a frequência das consultas: tente de novo daqui a um minuto)</numerusform>
         </translation>
     </message>
     <message>
@@ -796,7 +796,7 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation>fil&amp;tro bruto:</translation>
+        <translation>filtro a&amp;vançado:</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
@@ -809,10 +809,6 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>&amp;stop</source>
         <translation>p&amp;arar</translation>
-    </message>
-    <message>
-        <source>add to &amp;favourites</source>
-        <translation>adicionar aos &amp;favoritos</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
@@ -870,37 +866,9 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>The last list found can no longer be read</source>
         <translation>A última lista encontrada não pode mais ser lida</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>%n servidor encontrado</numerusform>
-            <numerusform>%n servidores encontrados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>, %n exibido</numerusform>
-            <numerusform>, %n exibidos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>; descartados: %1 de link local, %2 na lista negra, %3 acima de %4 por endereço IP</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>; %n suspeito</numerusform>
-            <numerusform>; %n suspeitos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>; %n suspeito (oculto)</numerusform>
-            <numerusform>; %n suspeitos (ocultos)</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -915,10 +883,6 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <translation>importar lista negra</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>A lista negra %1 foi adicionada à lista negra.</translation>
-    </message>
-    <message>
         <source>The blacklist %1 (left out)</source>
         <translation>A lista negra %1 (linha ignorada)</translation>
     </message>
@@ -929,13 +893,6 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>The last list found: %1</source>
         <translation>A última lista encontrada: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>, %n pelo filtro</numerusform>
-            <numerusform>, %n pelo filtro</numerusform>
-        </translation>
     </message>
     <message>
         <source>These lines were left out:</source>
@@ -948,6 +905,49 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>server details</source>
         <translation>detalhes do servidor</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>adicionar aos &amp;favoritos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>servidores encontrados: %Ln</numerusform>
+            <numerusform>servidores encontrados: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>, exibidos: %Ln</numerusform>
+            <numerusform>, exibidos: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>, %Ln pelo filtro</numerusform>
+            <numerusform>, %Ln pelo filtro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>; suspeitos: %Ln</numerusform>
+            <numerusform>; suspeitos: %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>; suspeitos (ocultos): %Ln</numerusform>
+            <numerusform>; suspeitos (ocultos): %Ln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Os servidores de %1 foram adicionados à lista negra.</translation>
     </message>
 </context>
 <context>
@@ -1030,13 +1030,6 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>1 server</source>
         <translation>1 servidor</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n servidor</numerusform>
-            <numerusform>%n servidores</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>recuperar a lista anterior</translation>
@@ -1060,6 +1053,13 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>the list is not kept: %1</source>
         <translation>a lista não foi guardada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>servidores: %Ln</numerusform>
+            <numerusform>servidores: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1165,15 +1165,7 @@ o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor
     </message>
     <message>
         <source>The language changes when Quornel starts again.</source>
-        <translation>O idioma muda quando o Quornel for aberto de novo.</translation>
-    </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> %n endereço</numerusform>
-            <numerusform> %n endereços</numerusform>
-        </translation>
+        <translation>O idioma mudará na próxima vez que o Quornel for aberto.</translation>
     </message>
     <message>
         <source>find servers...</source>
@@ -1182,6 +1174,14 @@ o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
         <translation>buscar servidores do jogo pela Steam Web API ou por servidores mestres (Ctrl+F)</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> endereços: %Ln</numerusform>
+            <numerusform> endereços: %Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1489,11 +1489,11 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation>linha</translation>
+        <translation>nº</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation>Endereço do servidor</translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Server Name</source>
@@ -1557,7 +1557,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>take names from the servers</source>
-        <translation>pegar os nomes dos servidores</translation>
+        <translation>usar os nomes informados pelos servidores</translation>
     </message>
     <message>
         <source>join game</source>
@@ -1571,15 +1571,8 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message numerus="yes">
         <source>servers that did not answer: %n selected</source>
         <translation>
-            <numerusform>servidores sem resposta: %n selecionado</numerusform>
-            <numerusform>servidores sem resposta: %n selecionados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>consultando 0 de %n servidor</numerusform>
-            <numerusform>consultando 0 de %n servidores</numerusform>
+            <numerusform>servidores sem resposta selecionados: %n</numerusform>
+            <numerusform>servidores sem resposta selecionados: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1591,17 +1584,32 @@ Joining a server needs Steam installed</source>
 Para entrar num servidor, é preciso ter o Steam instalado</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>consultando %1 de %n servidor</numerusform>
-            <numerusform>consultando %1 de %n servidores</numerusform>
+            <numerusform>servidores sem resposta selecionados: %n; %1</numerusform>
+            <numerusform>servidores sem resposta selecionados: %n; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>%1 de %n servidor respondeu</numerusform>
-            <numerusform>%1 de %n servidores responderam</numerusform>
+            <numerusform>consultando 0 de %Ln servidor</numerusform>
+            <numerusform>consultando 0 de %Ln servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>consultando %L1 de %Ln servidor</numerusform>
+            <numerusform>consultando %L1 de %Ln servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>%L1 de %Ln servidor respondeu</numerusform>
+            <numerusform>%L1 de %Ln servidores responderam</numerusform>
         </translation>
     </message>
 </context>
@@ -1713,6 +1721,23 @@ editor da lista de servidores favoritos do CS</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>não definido: o botão &quot;caminhos predefinidos&quot;, o último acima da lista, define isso</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Pasta do CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Pasta do CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Pasta do CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Pasta %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1822,6 +1847,28 @@ editor da lista de servidores favoritos do CS</translation>
             <numerusform>mantido %n nome que o servidor enviou numa codificação desconhecida</numerusform>
             <numerusform>mantidos %n nomes que os servidores enviaram numa codificação desconhecida</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n linha fica como está, seu servidor não foi consultado: %1</numerusform>
+            <numerusform>%n linhas ficam como estão, seus servidores não foram consultados: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>fora da última consulta</translation>
     </message>
 </context>
 </TS>

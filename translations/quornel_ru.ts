@@ -89,7 +89,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file...</source>
-        <translation>резервная копия файла &quot;ServerBrowser.vdf&quot;...</translation>
+        <translation>резервная копия файла «ServerBrowser.vdf»...</translation>
     </message>
     <message>
         <source>backup &lt;- %1</source>
@@ -97,7 +97,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; file...</source>
-        <translation>восстановить файл &quot;ServerBrowser.vdf&quot;...</translation>
+        <translation>восстановить файл «ServerBrowser.vdf»...</translation>
     </message>
     <message>
         <source>restore to directory (not file but only directory name is required)</source>
@@ -231,11 +231,11 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>add &quot;ServerBrowser.vdf&quot; file to list...</source>
-        <translation>добавить файл &quot;ServerBrowser.vdf&quot; в список...</translation>
+        <translation>добавить файл «ServerBrowser.vdf» в список...</translation>
     </message>
     <message>
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
-        <translation>экспортировать список в файл &quot;ServerBrowser.vdf&quot;...</translation>
+        <translation>экспортировать список в файл «ServerBrowser.vdf»...</translation>
     </message>
     <message numerus="yes">
         <source>write %n servers into the Steam favourites of account %1?</source>
@@ -255,7 +255,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;. %2</source>
-        <translation>Не удалось прочитать &quot;%1&quot;. %2</translation>
+        <translation>Не удалось прочитать «%1». %2</translation>
     </message>
     <message numerus="yes">
         <source>created %1 with %n server</source>
@@ -294,7 +294,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Не удалось создать файл &quot;%1&quot;. %2</translation>
+        <translation>Не удалось создать файл «%1». %2</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
@@ -334,7 +334,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
-        <translation>Steam запущен и при выходе перезапишет &quot;%1&quot;: сначала закройте Steam</translation>
+        <translation>Steam запущен и при выходе перезапишет «%1»: сначала закройте Steam</translation>
     </message>
 </context>
 <context>
@@ -762,11 +762,11 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>not empty</source>
-        <translation>не пустые</translation>
+        <translation>непустые</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation>не полные</translation>
+        <translation>есть места</translation>
     </message>
     <message>
         <source>no password</source>
@@ -821,10 +821,6 @@ file not found! do you want to search yourself?
         <translation>&amp;стоп</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
-        <translation>&amp;добавить в избранное</translation>
-    </message>
-    <message>
         <source>import &amp;blacklist...</source>
         <translation>импорт &amp;чёрного списка...</translation>
     </message>
@@ -834,7 +830,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>blacklist this server</source>
-        <translation>в чёрный список</translation>
+        <translation>добавить в чёрный список</translation>
     </message>
     <message>
         <source>copy address</source>
@@ -874,47 +870,15 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source> (check the key: &quot;change key...&quot;)</source>
-        <translation> (проверьте ключ: &quot;сменить ключ...&quot;)</translation>
+        <translation> (проверьте ключ: «сменить ключ...»)</translation>
     </message>
     <message>
         <source>The last list found can no longer be read</source>
         <translation>Не удалось прочитать прошлые результаты поиска</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>Найден %n сервер</numerusform>
-            <numerusform>Найдено %n сервера</numerusform>
-            <numerusform>Найдено %n серверов</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>, показан %n</numerusform>
-            <numerusform>, показано %n</numerusform>
-            <numerusform>, показано %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>; отброшено: %1 локальных (link-local), %2 из чёрного списка, %3 сверх %4 на IP-адрес</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>; %n подозрительный</numerusform>
-            <numerusform>; %n подозрительных</numerusform>
-            <numerusform>; %n подозрительных</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>; %n подозрительный (скрыт)</numerusform>
-            <numerusform>; %n подозрительных (скрыты)</numerusform>
-            <numerusform>; %n подозрительных (скрыты)</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -929,10 +893,6 @@ file not found! do you want to search yourself?
         <translation>импорт чёрного списка</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>Файл %1 добавлен в чёрный список.</translation>
-    </message>
-    <message>
         <source>The blacklist %1 (left out)</source>
         <translation>Чёрный список %1 (строка пропущена)</translation>
     </message>
@@ -943,14 +903,6 @@ file not found! do you want to search yourself?
     <message>
         <source>The last list found: %1</source>
         <translation>Последний найденный список: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>, %n по фильтру</numerusform>
-            <numerusform>, %n по фильтру</numerusform>
-            <numerusform>, %n по фильтру</numerusform>
-        </translation>
     </message>
     <message>
         <source>These lines were left out:</source>
@@ -963,6 +915,54 @@ file not found! do you want to search yourself?
     <message>
         <source>server details</source>
         <translation>сведения о сервере</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>&amp;добавить в избранное</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>Найден %Ln сервер</numerusform>
+            <numerusform>Найдено %Ln сервера</numerusform>
+            <numerusform>Найдено %Ln серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>, показан %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>, %Ln по фильтру</numerusform>
+            <numerusform>, %Ln по фильтру</numerusform>
+            <numerusform>, %Ln по фильтру</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>; %Ln подозрительный</numerusform>
+            <numerusform>; %Ln подозрительных</numerusform>
+            <numerusform>; %Ln подозрительных</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>; %Ln подозрительный (скрыт)</numerusform>
+            <numerusform>; %Ln подозрительных (скрыты)</numerusform>
+            <numerusform>; %Ln подозрительных (скрыты)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Серверы из файла %1 добавлены в чёрный список.</translation>
     </message>
 </context>
 <context>
@@ -1045,14 +1045,6 @@ file not found! do you want to search yourself?
         <source>1 server</source>
         <translation>1 сервер</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n сервер</numerusform>
-            <numerusform>%n сервера</numerusform>
-            <numerusform>%n серверов</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>вернуть прошлый список</translation>
@@ -1067,7 +1059,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>правый щелчок: вернуть прошлый список (%1)</translation>
+        <translation>ПКМ: вернуть прошлый список (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -1076,6 +1068,14 @@ file not found! do you want to search yourself?
     <message>
         <source>the list is not kept: %1</source>
         <translation>список не сохранён: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>%Ln сервер</numerusform>
+            <numerusform>%Ln сервера</numerusform>
+            <numerusform>%Ln серверов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1104,7 +1104,7 @@ Ctrl+A выделяет все строки</translation>
         <source>paste addresses from clipboard<byte value="xd"/>
 format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</source>
         <translation>вставить адреса из буфера обмена
-формат может быть (но не обязательно) &quot;ip-адрес:порт ; имя сервера&quot;</translation>
+формат может быть (но не обязательно) «ip-адрес:порт ; имя сервера»</translation>
     </message>
     <message>
         <source>paste addresses from clipboard</source>
@@ -1125,19 +1125,19 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>load server addresses from &quot;ServerBrowser.vdf&quot; file</source>
-        <translation>загрузить адреса серверов из файла &quot;ServerBrowser.vdf&quot;</translation>
+        <translation>загрузить адреса серверов из файла «ServerBrowser.vdf»</translation>
     </message>
     <message>
         <source>export server addresses as &quot;ServerBrowser.vdf&quot; file</source>
-        <translation>экспортировать адреса серверов в файл &quot;ServerBrowser.vdf&quot;</translation>
+        <translation>экспортировать адреса серверов в файл «ServerBrowser.vdf»</translation>
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
-        <translation>резервная копия файла &quot;ServerBrowser.vdf&quot; (zip)</translation>
+        <translation>резервная копия файла «ServerBrowser.vdf» (zip)</translation>
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation>восстановить &quot;ServerBrowser.vdf&quot; (из zip)</translation>
+        <translation>восстановить «ServerBrowser.vdf» (из zip)</translation>
     </message>
     <message>
         <source>show pasting error log</source>
@@ -1183,15 +1183,6 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>The language changes when Quornel starts again.</source>
         <translation>Язык сменится при следующем запуске Quornel.</translation>
     </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> %n адрес</numerusform>
-            <numerusform> %n адреса</numerusform>
-            <numerusform> %n адресов</numerusform>
-        </translation>
-    </message>
     <message>
         <source>find servers...</source>
         <translation>найти серверы...</translation>
@@ -1199,6 +1190,15 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
         <translation>найти серверы игры через Steam Web API или мастер-серверы (Ctrl+F)</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> %Ln адрес</numerusform>
+            <numerusform> %Ln адреса</numerusform>
+            <numerusform> %Ln адресов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1594,14 +1594,6 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
             <numerusform>не ответили: выделено %n серверов</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>опрос: 0 из %n сервера</numerusform>
-            <numerusform>опрос: 0 из %n серверов</numerusform>
-            <numerusform>опрос: 0 из %n серверов</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
@@ -1611,19 +1603,36 @@ Joining a server needs Steam installed</source>
 Для подключения к серверу нужен установленный Steam</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>опрос: %1 из %n сервера</numerusform>
-            <numerusform>опрос: %1 из %n серверов</numerusform>
-            <numerusform>опрос: %1 из %n серверов</numerusform>
+            <numerusform>не ответили: выделен %n сервер; %1</numerusform>
+            <numerusform>не ответили: выделено %n сервера; %1</numerusform>
+            <numerusform>не ответили: выделено %n серверов; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>ответили %1 из %n сервера</numerusform>
-            <numerusform>ответили %1 из %n серверов</numerusform>
-            <numerusform>ответили %1 из %n серверов</numerusform>
+            <numerusform>опрос: 0 из %Ln сервера</numerusform>
+            <numerusform>опрос: 0 из %Ln серверов</numerusform>
+            <numerusform>опрос: 0 из %Ln серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>опрос: %L1 из %Ln сервера</numerusform>
+            <numerusform>опрос: %L1 из %Ln серверов</numerusform>
+            <numerusform>опрос: %L1 из %Ln серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>ответили %L1 из %Ln сервера</numerusform>
+            <numerusform>ответили %L1 из %Ln серверов</numerusform>
+            <numerusform>ответили %L1 из %Ln серверов</numerusform>
         </translation>
     </message>
 </context>
@@ -1631,7 +1640,7 @@ Joining a server needs Steam installed</source>
     <name>quornel::ui::WatchController</name>
     <message>
         <source>watch this server</source>
-        <translation>следить за сервером</translation>
+        <translation>отслеживать сервер</translation>
     </message>
     <message>
         <source>ask this server again every half minute and tell me when it gets players, comes back, or a friend joins</source>
@@ -1736,6 +1745,23 @@ favourite servers list editor for CS</source>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>не задано: задаётся кнопкой «пути установки» — последней над списком</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Папка CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Папка CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Папка CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Папка %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1814,7 +1840,7 @@ favourite servers list editor for CS</source>
     </message>
     <message>
         <source>no link to join &quot;%1&quot;: %2</source>
-        <translation>нельзя создать ссылку для подключения к &quot;%1&quot;: %2</translation>
+        <translation>нельзя создать ссылку для подключения к «%1»: %2</translation>
     </message>
     <message>
         <source>its port is not a number from 1 to 65535</source>
@@ -1838,7 +1864,7 @@ favourite servers list editor for CS</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number of players</source>
-        <translation>&quot;%1&quot; — не число игроков</translation>
+        <translation>«%1» — не число игроков</translation>
     </message>
     <message numerus="yes">
         <source>kept %n name that the server sent in an unknown encoding</source>
@@ -1848,6 +1874,29 @@ favourite servers list editor for CS</source>
             <numerusform>сохранено %n имени, присланных серверами в неизвестной кодировке</numerusform>
             <numerusform>сохранено %n имён, присланных серверами в неизвестной кодировке</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n строка не тронута, её сервер не опрашивался: %1</numerusform>
+            <numerusform>%n строки не тронуты, их серверы не опрашивались: %1</numerusform>
+            <numerusform>%n строк не тронуто, их серверы не опрашивались: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>не было в последнем опросе</translation>
     </message>
 </context>
 </TS>

@@ -393,7 +393,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>the raw filter can&apos;t hold a NUL character</source>
-        <translation>ham filtre NUL karakteri içeremez</translation>
+        <translation>Valve filtresi NUL karakteri içeremez</translation>
     </message>
     <message>
         <source>that is not a Steam Web API key</source>
@@ -401,30 +401,30 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>the master server %1 sends the same servers over and over</source>
-        <translation>%1 ana sunucusu aynı sunucuları tekrar tekrar gönderiyor</translation>
+        <translation>%1 master sunucusu aynı sunucuları tekrar tekrar gönderiyor</translation>
     </message>
     <message>
         <source>the master server %1 did not answer</source>
-        <translation>%1 ana sunucusu yanıt vermedi</translation>
+        <translation>%1 master sunucusu yanıt vermedi</translation>
     </message>
     <message numerus="yes">
         <source>the master server %1 stopped answering after %n server (masters limit how often they are asked: try again in a minute)</source>
         <comment>the master server %1 stopped answering after %n servers (masters limit how often they are asked: try again in a minute)</comment>
         <translation>
-            <numerusform>%1 ana sunucusu %n sunucudan sonra yanıt vermeyi kesti (ana sunucular ne sıklıkla sorgulanabileceklerini sınırlar: bir dakika sonra yeniden deneyin)</numerusform>
+            <numerusform>%1 master sunucusu %n sunucudan sonra yanıt vermeyi kesti (master sunucular ne sıklıkla sorgulanabileceklerini sınırlar: bir dakika sonra yeniden deneyin)</numerusform>
         </translation>
     </message>
     <message>
         <source>the master server &apos;%1&apos; is not HOST:PORT</source>
-        <translation>&apos;%1&apos; ana sunucusu ADRES:PORT biçiminde değil</translation>
+        <translation>&apos;%1&apos; master sunucusu ADRES:PORT biçiminde değil</translation>
     </message>
     <message>
         <source>the master server&apos;s name %1 does not resolve</source>
-        <translation>%1 ana sunucusunun adı çözümlenemiyor</translation>
+        <translation>%1 master sunucusunun adı çözümlenemiyor</translation>
     </message>
     <message>
         <source>the master server %1 can&apos;t be asked: %2</source>
-        <translation>%1 ana sunucusu sorgulanamıyor: %2</translation>
+        <translation>%1 master sunucusu sorgulanamıyor: %2</translation>
     </message>
     <message>
         <source>the server list&apos;s answer is not a JSON object</source>
@@ -686,7 +686,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>master servers:</source>
-        <translation>ana sunucular:</translation>
+        <translation>master sunucular:</translation>
     </message>
     <message>
         <source>HOST:PORT, HOST:PORT ...</source>
@@ -786,7 +786,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation>ha&amp;m filtre:</translation>
+        <translation>&amp;Valve filtresi:</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
@@ -801,12 +801,8 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <translation>&amp;durdur</translation>
     </message>
     <message>
-        <source>add to &amp;favourites</source>
-        <translation>&amp;favorilere ekle</translation>
-    </message>
-    <message>
         <source>import &amp;blacklist...</source>
-        <translation>&amp;kara liste yükle...</translation>
+        <translation>&amp;kara listeyi içe aktar...</translation>
     </message>
     <message>
         <source>add to favourites</source>
@@ -822,11 +818,11 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>import blacklist...</source>
-        <translation>kara liste yükle...</translation>
+        <translation>kara listeyi içe aktar...</translation>
     </message>
     <message>
         <source>Give the master servers to ask as HOST:PORT</source>
-        <translation>Sorgulanacak ana sunucuları ADRES:PORT biçiminde girin</translation>
+        <translation>Sorgulanacak master sunucuları ADRES:PORT biçiminde girin</translation>
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
@@ -860,33 +856,9 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <source>The last list found can no longer be read</source>
         <translation>Son bulunan liste artık okunamıyor</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>%n sunucu bulundu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>, %n gösteriliyor</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>; dışarıda kalan: %1 yerel bağlantı (link-local), %2 kara listede, %3 IP başına %4 sınırını aşan</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>; %n şüpheli</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>; %n şüpheli (gizli)</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -898,11 +870,7 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
     <message>
         <source>import blacklist</source>
-        <translation>kara liste yükle</translation>
-    </message>
-    <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>%1 kara listesi, kara listeye eklendi.</translation>
+        <translation>kara listeyi içe aktar</translation>
     </message>
     <message>
         <source>The blacklist %1 (left out)</source>
@@ -916,12 +884,6 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <source>The last list found: %1</source>
         <translation>Bulunan son liste: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>, %n filtre nedeniyle</numerusform>
-        </translation>
-    </message>
     <message>
         <source>These lines were left out:</source>
         <translation>Şu satırlar atlandı:</translation>
@@ -933,6 +895,44 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     <message>
         <source>server details</source>
         <translation>sunucu ayrıntıları</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>&amp;favorilere ekle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>%Ln sunucu bulundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>, %Ln gösteriliyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>, %Ln filtre nedeniyle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>; %Ln şüpheli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>; %Ln şüpheli (gizli)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>%1 dosyasındaki sunucular kara listeye eklendi.</translation>
     </message>
 </context>
 <context>
@@ -1015,12 +1015,6 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <source>1 server</source>
         <translation>1 sunucu</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n sunucu</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>son listeyi geri getir</translation>
@@ -1044,6 +1038,12 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     <message>
         <source>the list is not kept: %1</source>
         <translation>liste saklanamadı: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>%Ln sunucu</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1151,20 +1151,20 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
         <source>The language changes when Quornel starts again.</source>
         <translation>Dil, Quornel yeniden başlatıldığında değişir.</translation>
     </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> %n adres</numerusform>
-        </translation>
-    </message>
     <message>
         <source>find servers...</source>
         <translation>sunucu bul...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation>oyunun sunucularını Steam Web API veya ana sunucular üzerinden bul (Ctrl+F)</translation>
+        <translation>oyunun sunucularını Steam Web API veya master sunucular üzerinden bul (Ctrl+F)</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> %Ln adres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <message>
         <source>line</source>
         <extracomment>A column header: the row&apos;s line number in the list.</extracomment>
-        <translation>No</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>Server Address</source>
@@ -1556,12 +1556,6 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
             <numerusform>yanıt vermeyen sunucular: %n seçildi</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>sorgulanıyor: 0 / %n sunucu</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
@@ -1571,15 +1565,28 @@ Joining a server needs Steam installed</source>
 Sunucuya katılmak için Steam kurulu olmalı</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>sorgulanıyor: %1 / %n sunucu</numerusform>
+            <numerusform>yanıt vermeyen sunucular: %n seçildi; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>yanıt veren: %1 / %n sunucu</numerusform>
+            <numerusform>sorgulanıyor: 0 / %Ln sunucu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>sorgulanıyor: %L1 / %Ln sunucu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>yanıt veren: %L1 / %Ln sunucu</numerusform>
         </translation>
     </message>
 </context>
@@ -1690,6 +1697,23 @@ CS için favori sunucu listesi düzenleyicisi</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>ayarlanmadı: listenin üstündeki son düğme olan &quot;kurulum yolları&quot; ile ayarlanır</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>CS Klasörü</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>CS:CZ Klasörü</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>CS:S Klasörü</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Klasör %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1796,6 +1820,27 @@ CS için favori sunucu listesi düzenleyicisi</translation>
         <translation>
             <numerusform>sunucuların bilinmeyen bir kodlamayla gönderdiği %n ad korundu</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>Sunucusu sorgulanmayan %n satır olduğu gibi kalıyor: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>son sorguda yoktu</translation>
     </message>
 </context>
 </TS>

@@ -240,9 +240,9 @@ file not found! do you want to search yourself?
     <message numerus="yes">
         <source>write %n servers into the Steam favourites of account %1?</source>
         <translation>
-            <numerusform>записати %n сервер до обраного Steam акаунта %1?</numerusform>
-            <numerusform>записати %n сервери до обраного Steam акаунта %1?</numerusform>
-            <numerusform>записати %n серверів до обраного Steam акаунта %1?</numerusform>
+            <numerusform>записати %n сервер до обраного Steam облікового запису %1?</numerusform>
+            <numerusform>записати %n сервери до обраного Steam облікового запису %1?</numerusform>
+            <numerusform>записати %n серверів до обраного Steam облікового запису %1?</numerusform>
         </translation>
     </message>
     <message>
@@ -672,7 +672,7 @@ file not found! do you want to search yourself?
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
-        <translation>Обране Steam (акаунт %1)</translation>
+        <translation>Обране Steam (обліковий запис %1)</translation>
     </message>
 </context>
 <context>
@@ -762,11 +762,11 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>not empty</source>
-        <translation>не порожні</translation>
+        <translation>непорожні</translation>
     </message>
     <message>
         <source>not full</source>
-        <translation>не повні</translation>
+        <translation>є вільні місця</translation>
     </message>
     <message>
         <source>no password</source>
@@ -819,10 +819,6 @@ file not found! do you want to search yourself?
     <message>
         <source>&amp;stop</source>
         <translation>&amp;стоп</translation>
-    </message>
-    <message>
-        <source>add to &amp;favourites</source>
-        <translation>&amp;додати в обране</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
@@ -880,41 +876,9 @@ file not found! do you want to search yourself?
         <source>The last list found can no longer be read</source>
         <translation>Не вдалося прочитати попередні результати пошуку</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>Знайдено %n сервер</numerusform>
-            <numerusform>Знайдено %n сервери</numerusform>
-            <numerusform>Знайдено %n серверів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>, показано %n</numerusform>
-            <numerusform>, показано %n</numerusform>
-            <numerusform>, показано %n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>; відкинуто: %1 локальних (link-local), %2 з чорного списку, %3 понад %4 на IP-адресу</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>; %n підозрілий</numerusform>
-            <numerusform>; %n підозрілі</numerusform>
-            <numerusform>; %n підозрілих</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>; %n підозрілий (приховано)</numerusform>
-            <numerusform>; %n підозрілі (приховано)</numerusform>
-            <numerusform>; %n підозрілих (приховано)</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -929,10 +893,6 @@ file not found! do you want to search yourself?
         <translation>імпорт чорного списку</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>Файл %1 додано до чорного списку.</translation>
-    </message>
-    <message>
         <source>The blacklist %1 (left out)</source>
         <translation>Чорний список %1 (рядок пропущено)</translation>
     </message>
@@ -943,14 +903,6 @@ file not found! do you want to search yourself?
     <message>
         <source>The last list found: %1</source>
         <translation>Останній знайдений список: %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>, %n за фільтром</numerusform>
-            <numerusform>, %n за фільтром</numerusform>
-            <numerusform>, %n за фільтром</numerusform>
-        </translation>
     </message>
     <message>
         <source>These lines were left out:</source>
@@ -963,6 +915,54 @@ file not found! do you want to search yourself?
     <message>
         <source>server details</source>
         <translation>відомості про сервер</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>&amp;додати в обране</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>Знайдено %Ln сервер</numerusform>
+            <numerusform>Знайдено %Ln сервери</numerusform>
+            <numerusform>Знайдено %Ln серверів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>, показано %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
+            <numerusform>, показано %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>, %Ln за фільтром</numerusform>
+            <numerusform>, %Ln за фільтром</numerusform>
+            <numerusform>, %Ln за фільтром</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>; %Ln підозрілий</numerusform>
+            <numerusform>; %Ln підозрілі</numerusform>
+            <numerusform>; %Ln підозрілих</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>; %Ln підозрілий (приховано)</numerusform>
+            <numerusform>; %Ln підозрілі (приховано)</numerusform>
+            <numerusform>; %Ln підозрілих (приховано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>Сервери з файлу %1 додано до чорного списку.</translation>
     </message>
 </context>
 <context>
@@ -1045,14 +1045,6 @@ file not found! do you want to search yourself?
         <source>1 server</source>
         <translation>1 сервер</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n сервер</numerusform>
-            <numerusform>%n сервери</numerusform>
-            <numerusform>%n серверів</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>повернути попередній список</translation>
@@ -1067,7 +1059,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>правий клік: повернути попередній список (%1)</translation>
+        <translation>ПКМ: повернути попередній список (%1)</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -1076,6 +1068,14 @@ file not found! do you want to search yourself?
     <message>
         <source>the list is not kept: %1</source>
         <translation>список не збережено: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>%Ln сервер</numerusform>
+            <numerusform>%Ln сервери</numerusform>
+            <numerusform>%Ln серверів</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1183,15 +1183,6 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>The language changes when Quornel starts again.</source>
         <translation>Мова зміниться під час наступного запуску Quornel.</translation>
     </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> %n адреса</numerusform>
-            <numerusform> %n адреси</numerusform>
-            <numerusform> %n адрес</numerusform>
-        </translation>
-    </message>
     <message>
         <source>find servers...</source>
         <translation>знайти сервери...</translation>
@@ -1199,6 +1190,15 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
         <translation>знайти сервери гри через Steam Web API або майстер-сервери (Ctrl+F)</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> %Ln адреса</numerusform>
+            <numerusform> %Ln адреси</numerusform>
+            <numerusform> %Ln адрес</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1594,14 +1594,6 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
             <numerusform>не відповіли: виділено %n серверів</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>опитування: 0 з %n сервера</numerusform>
-            <numerusform>опитування: 0 з %n серверів</numerusform>
-            <numerusform>опитування: 0 з %n серверів</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
@@ -1611,19 +1603,36 @@ Joining a server needs Steam installed</source>
 Для підключення до сервера потрібен встановлений Steam</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>опитування: %1 з %n сервера</numerusform>
-            <numerusform>опитування: %1 з %n серверів</numerusform>
-            <numerusform>опитування: %1 з %n серверів</numerusform>
+            <numerusform>не відповіли: виділено %n сервер; %1</numerusform>
+            <numerusform>не відповіли: виділено %n сервери; %1</numerusform>
+            <numerusform>не відповіли: виділено %n серверів; %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>відповіли %1 з %n сервера</numerusform>
-            <numerusform>відповіли %1 з %n серверів</numerusform>
-            <numerusform>відповіли %1 з %n серверів</numerusform>
+            <numerusform>опитування: 0 з %Ln сервера</numerusform>
+            <numerusform>опитування: 0 з %Ln серверів</numerusform>
+            <numerusform>опитування: 0 з %Ln серверів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>опитування: %L1 з %Ln сервера</numerusform>
+            <numerusform>опитування: %L1 з %Ln серверів</numerusform>
+            <numerusform>опитування: %L1 з %Ln серверів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>відповіли %L1 з %Ln сервера</numerusform>
+            <numerusform>відповіли %L1 з %Ln серверів</numerusform>
+            <numerusform>відповіли %L1 з %Ln серверів</numerusform>
         </translation>
     </message>
 </context>
@@ -1735,6 +1744,23 @@ favourite servers list editor for CS</source>
     <message>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>не задано: задається кнопкою «шляхи встановлення» — останньою над списком</translation>
+    </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>Папка CS</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>Папка CS:CZ</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>Папка CS:S</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>Папка %1</translation>
     </message>
 </context>
 <context>
@@ -1848,6 +1874,29 @@ favourite servers list editor for CS</source>
             <numerusform>залишено %n назви, надіслані серверами у невідомому кодуванні</numerusform>
             <numerusform>залишено %n назв, надісланих серверами у невідомому кодуванні</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>%n рядок не зачеплено, його сервер не опитувався: %1</numerusform>
+            <numerusform>%n рядки не зачеплено, їхні сервери не опитувалися: %1</numerusform>
+            <numerusform>%n рядків не зачеплено, їхні сервери не опитувалися: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>не було в останньому опитуванні</translation>
     </message>
 </context>
 </TS>

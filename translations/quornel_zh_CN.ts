@@ -36,7 +36,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Illegal length for IPString![%1(%2)]</source>
-        <translation>IPString 长度非法！[%1(%2)]</translation>
+        <translation>IPString 长度非法！[%1（%2）]</translation>
     </message>
     <message>
         <source>Must include exactly 3 dots! [%1]</source>
@@ -52,7 +52,7 @@ Please verify the correct directory name was given.</source>
     </message>
     <message>
         <source>Illegal length for IPString![%1 (Length:%2) ]</source>
-        <translation>IPString 长度非法！[%1 (长度:%2) ]</translation>
+        <translation>IPString 长度非法！[%1（长度：%2）]</translation>
     </message>
     <message>
         <source>IP Address contains illegal symbols. IPAddressString[%1]</source>
@@ -105,7 +105,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>File : %1<byte value="xd"/>Error# : %2<byte value="xd"/>%3<byte value="xd"/>%4</source>
-        <translation>文件 : %1<byte value="xd"/>错误号 : %2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+        <translation>文件：%1<byte value="xd"/>错误号：%2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
     </message>
     <message>
         <source>Header error... (missing or corrupt)<byte value="xd"/><byte value="xd"/>Continue?</source>
@@ -249,7 +249,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
-        <translation>无法完整读取 %1 (%2)，因此没有写入任何内容</translation>
+        <translation>无法完整读取 %1（%2），因此没有写入任何内容</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;. %2</source>
@@ -369,7 +369,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>%1 sent the request on to another host (%2), which is not followed</source>
-        <translation>%1 将请求转到了另一个主机 (%2)，不会跟随此转向</translation>
+        <translation>%1 将请求转到了另一个主机（%2），不会跟随此转向</translation>
     </message>
     <message>
         <source>%1 sends the request round in circles</source>
@@ -393,7 +393,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>the raw filter can&apos;t hold a NUL character</source>
-        <translation>原始过滤不能包含 NUL 字符</translation>
+        <translation>原始过滤器不能包含 NUL 字符</translation>
     </message>
     <message>
         <source>that is not a Steam Web API key</source>
@@ -440,7 +440,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>the Steam Web API refused the key (HTTP 403)</source>
-        <translation>Steam Web API 拒绝了该密钥 (HTTP 403)</translation>
+        <translation>Steam Web API 拒绝了该密钥（HTTP 403）</translation>
     </message>
     <message>
         <source>the Steam Web API answered HTTP %1</source>
@@ -618,7 +618,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>new server name :</source>
-        <translation>新的服务器名称 :</translation>
+        <translation>新的服务器名称：</translation>
     </message>
     <message>
         <source>text too long</source>
@@ -652,7 +652,7 @@ file not found! do you want to search yourself?
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
-        <translation>Steam 收藏 (账户 %1)</translation>
+        <translation>Steam 收藏（账户 %1）</translation>
     </message>
 </context>
 <context>
@@ -786,7 +786,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>ra&amp;w filter:</source>
-        <translation>原始过滤(&amp;W)：</translation>
+        <translation>原始过滤器(&amp;W)：</translation>
     </message>
     <message>
         <source>per &amp;IP at most:</source>
@@ -799,10 +799,6 @@ file not found! do you want to search yourself?
     <message>
         <source>&amp;stop</source>
         <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <source>add to &amp;favourites</source>
-        <translation>加入收藏(&amp;A)</translation>
     </message>
     <message>
         <source>import &amp;blacklist...</source>
@@ -830,7 +826,7 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>No keyring answered (%1): the key is kept for this run only.</source>
-        <translation>系统密钥存储无响应 (%1)：密钥仅在本次运行期间保留。</translation>
+        <translation>系统密钥存储无响应（%1）：密钥仅在本次运行期间保留。</translation>
     </message>
     <message>
         <source>asking the source</source>
@@ -860,33 +856,9 @@ file not found! do you want to search yourself?
         <source>The last list found can no longer be read</source>
         <translation>上次找到的列表已无法读取</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers found</source>
-        <translation>
-            <numerusform>找到 %n 个服务器</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n shown</source>
-        <translation>
-            <numerusform>，显示 %n 个</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address</source>
         <translation>；已排除：%1 个链路本地地址，%2 个在黑名单中，%3 个超出每个 IP %4 个的上限</translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect</source>
-        <translation>
-            <numerusform>；%n 个可疑</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n suspect (hidden)</source>
-        <translation>
-            <numerusform>；%n 个可疑（已隐藏）</numerusform>
-        </translation>
     </message>
     <message>
         <source>found servers: %1 added to the list, %2 already there</source>
@@ -901,10 +873,6 @@ file not found! do you want to search yourself?
         <translation>导入黑名单</translation>
     </message>
     <message>
-        <source>The blacklist %1 has been added to the blacklist.</source>
-        <translation>黑名单 %1 已并入黑名单。</translation>
-    </message>
-    <message>
         <source>The blacklist %1 (left out)</source>
         <translation>黑名单 %1（该行已忽略）</translation>
     </message>
@@ -915,12 +883,6 @@ file not found! do you want to search yourself?
     <message>
         <source>The last list found: %1</source>
         <translation>上次找到的列表：%1</translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n by the filter</source>
-        <translation>
-            <numerusform>，%n 个因过滤条件</numerusform>
-        </translation>
     </message>
     <message>
         <source>These lines were left out:</source>
@@ -933,6 +895,44 @@ file not found! do you want to search yourself?
     <message>
         <source>server details</source>
         <translation>服务器详情</translation>
+    </message>
+    <message>
+        <source>a&amp;dd to favourites</source>
+        <translation>加入收藏(&amp;D)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers found</source>
+        <translation>
+            <numerusform>找到 %Ln 个服务器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln shown</source>
+        <translation>
+            <numerusform>，显示 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln by the filter</source>
+        <translation>
+            <numerusform>，%Ln 个因过滤条件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect</source>
+        <translation>
+            <numerusform>；%Ln 个可疑</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %Ln suspect (hidden)</source>
+        <translation>
+            <numerusform>；%Ln 个可疑（已隐藏）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The servers in %1 have been added to the blacklist.</source>
+        <translation>%1 中的服务器已加入黑名单。</translation>
     </message>
 </context>
 <context>
@@ -1015,12 +1015,6 @@ file not found! do you want to search yourself?
         <source>1 server</source>
         <translation>1 个服务器</translation>
     </message>
-    <message numerus="yes">
-        <source>%n servers</source>
-        <translation>
-            <numerusform>%n 个服务器</numerusform>
-        </translation>
-    </message>
     <message>
         <source>bring back the last list</source>
         <translation>恢复上次的列表</translation>
@@ -1031,11 +1025,11 @@ file not found! do you want to search yourself?
     </message>
     <message>
         <source>last list kept (%1): right-click the list</source>
-        <translation>上次的列表已保存 (%1)：在列表上单击右键</translation>
+        <translation>上次的列表已保存（%1）：在列表上单击右键</translation>
     </message>
     <message>
         <source>right click: bring back the last list (%1)</source>
-        <translation>右键：恢复上次的列表 (%1)</translation>
+        <translation>右键：恢复上次的列表（%1）</translation>
     </message>
     <message>
         <source>brought back %1 of the last list</source>
@@ -1044,6 +1038,12 @@ file not found! do you want to search yourself?
     <message>
         <source>the list is not kept: %1</source>
         <translation>列表未能保存：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln servers</source>
+        <translation>
+            <numerusform>%Ln 个服务器</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>backup &quot;ServerBrowser.vdf&quot; file (zip)</source>
-        <translation>备份 &quot;ServerBrowser.vdf&quot; 文件 (zip)</translation>
+        <translation>备份 &quot;ServerBrowser.vdf&quot; 文件（zip）</translation>
     </message>
     <message>
         <source>restore &quot;ServerBrowser.vdf&quot; (unzip)</source>
-        <translation>还原 &quot;ServerBrowser.vdf&quot; (解压 zip)</translation>
+        <translation>还原 &quot;ServerBrowser.vdf&quot;（解压 zip）</translation>
     </message>
     <message>
         <source>show pasting error log</source>
@@ -1121,7 +1121,7 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>1- copy all selected (2,3)</source>
-        <translation>1- 复制所选的全部内容 (2,3)</translation>
+        <translation>1- 复制所选的全部内容（2,3）</translation>
     </message>
     <message>
         <source>2- copy selected server ip(s)</source>
@@ -1141,7 +1141,7 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>show the selected server&apos;s answer, players and rules (Ctrl+I)</source>
-        <translation>显示所选服务器的响应、玩家和规则 (Ctrl+I)</translation>
+        <translation>显示所选服务器的响应、玩家和规则（Ctrl+I）</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -1151,20 +1151,20 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>The language changes when Quornel starts again.</source>
         <translation>语言将在 Quornel 下次启动时更改。</translation>
     </message>
-    <message numerus="yes">
-        <source> addr # : %n</source>
-        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
-        <translation>
-            <numerusform> 地址数：%n</numerusform>
-        </translation>
-    </message>
     <message>
         <source>find servers...</source>
         <translation>查找服务器...</translation>
     </message>
     <message>
         <source>find servers of the game through the Steam Web API or master servers (Ctrl+F)</source>
-        <translation>通过 Steam Web API 或主服务器查找游戏服务器 (Ctrl+F)</translation>
+        <translation>通过 Steam Web API 或主服务器查找游戏服务器（Ctrl+F）</translation>
+    </message>
+    <message numerus="yes">
+        <source> addr # : %Ln</source>
+        <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
+        <translation>
+            <numerusform> 地址数：%Ln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1178,27 +1178,27 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <name>quornel::ui::PredefinedPathsWindow</name>
     <message>
         <source>CS Install Dir       :</source>
-        <translation>CS 安装目录       :</translation>
+        <translation>CS 安装目录：</translation>
     </message>
     <message>
         <source>CS:CZ Install Dir :</source>
-        <translation>CS:CZ 安装目录 :</translation>
+        <translation>CS:CZ 安装目录：</translation>
     </message>
     <message>
         <source>CS:S Install Dir   :</source>
-        <translation>CS:S 安装目录   :</translation>
+        <translation>CS:S 安装目录：</translation>
     </message>
     <message>
         <source>select CS install directory :</source>
-        <translation>选择 CS 安装目录 :</translation>
+        <translation>选择 CS 安装目录：</translation>
     </message>
     <message>
         <source>select CS:CZ install directory :</source>
-        <translation>选择 CS:CZ 安装目录 :</translation>
+        <translation>选择 CS:CZ 安装目录：</translation>
     </message>
     <message>
         <source>select CS:S install directory :</source>
-        <translation>选择 CS:S 安装目录 :</translation>
+        <translation>选择 CS:S 安装目录：</translation>
     </message>
     <message>
         <source>Predefined Paths</source>
@@ -1223,7 +1223,7 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     </message>
     <message>
         <source>hide the server details (Ctrl+I)</source>
-        <translation>隐藏服务器详情 (Ctrl+I)</translation>
+        <translation>隐藏服务器详情（Ctrl+I）</translation>
     </message>
     <message>
         <source>Field</source>
@@ -1367,7 +1367,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>players (%1)</source>
-        <translation>玩家 (%1)</translation>
+        <translation>玩家（%1）</translation>
     </message>
     <message>
         <source>players (no answer)</source>
@@ -1375,7 +1375,7 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     </message>
     <message>
         <source>rules (%1)</source>
-        <translation>规则 (%1)</translation>
+        <translation>规则（%1）</translation>
     </message>
     <message>
         <source>rules (no answer)</source>
@@ -1386,12 +1386,12 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
     <name>quornel::ui::ServerListModel</name>
     <message>
         <source> (+1 bot)</source>
-        <translation> (+1 机器人)</translation>
+        <translation> (+1 BOT)</translation>
     </message>
     <message numerus="yes">
         <source> (+%n bots)</source>
         <translation>
-            <numerusform> (+%n 机器人)</numerusform>
+            <numerusform> (+%n BOT)</numerusform>
         </translation>
     </message>
     <message>
@@ -1556,12 +1556,6 @@ A field of the server&apos;s answer: players on the server out of its slots.</ex
             <numerusform>未响应的服务器：已选中 %n 个</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>querying 0 of %n servers</source>
-        <translation>
-            <numerusform>正在查询：0 / %n 个服务器</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The game could not be started: no program on this computer opens %1
 
@@ -1571,15 +1565,28 @@ Joining a server needs Steam installed</source>
 加入服务器需要安装 Steam</translation>
     </message>
     <message numerus="yes">
-        <source>querying %1 of %n servers</source>
+        <source>servers that did not answer: %n selected; %1</source>
+        <extracomment>%1 tells which rows were not asked, and why.</extracomment>
         <translation>
-            <numerusform>正在查询：%1 / %n 个服务器</numerusform>
+            <numerusform>未响应的服务器：已选中 %n 个；%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n servers answered</source>
+        <source>querying 0 of %Ln servers</source>
         <translation>
-            <numerusform>%n 个服务器中 %1 个已响应</numerusform>
+            <numerusform>正在查询：0 / %Ln 个服务器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>querying %L1 of %Ln servers</source>
+        <translation>
+            <numerusform>正在查询：%L1 / %Ln 个服务器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln servers answered</source>
+        <translation>
+            <numerusform>%Ln 个服务器中 %L1 个已响应</numerusform>
         </translation>
     </message>
 </context>
@@ -1690,6 +1697,23 @@ CS 收藏服务器列表编辑器</translation>
         <source>not set: the &quot;predefined paths&quot; button, the last one above the list, sets it</source>
         <translation>未设置：用列表上方最后一个按钮“安装目录”来设置</translation>
     </message>
+    <message>
+        <source>CS Inst Dir</source>
+        <translation>CS 安装目录</translation>
+    </message>
+    <message>
+        <source>CS:CZ Inst Dir</source>
+        <translation>CS:CZ 安装目录</translation>
+    </message>
+    <message>
+        <source>CS:S Inst Dir</source>
+        <translation>CS:S 安装目录</translation>
+    </message>
+    <message>
+        <source>Dir %1</source>
+        <comment>an item of the folder history</comment>
+        <translation>目录 %1</translation>
+    </message>
 </context>
 <context>
     <name>status</name>
@@ -1796,6 +1820,27 @@ CS 收藏服务器列表编辑器</translation>
         <translation>
             <numerusform>保留了 %n 个服务器以未知编码发送的名称</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two reasons why rows were not asked</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>why rows were not asked, and how many</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row whose server was not asked stays: %1</source>
+        <comment>%n rows whose server was not asked stay: %1</comment>
+        <translation>
+            <numerusform>有 %n 行的服务器未被查询，保持不变：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the last query</source>
+        <translation>不在上次查询中</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,9 @@ namespace quornel {
 
 namespace {
 
-constexpr const char* FixedCaptions[DirectoryMenu::FixedItemCount] = {"CS Inst Dir", "CS:CZ Inst Dir", "CS:S Inst Dir"};
+constexpr const char* FixedCaptions[DirectoryMenu::FixedItemCount] = {QUORNEL_TEXT_NOOP("settings", "CS Inst Dir"),
+                                                                       QUORNEL_TEXT_NOOP("settings", "CS:CZ Inst Dir"),
+                                                                       QUORNEL_TEXT_NOOP("settings", "CS:S Inst Dir")};
 
 } // namespace
 
@@ -23,6 +25,15 @@ std::string DirectoryMenu::Hint(size_t index) const
     if (index < 2 && items_[index].directory.empty())
         return Tr("settings", "not set: the \"predefined paths\" button, the last one above the list, sets it");
     return items_[index].directory;
+}
+
+std::string DirectoryMenu::ShownCaption(size_t index) const
+{
+    if (index < FixedItemCount)
+        return Tr("settings", FixedCaptions[index]);
+    if (index >= FirstHistoryIndex && index < items_.size())
+        return Fill(Tr("settings", "Dir %1", "an item of the folder history"), {std::to_string(index - FirstHistoryIndex)});
+    return index < items_.size() ? items_[index].caption : std::string();
 }
 
 void DirectoryMenu::Load(const StoredDirectories& stored)

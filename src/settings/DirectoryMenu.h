@@ -59,6 +59,8 @@ public:
     // What the status bar shows for an item: its directory; for an install
     // directory not set yet, where to set one, as its item cannot be chosen.
     std::string Hint(size_t index) const;
+    // An item's caption in the user's language.
+    std::string ShownCaption(size_t index) const;
     char Separator() const { return separator_; }
 
     // Start-up: the install directories (CS:S emptied), the fixed items, then

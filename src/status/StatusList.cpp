@@ -118,10 +118,15 @@ std::string SilentSelection::DescribeNotAsked() const
     const size_t rows = NotAskedCount();
     if (rows == 0)
         return {};
-    std::string text = std::to_string(rows) + (rows == 1 ? " row whose server was not asked stays: " : " rows whose server was not asked stay: ");
-    for (size_t i = 0; i < notAsked.size(); ++i)
-        text += (i > 0 ? ", " : "") + notAsked[i].first + " (" + std::to_string(notAsked[i].second) + ")";
-    return text;
+    std::string reasons;
+    for (size_t i = 0; i < notAsked.size(); ++i) {
+        if (i > 0)
+            reasons += Tr("status", ", ", "between two reasons why rows were not asked");
+        reasons += Fill(Tr("status", "%1 (%2)", "why rows were not asked, and how many"),
+                        {Tr("status", notAsked[i].first.c_str()), std::to_string(notAsked[i].second)});
+    }
+    return Fill(TrCount("status", "%n row whose server was not asked stays: %1", "%n rows whose server was not asked stay: %1", rows),
+                {reasons});
 }
 
 SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results)
@@ -149,7 +154,7 @@ SilentSelection SelectSilentRows(ServerList& list, const StatusResults& results)
         const std::string_view address = list.Address(row);
         const std::optional<ServerStatus> status = results.Find(address);
         if (!status) {
-            notAsked("not in the last query");
+            notAsked(QUORNEL_TEXT_NOOP("status", "not in the last query"));
             continue;
         }
         if (status->state == ServerState::NotQueried) {

@@ -43,11 +43,12 @@ bool StatusBefore(const ServerStatus* a, const ServerStatus* b, SortKey key, boo
 // after the query), counted by why.
 struct SilentSelection {
     size_t selected = 0;
-    std::vector<std::pair<std::string, size_t>> notAsked; // why, rows; in the order first met
+    // why (in English, Tr("status", why) gives the user's language), rows; in the order first met
+    std::vector<std::pair<std::string, size_t>> notAsked;
 
     size_t NotAskedCount() const;
-    // "2 rows whose server was not asked stay: IPv6 is not supported (1), not an address (1)";
-    // empty when every row was asked.
+    // "2 rows whose server was not asked stay: IPv6 is not supported (1), not an address (1)",
+    // in the user's language; empty when every row was asked.
     std::string DescribeNotAsked() const;
 };
 

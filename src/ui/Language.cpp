@@ -63,6 +63,14 @@ QString Translation(const QString& tag)
     }
 }
 
+// The dates and numbers of the window's language: the system's when it speaks
+// that language (its region's forms), else the language's own.
+QLocale WindowLocale(const QString& language)
+{
+    const QLocale locale(language);
+    return QLocale::system().language() == locale.language() ? QLocale::system() : locale;
+}
+
 // Qt's own translations: its translations folder on Linux; on Windows the
 // folder beside the program that the zip and the installer bring.
 QString QtTranslationsFolder()
@@ -111,6 +119,8 @@ QString PickLanguage(const QString& stored, const QStringList& uiLanguages)
 
 Translations::Translations(const QString& language)
 {
+    if (Known(language))
+        QLocale::setDefault(WindowLocale(language));
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || language == QLatin1String("en") || !Known(language))
         return;
@@ -130,6 +140,7 @@ Translations::Translations(const QString& language)
 
 Translations::~Translations()
 {
+    QLocale::setDefault(previousLocale_);
     if (loaded_)
         SetTranslator(nullptr);
     if (QCoreApplication* app = QCoreApplication::instance()) {

@@ -2,6 +2,7 @@
 
 #include "settings/SettingsFile.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +46,8 @@ void StoreLanguage(SettingsFile& file, const QString& choice);
 QString PickLanguage(const QString& stored, const QStringList& uiLanguages);
 
 // The program's texts and Qt's own (the Yes and No of a message box, the
-// file dialogs) in one language, installed for as long as this lives.
+// file dialogs) in one language, and its forms of dates and numbers
+// (QLocale's default), installed for as long as this lives.
 // English, or a language without files, installs nothing.
 class Translations final {
 public:
@@ -59,6 +61,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<QTranslator>> translators_;
+    QLocale previousLocale_;
     bool loaded_ = false;
 };
 

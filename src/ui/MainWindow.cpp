@@ -924,7 +924,7 @@ void MainWindow::ShowHint(const QString& hint)
 QString MainWindow::CountText(size_t rows)
 {
     //: The status bar's count of the list's rows; keep it short.
-    return tr(" addr # : %n", "", static_cast<int>(std::min<size_t>(rows, INT_MAX)));
+    return tr(" addr # : %Ln", "", static_cast<int>(std::min<size_t>(rows, INT_MAX)));
 }
 
 } // namespace quornel::ui

@@ -78,6 +78,9 @@ TEST(DirectoryMenu, HistoryKeepsTenDirectoriesUnderFixedCaptions)
         for (int i = 0; i < 10; ++i)
             captions.push_back("Dir " + std::to_string(i));
         EXPECT_EQ(Captions(menu), captions);
+        // As the menu shows them: the same words, through the translation.
+        for (size_t i = 0; i < captions.size(); ++i)
+            EXPECT_EQ(menu.ShownCaption(i), captions[i]) << i;
     }
 }
 

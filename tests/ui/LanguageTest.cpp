@@ -71,6 +71,9 @@ TEST_F(RussianWindowTest, ShowsItsTextsAndQtsOwnInRussian)
         EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" 2 адреса"));
         FillList(*form, std::vector<std::pair<std::string, std::string>>(3, {"9.9.9.9:27015", "c"}));
         EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" 5 адресов"));
+        // Large numbers in the language's own form, whatever the system's.
+        FillList(*form, std::vector<std::pair<std::string, std::string>>(1229, {"9.9.9.9:27015", "c"}));
+        EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" 1\u00a0234 адреса"));
         EXPECT_EQ(Button("addButton")->statusTip(), QStringLiteral("добавить адрес сервера"));
         EXPECT_EQ(Button("copyButton")->toolTip().section(QLatin1Char('\n'), 2),
                   QStringLiteral("Ctrl+A выделяет все строки"));

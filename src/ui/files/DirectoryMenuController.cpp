@@ -145,7 +145,7 @@ void DirectoryMenuController::Sync()
             continue;
         const DirMenuItem& item = items[static_cast<size_t>(i)];
         action->setSeparator(item.caption == "-");
-        action->setText(ToQt(item.caption));
+        action->setText(ToQt(model_.ShownCaption(static_cast<size_t>(i))));
         action->setStatusTip(ToQt(model_.Hint(static_cast<size_t>(i))));
         action->setEnabled(item.enabled);
     }

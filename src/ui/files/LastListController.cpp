@@ -21,7 +21,7 @@ QString Servers(size_t count)
     // English says "1 server" without a translation loaded, as it always has.
     if (count == 1)
         return LastListController::tr("1 server");
-    return LastListController::tr("%n servers", "", static_cast<int>(std::min<size_t>(count, INT_MAX)));
+    return LastListController::tr("%Ln servers", "", static_cast<int>(std::min<size_t>(count, INT_MAX)));
 }
 
 } // namespace

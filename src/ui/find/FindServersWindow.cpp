@@ -211,7 +211,7 @@ void FindServersWindow::CreateControls()
     findButton_->setDefault(true);
     stopButton_ = new QPushButton(tr("&stop"), this);
     stopButton_->setObjectName(QStringLiteral("stopButton"));
-    addButton_ = new QPushButton(tr("add to &favourites"), this);
+    addButton_ = new QPushButton(tr("a&dd to favourites"), this);
     addButton_->setObjectName(QStringLiteral("addButton"));
     importBlacklistButton_ = new QPushButton(tr("import &blacklist..."), this);
     importBlacklistButton_->setObjectName(QStringLiteral("importBlacklistButton"));
@@ -718,8 +718,8 @@ void FindServersWindow::QueryFinished(const QString& error, bool stopped)
 
 void FindServersWindow::ShowCounts()
 {
-    QString text = tr("%n servers found", nullptr, static_cast<int>(model_->size()));
-    text += tr(", %n shown", nullptr, filter_->rowCount());
+    QString text = tr("%Ln servers found", nullptr, static_cast<int>(model_->size()));
+    text += tr(", %Ln shown", nullptr, filter_->rowCount());
     if (haveCounts_) {
         text += tr("; left out: %1 link-local, %2 blacklisted, %3 past %4 per IP address")
                     .arg(leftOut_.linkLocal)
@@ -727,10 +727,10 @@ void FindServersWindow::ShowCounts()
                     .arg(leftOut_.overCap)
                     .arg(maxPerIpSpin_->value());
         if (leftOut_.byFilter > 0)
-            text += tr(", %n by the filter", nullptr, static_cast<int>(leftOut_.byFilter));
+            text += tr(", %Ln by the filter", nullptr, static_cast<int>(leftOut_.byFilter));
     }
-    text += showSuspectCheck_->isChecked() ? tr("; %n suspect", nullptr, static_cast<int>(model_->SuspectCount()))
-                                           : tr("; %n suspect (hidden)", nullptr, static_cast<int>(model_->SuspectCount()));
+    text += showSuspectCheck_->isChecked() ? tr("; %Ln suspect", nullptr, static_cast<int>(model_->SuspectCount()))
+                                           : tr("; %Ln suspect (hidden)", nullptr, static_cast<int>(model_->SuspectCount()));
     countsLabel_->setText(text);
 }
 
@@ -815,7 +815,7 @@ void FindServersWindow::ImportBlacklist()
         // The good lines go in; the bad ones are named, by number.
         const std::vector<find::BlacklistProblem> problems = find::ImportIntoBlacklistFile(places_.blacklistFile, text);
         QStringList lines;
-        lines << tr("The blacklist %1 has been added to the blacklist.").arg(QString::fromStdString(*file));
+        lines << tr("The servers in %1 have been added to the blacklist.").arg(QString::fromStdString(*file));
         if (!problems.empty())
             lines << tr("These lines were left out:");
         for (const find::BlacklistProblem& problem : problems)

@@ -70,10 +70,14 @@ void StatusController::SelectSilent()
 {
     guard_([this] {
         const status::SilentSelection selection = status::SelectSilentRows(session_.List(), results_);
-        QString hint = tr("servers that did not answer: %n selected", "", static_cast<int>(selection.selected));
-        if (const std::string kept = selection.DescribeNotAsked(); !kept.empty())
-            hint += QStringLiteral("; ") + QString::fromStdString(kept);
-        emit hintChanged(hint);
+        const int selected = static_cast<int>(selection.selected);
+        const std::string kept = selection.DescribeNotAsked();
+        if (kept.empty()) {
+            emit hintChanged(tr("servers that did not answer: %n selected", "", selected));
+            return;
+        }
+        //: %1 tells which rows were not asked, and why.
+        emit hintChanged(tr("servers that did not answer: %n selected; %1", "", selected).arg(QString::fromStdString(kept)));
     });
 }
 
@@ -134,7 +138,7 @@ void StatusController::Start(const status::QueryOptions& options, bool selectedO
     });
     UpdateQueryAction();
     emit started(total);
-    emit hintChanged(tr("querying 0 of %n servers", "", total));
+    emit hintChanged(tr("querying 0 of %Ln servers", "", total));
 }
 
 void StatusController::Stop()
@@ -190,7 +194,7 @@ void StatusController::TakePending()
     if (!batch.answers.empty())
         emit resultsChanged();
     if (Running())
-        emit hintChanged(tr("querying %1 of %n servers", "", static_cast<int>(batch.total)).arg(batch.finished));
+        emit hintChanged(tr("querying %L1 of %Ln servers", "", static_cast<int>(batch.total)).arg(batch.finished));
 }
 
 void StatusController::Keep(const std::string& address, const status::ServerStatus& status)
@@ -234,14 +238,14 @@ void StatusController::Finish()
         return;
     }
     if (asked_.empty()) {
-        emit hintChanged(tr("%1 of %n servers answered", "", static_cast<int>(results_.size())).arg(answered_));
+        emit hintChanged(tr("%L1 of %Ln servers answered", "", static_cast<int>(results_.size())).arg(answered_));
         return;
     }
     const size_t answered = std::count_if(asked_.begin(), asked_.end(), [this](const std::string& address) {
         const std::optional<status::ServerStatus> status = results_.Find(address);
         return status && status->state == status::ServerState::Answered;
     });
-    emit hintChanged(tr("%1 of %n servers answered", "", static_cast<int>(asked_.size())).arg(answered));
+    emit hintChanged(tr("%L1 of %Ln servers answered", "", static_cast<int>(asked_.size())).arg(answered));
     asked_.clear();
 }
 
