@@ -241,6 +241,8 @@ void EditHistory::SelectedRenaming(const ServerList& list)
 
 void EditHistory::SelectedRemoving(const ServerList& list)
 {
+    if (removalListener_)
+        removalListener_->RowsRemoving(list, list.SelectedCount());
     if (!Recording())
         return ListChangedElsewhere();
     RowsStep step;
@@ -263,6 +265,8 @@ void EditHistory::SelectedRemoving(const ServerList& list)
 
 void EditHistory::Clearing(const ServerList& list)
 {
+    if (removalListener_ && !list.empty())
+        removalListener_->RowsRemoving(list, list.size());
     if (!Recording())
         return ListChangedElsewhere();
     if (list.empty())

@@ -13,6 +13,14 @@
 
 namespace quornel {
 
+// Told just before rows go from the list by a command (not by an undo), with
+// the list as it still is. It must not throw.
+class RemovalListener {
+public:
+    virtual ~RemovalListener() = default;
+    virtual void RowsRemoving(const ServerList& list, size_t rows) noexcept = 0;
+};
+
 // The undo and redo history of one list. Each command that changes the list
 // is one edit, kept as what it changed (the rows it added or took away, the
 // names it replaced, the line numbers and the order it changed), never as a
@@ -57,6 +65,8 @@ public:
     // False when there was nothing to undo or redo.
     bool Undo();
     bool Redo();
+
+    void SetRemovalListener(RemovalListener* listener) { removalListener_ = listener; }
 
     // The bytes the kept edits hold.
     size_t MemoryBytes() const;
@@ -148,6 +158,7 @@ private:
     const SortState& sort_;
     int depth_ = 0;
     int outside_ = 0;
+    RemovalListener* removalListener_ = nullptr;
     Edit open_;
     std::deque<Edit> undo_;
     std::deque<Edit> redo_;

@@ -73,6 +73,7 @@ public:
         EditHistory& history_;
     };
     const EditHistory& History() const { return history_; }
+    void SetRemovalListener(RemovalListener* listener) { history_.SetRemovalListener(listener); }
     // Takes back the last edit, or makes the last one taken back again; the
     // rows it brings back or renames become the selection. Nothing while a
     // command runs. False when there was nothing to do.
