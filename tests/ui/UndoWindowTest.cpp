@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(ShowWindow());
         undo = Find<QAction>("undoAction");
         redo = Find<QAction>("redoAction");
-        FillList(*form, std::vector<std::pair<std::string, std::string>>{
+        testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
                             {"5.5.5.5:5", "e"}, {"1.1.1.1:1", "a"}, {"4.4.4.4:4", "d"}, {"2.2.2.2:2", "b"}, {"3.3.3.3:3", "c"}});
         view->setFocus(Qt::OtherFocusReason);
     }
@@ -54,8 +55,8 @@ TEST_F(UndoWindowTest, CtrlZAfterDeleteBringsTheRowsBackAndCtrlYRemovesThemAgain
 {
     const std::vector<std::string> before = Rows();
     EXPECT_EQ(MenuItems(), std::make_pair(std::string("(off) undo"), std::string("(off) redo")));
-    const std::vector<QAction*> items = Find<QMenu>("listMenu")->actions();
-    ASSERT_GE(items.size(), 3u);
+    const QList<QAction*> items = Find<QMenu>("listMenu")->actions();
+    ASSERT_GE(items.size(), 3);
     EXPECT_EQ(items[0], undo) << "first in the list's menu";
     EXPECT_EQ(items[1], redo);
 
