@@ -71,7 +71,7 @@ protected:
     {
         ServerList& list = session.List();
         // Names out of order, one empty, line numbers with a gap (a removal's).
-        const char* rows[][2] = {{"5.5.5.5:5", "echo"}, {"1.1.1.1:1", "delta"}, {"3.3.3.3:3", ""},
+        const char* rows[][2] = {{"5.5.5.5:5", "echo"},  {"1.1.1.1:1", "delta"},   {"3.3.3.3:3", ""},
                                  {"4.4.4.4:4", "alpha"}, {"2.2.2.2:2", "charlie"}, {"6.6.6.6:6", "bravo"}};
         for (const auto& row : rows)
             list.AppendEntry(row[0], row[1]);
@@ -89,12 +89,8 @@ protected:
 };
 
 const Command kCommands[] = {
-    {"AddTypedLine",
-     [](EditSession& s, Tools& t) { AddTypedLine(s, "9.9.9.9:9 ; zulu", t.resolver); },
-     "add 1 server"},
-    {"AddFillsName",
-     [](EditSession& s, Tools& t) { AddTypedLine(s, "3.3.3.3:3 ; filled", t.resolver); },
-     "rename 1 server"},
+    {"AddTypedLine", [](EditSession& s, Tools& t) { AddTypedLine(s, "9.9.9.9:9 ; zulu", t.resolver); }, "add 1 server"},
+    {"AddFillsName", [](EditSession& s, Tools& t) { AddTypedLine(s, "3.3.3.3:3 ; filled", t.resolver); }, "rename 1 server"},
     {"Paste",
      [](EditSession& s, Tools& t) {
          t.clipboard.text = "8.8.8.8:8 ; golf\r\n3.3.3.3:3 ; filled\r\n7.7.7.7:7 ; foxtrot\r\n8.8.8.8:8 ; again\r\n";
@@ -126,11 +122,8 @@ const Command kCommands[] = {
          s.RenameSelected(t.dialogs);
      },
      "rename 2 servers"},
-    {"Load",
-     [](EditSession& s, Tools&) { LoadFavoritesFile(QUORNEL_TEST_DATA "/favorites/merge_into_list.vdf", s); },
-     "add 2 servers"},
-    {"Import",
-     [](EditSession& s, Tools&) { ImportFavoritesFile(QUORNEL_TEST_DATA "/favorites/merge_into_list.vdf", s, false); },
+    {"Load", [](EditSession& s, Tools&) { LoadFavoritesFile(QUORNEL_TEST_DATA "/favorites/merge_into_list.vdf", s); }, "add 2 servers"},
+    {"Import", [](EditSession& s, Tools&) { ImportFavoritesFile(QUORNEL_TEST_DATA "/favorites/merge_into_list.vdf", s, false); },
      "add 2 servers"},
     {"TakeNames",
      [](EditSession& s, Tools&) {

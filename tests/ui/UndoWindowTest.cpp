@@ -27,7 +27,7 @@ protected:
         undo = Find<QAction>("undoAction");
         redo = Find<QAction>("redoAction");
         testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{
-                            {"5.5.5.5:5", "e"}, {"1.1.1.1:1", "a"}, {"4.4.4.4:4", "d"}, {"2.2.2.2:2", "b"}, {"3.3.3.3:3", "c"}});
+                                     {"5.5.5.5:5", "e"}, {"1.1.1.1:1", "a"}, {"4.4.4.4:4", "d"}, {"2.2.2.2:2", "b"}, {"3.3.3.3:3", "c"}});
         view->setFocus(Qt::OtherFocusReason);
     }
 
