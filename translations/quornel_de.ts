@@ -638,6 +638,38 @@ Datei nicht gefunden! Selbst danach suchen?
         <source>too many rows</source>
         <translation>zu viele Zeilen</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>%n Server entfernen</numerusform>
+            <numerusform>%n Server entfernen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>%n Server hinzufügen</numerusform>
+            <numerusform>%n Server hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>%n Server umbenennen</numerusform>
+            <numerusform>%n Server umbenennen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>Liste ändern</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1182,6 +1214,22 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
             <numerusform> Adresse: %Ln</numerusform>
             <numerusform> Adressen: %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>rückgängig</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>wiederholen</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>wiederholen: %1</translation>
     </message>
 </context>
 <context>

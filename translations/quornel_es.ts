@@ -638,6 +638,38 @@ file not found! do you want to search yourself?
         <source>too many rows</source>
         <translation>demasiadas filas</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>vaciar la lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>quitar %n servidor</numerusform>
+            <numerusform>quitar %n servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>añadir %n servidor</numerusform>
+            <numerusform>añadir %n servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>renombrar %n servidor</numerusform>
+            <numerusform>renombrar %n servidores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>cambiar la lista</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1182,6 +1214,22 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
             <numerusform> %Ln dirección</numerusform>
             <numerusform> %Ln direcciones</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>deshacer</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>deshacer: %1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>rehacer</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>rehacer: %1</translation>
     </message>
 </context>
 <context>

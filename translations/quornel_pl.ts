@@ -648,6 +648,41 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <source>too many rows</source>
         <translation>za dużo wierszy</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>wyczyść listę</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>usuń %n serwer</numerusform>
+            <numerusform>usuń %n serwery</numerusform>
+            <numerusform>usuń %n serwerów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>dodaj %n serwer</numerusform>
+            <numerusform>dodaj %n serwery</numerusform>
+            <numerusform>dodaj %n serwerów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>zmień nazwę %n serwera</numerusform>
+            <numerusform>zmień nazwy %n serwerów</numerusform>
+            <numerusform>zmień nazwy %n serwerów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>zmień listę</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1199,6 +1234,22 @@ format może (ale nie musi) być &quot;adres-ip:port ; nazwa serwera&quot;</tran
             <numerusform> adresy: %Ln</numerusform>
             <numerusform> adresy: %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>cofnij</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>cofnij: %1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>ponów</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>ponów: %1</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,38 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>too many rows</source>
         <translation>linhas demais</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>limpar a lista</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>remover %n servidor</numerusform>
+            <numerusform>remover %n servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>adicionar %n servidor</numerusform>
+            <numerusform>adicionar %n servidores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>renomear %n servidor</numerusform>
+            <numerusform>renomear %n servidores</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>alterar a lista</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1182,6 +1214,22 @@ o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor
             <numerusform> endereços: %Ln</numerusform>
             <numerusform> endereços: %Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>desfazer</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>desfazer: %1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>refazer</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>refazer: %1</translation>
     </message>
 </context>
 <context>

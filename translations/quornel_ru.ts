@@ -648,6 +648,41 @@ file not found! do you want to search yourself?
         <source>too many rows</source>
         <translation>слишком много строк</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>очистить список</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>удалить %n сервер</numerusform>
+            <numerusform>удалить %n сервера</numerusform>
+            <numerusform>удалить %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>добавить %n сервер</numerusform>
+            <numerusform>добавить %n сервера</numerusform>
+            <numerusform>добавить %n серверов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>переименовать %n сервер</numerusform>
+            <numerusform>переименовать %n сервера</numerusform>
+            <numerusform>переименовать %n серверов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>изменить список</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1199,6 +1234,22 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
             <numerusform> %Ln адреса</numerusform>
             <numerusform> %Ln адресов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>отменить</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>отменить: %1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>повторить</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>повторить: %1</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,35 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <source>too many rows</source>
         <translation>çok fazla satır</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>listeyi temizle</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>%n sunucuyu kaldır</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>%n sunucu ekle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>%n sunucuyu yeniden adlandır</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>listeyi değiştir</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1165,6 +1194,22 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
         <translation>
             <numerusform> %Ln adres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>geri al</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>geri al: %1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>yinele</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>yinele: %1</translation>
     </message>
 </context>
 <context>

@@ -648,6 +648,41 @@ file not found! do you want to search yourself?
         <source>too many rows</source>
         <translation>забагато рядків</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>очистити список</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>видалити %n сервер</numerusform>
+            <numerusform>видалити %n сервери</numerusform>
+            <numerusform>видалити %n серверів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>додати %n сервер</numerusform>
+            <numerusform>додати %n сервери</numerusform>
+            <numerusform>додати %n серверів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>перейменувати %n сервер</numerusform>
+            <numerusform>перейменувати %n сервери</numerusform>
+            <numerusform>перейменувати %n серверів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>змінити список</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1199,6 +1234,22 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
             <numerusform> %Ln адреси</numerusform>
             <numerusform> %Ln адрес</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>скасувати</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>скасувати: %1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>повторити</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>повторити: %1</translation>
     </message>
 </context>
 <context>

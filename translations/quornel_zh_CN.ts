@@ -628,6 +628,35 @@ file not found! do you want to search yourself?
         <source>too many rows</source>
         <translation>行数过多</translation>
     </message>
+    <message>
+        <source>clear the list</source>
+        <translation>清空列表</translation>
+    </message>
+    <message numerus="yes">
+        <source>remove %n server</source>
+        <comment>remove %n servers</comment>
+        <translation>
+            <numerusform>移除 %n 个服务器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>add %n server</source>
+        <comment>add %n servers</comment>
+        <translation>
+            <numerusform>添加 %n 个服务器</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>rename %n server</source>
+        <comment>rename %n servers</comment>
+        <translation>
+            <numerusform>重命名 %n 个服务器</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>change the list</source>
+        <translation>更改列表</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -1165,6 +1194,22 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <translation>
             <numerusform> 地址数：%Ln</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>undo: %1</source>
+        <translation>撤销：%1</translation>
+    </message>
+    <message>
+        <source>redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>redo: %1</source>
+        <translation>重做：%1</translation>
     </message>
 </context>
 <context>

@@ -210,11 +210,25 @@ void LastListKeeper::MatchesKept()
     changedAt_.reset();
 }
 
+bool LastListKeeper::RemovingRows(const ServerList& list, size_t rows, Clock::time_point now)
+{
+    if (rows <= kBigRemoval)
+        return false;
+    // A list not written since its last change is written as it is now;
+    // the kept one is that list already otherwise.
+    const bool wrote = changedAt_ && Save(list, now);
+    heldUntil_ = now + HoldAfterRemoval;
+    return wrote;
+}
+
 std::optional<LastListKeeper::Clock::time_point> LastListKeeper::DueAt() const
 {
     if (!changedAt_)
         return std::nullopt;
-    return lastWrite_ ? std::max(*changedAt_, *lastWrite_ + spacing_) : *changedAt_;
+    Clock::time_point due = lastWrite_ ? std::max(*changedAt_, *lastWrite_ + spacing_) : *changedAt_;
+    if (heldUntil_)
+        due = std::max(due, *heldUntil_);
+    return due;
 }
 
 bool LastListKeeper::SaveIfDue(const ServerList& list, Clock::time_point now)
@@ -225,11 +239,11 @@ bool LastListKeeper::SaveIfDue(const ServerList& list, Clock::time_point now)
     return Save(list, now);
 }
 
-bool LastListKeeper::SaveAtClose(const ServerList& list)
+bool LastListKeeper::SaveAtClose(const ServerList& list, Clock::time_point now)
 {
-    if (!changedAt_)
+    if (!changedAt_ || (heldUntil_ && now < *heldUntil_))
         return false;
-    return Save(list, Clock::now());
+    return Save(list, now);
 }
 
 bool LastListKeeper::Save(const ServerList& list, Clock::time_point now)

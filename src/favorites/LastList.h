@@ -39,10 +39,18 @@ size_t BringBackLastList(EditSession& session, const std::string& path);
 // that editing a big list is not slowed by writing it; and at the close.
 // Fed with the clock, it says when the next write is due. A list that is
 // empty is never written: the kept list stays until rows replace it.
+//
+// Before a removal of more than kBigRemoval rows the list as it still is
+// gets written, and nothing else is written for a minute after it, not even
+// at the close: a slip (a removal of every server that did not answer while
+// the network was down) is still in the kept list at the next start.
 class LastListKeeper final {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration DefaultSpacing = std::chrono::seconds(5);
+
+    static constexpr size_t kBigRemoval = 10;
+    static constexpr Clock::duration HoldAfterRemoval = std::chrono::minutes(1);
 
     explicit LastListKeeper(std::string path, Clock::duration spacing = DefaultSpacing);
 
@@ -50,6 +58,9 @@ public:
 
     // The list changed at now.
     void Changed(Clock::time_point now);
+    // rows are about to go from list at now; returns whether it wrote the
+    // list. Raises FileWriteError when the list could not be written.
+    bool RemovingRows(const ServerList& list, size_t rows, Clock::time_point now);
     // The list is now what is kept (it was just brought back): no write is due.
     void MatchesKept();
     // When the next write is due; nothing while the kept list is up to date.
@@ -58,8 +69,9 @@ public:
     // Writes the list when a write is due by now; returns whether it wrote.
     // A failed write raises FileWriteError and is tried again a spacing later.
     bool SaveIfDue(const ServerList& list, Clock::time_point now);
-    // At the close: writes the list when it changed since the last write.
-    bool SaveAtClose(const ServerList& list);
+    // At the close: writes the list when it changed since the last write,
+    // unless a big removal is held.
+    bool SaveAtClose(const ServerList& list, Clock::time_point now = Clock::now());
 
 private:
     bool Save(const ServerList& list, Clock::time_point now);
@@ -68,6 +80,7 @@ private:
     Clock::duration spacing_;
     std::optional<Clock::time_point> changedAt_; // the first change not written yet
     std::optional<Clock::time_point> lastWrite_;
+    std::optional<Clock::time_point> heldUntil_; // the list before a big removal is kept until then
 };
 
 } // namespace quornel

@@ -29,6 +29,20 @@ EditSession::BusyScope::~BusyScope()
         session_.listener_->BusyChanged(false);
 }
 
+bool EditSession::Undo()
+{
+    if (Busy())
+        return false;
+    return history_.Undo();
+}
+
+bool EditSession::Redo()
+{
+    if (Busy())
+        return false;
+    return history_.Redo();
+}
+
 size_t EditSession::RemoveSelected()
 {
     return list_.RemoveSelected();
@@ -67,6 +81,7 @@ bool EditSession::RenameSelected(Dialogs& dialogs)
 
 bool EditSession::SortBy(SortKey key, const StatusOrdering* status)
 {
+    EditHistory::Outside outside(history_);
     return quornel::SortBy(list_, sort_, key, status);
 }
 

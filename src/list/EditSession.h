@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "list/EditHistory.h"
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 
@@ -33,7 +34,7 @@ public:
 // showing of it to the caller.
 class EditSession final {
 public:
-    EditSession() = default;
+    EditSession() : history_(list_, sort_) {}
     EditSession(const EditSession&) = delete;
     EditSession& operator=(const EditSession&) = delete;
 
@@ -58,6 +59,27 @@ public:
         EditSession& session_;
     };
 
+    // The changes made to the list during its lifetime are one edit of the
+    // history, which undo takes back as a whole. The window runs every
+    // command in one; quornel-cli keeps no history.
+    class Edit final {
+    public:
+        explicit Edit(EditSession& session) : history_(session.history_) { history_.Begin(); }
+        ~Edit() { history_.End(); }
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+
+    private:
+        EditHistory& history_;
+    };
+    const EditHistory& History() const { return history_; }
+    void SetRemovalListener(RemovalListener* listener) { history_.SetRemovalListener(listener); }
+    // Takes back the last edit, or makes the last one taken back again; the
+    // rows it brings back or renames become the selection. Nothing while a
+    // command runs. False when there was nothing to do.
+    bool Undo();
+    bool Redo();
+
     // Removes the selected rows; the row that took the first one's place (or
     // the last row) becomes selected. Returns the number of rows removed.
     size_t RemoveSelected();
@@ -68,7 +90,8 @@ public:
     // asks "multi edit?" first when several rows are selected. Beeps when
     // none is. True when the rows were renamed.
     bool RenameSelected(Dialogs& dialogs);
-    // Sorts by the key (a header click; again: reverses). The status keys
+    // Sorts by the key (a header click; again: reverses). A sort is a view of
+    // the list, not an edit: undo passes over it. The status keys
     // need the last query's status, which status gives; without it nothing
     // happens. False when the order did not change.
     bool SortBy(SortKey key, const StatusOrdering* status = nullptr);
@@ -78,6 +101,7 @@ public:
 private:
     ServerList list_;
     SortState sort_;
+    EditHistory history_;
     BusyListener* listener_ = nullptr;
     int busyDepth_ = 0;
 };

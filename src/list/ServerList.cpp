@@ -112,6 +112,8 @@ void ServerList::MergeInto(size_t pos, std::string_view name)
         name = AsRowText(name, scratch);
         ChangeScope scope(*this);
         if (!name.empty()) {
+            if (recorder_)
+                recorder_->NameChanging(*this, pos);
             rows_.SetName(pos, name);
             touched_[kNames].Add(pos);
         }
@@ -123,6 +125,14 @@ void ServerList::Append(std::string_view address, std::string_view name, const R
     ChangeScope scope(*this);
     std::string scratch;
     rows_.Append(address, AsRowText(name, scratch), probe);
+    if (recorder_)
+        recorder_->RowAppended(*this, rows_.size() - 1);
+}
+
+std::optional<size_t> ServerList::Find(std::string_view address) const
+{
+    std::string scratch;
+    return rows_.Find(AsRowText(address, scratch)).pos;
 }
 
 bool ServerList::MergeIntoExisting(std::string_view address, std::string_view name)
@@ -216,6 +226,8 @@ size_t ServerList::RemoveSelected()
     change.kind = ListChange::Kind::Removed;
     change.removed = runs;
     ReportAhead(change);
+    if (recorder_)
+        recorder_->SelectedRemoving(*this);
     const size_t removed = rows_.RemoveWhere(IsSelected);
     reportedRows_ = rows_.size();
     Report(change);
@@ -232,6 +244,8 @@ void ServerList::Clear()
     ListChange change;
     change.kind = ListChange::Kind::Cleared;
     ReportAhead(change);
+    if (recorder_)
+        recorder_->Clearing(*this);
     rows_.Clear();
     ForgetPending();
     Report(change);
@@ -244,6 +258,8 @@ void ServerList::RenameSelected(std::string_view name)
     if (!first)
         return;
     std::string scratch;
+    if (recorder_)
+        recorder_->SelectedRenaming(*this);
     rows_.RenameWhere(IsSelected, AsRowText(name, scratch));
     size_t last = rows_.size() - 1;
     while (!IsSelected(rows_[last]))
@@ -256,6 +272,8 @@ void ServerList::Rename(size_t pos, std::string_view name)
 {
     ChangeScope scope(*this);
     std::string scratch;
+    if (recorder_)
+        recorder_->NameChanging(*this, pos);
     rows_.Rename(pos, AsRowText(name, scratch));
     touched_[kNames].Add(pos);
 }
@@ -269,9 +287,22 @@ bool ServerList::LinesAreSequential() const
     return true;
 }
 
+void ServerList::SetLine(size_t pos, uint32_t line)
+{
+    ChangeScope scope(*this);
+    if (rows_[pos].line == line)
+        return;
+    if (recorder_)
+        recorder_->LinesChanging(*this);
+    rows_[pos].line = line;
+    touched_[kLines].Add(pos);
+}
+
 void ServerList::NumberLines()
 {
     ChangeScope scope(*this);
+    if (recorder_ && !LinesAreSequential())
+        recorder_->LinesChanging(*this);
     for (size_t pos = 0; pos < rows_.size(); ++pos) {
         const auto line = static_cast<uint32_t>(pos + 1);
         if (rows_[pos].line != line) {
@@ -289,6 +320,8 @@ void ServerList::Permute(const std::vector<uint32_t>& order)
     change.kind = ListChange::Kind::Reordered;
     change.order = order;
     ReportAhead(change);
+    if (recorder_)
+        recorder_->Permuting(*this, order);
     rows_.Permute(order);
     Report(change);
 }

@@ -58,6 +58,26 @@ public:
     virtual void RowsChanged(const ListChange&) {}
 };
 
+class ServerList;
+
+// Told of every change to the rows' contents and order, just before it is
+// made (an append: just after), so that an edit history can keep what the
+// change takes away. Selection is not a change.
+class ListRecorder {
+public:
+    virtual ~ListRecorder() = default;
+    virtual void RowAppended(const ServerList& list, size_t pos) = 0;
+    virtual void NameChanging(const ServerList& list, size_t pos) = 0;
+    // The selected rows are about to get a new name.
+    virtual void SelectedRenaming(const ServerList& list) = 0;
+    // The selected rows are about to go.
+    virtual void SelectedRemoving(const ServerList& list) = 0;
+    virtual void Clearing(const ServerList& list) = 0;
+    // Line numbers are about to change.
+    virtual void LinesChanging(const ServerList& list) = 0;
+    virtual void Permuting(const ServerList& list, const std::vector<uint32_t>& order) = 0;
+};
+
 // One row of the list, as a plain value (for tests and small hand-overs).
 struct ServerEntry {
     std::string line;     // decimal text, empty until the next renumbering
@@ -95,6 +115,8 @@ public:
     bool MergeIntoExisting(std::string_view address, std::string_view name);
     // A new row at the end: no line number, not selected.
     void AppendEntry(std::string_view address, std::string_view name);
+    // The first row with exactly this address.
+    std::optional<size_t> Find(std::string_view address) const;
     // MergeIntoExisting, then AppendEntry when nothing was found. True when a row was appended.
     bool MergeOrAppend(std::string_view address, std::string_view name);
     // A hint that this address is about to be merged: starts loading the part
@@ -118,6 +140,8 @@ public:
     // Gives the row at pos this name.
     void Rename(size_t pos, std::string_view name);
 
+    // Sets one row's line number (0: none).
+    void SetLine(size_t pos, uint32_t line);
     // True when every row's line number is its position plus 1.
     bool LinesAreSequential() const;
     // Writes 1..n as line numbers in display order.
@@ -130,6 +154,9 @@ public:
 
     // The observer starts from the rows as they are now.
     void SetObserver(ServerListObserver* observer);
+    // Told of every change from now on; nullptr: none.
+    void SetRecorder(ListRecorder* recorder) { recorder_ = recorder; }
+    ListRecorder* Recorder() const { return recorder_; }
 
     // Groups several changes into one report to the observer.
     class ChangeScope final {
@@ -177,6 +204,7 @@ private:
 
     RowStore rows_;
     ServerListObserver* observer_ = nullptr;
+    ListRecorder* recorder_ = nullptr;
     int changeDepth_ = 0;
     // Rows at and after this position were appended since the last report.
     size_t reportedRows_ = 0;

@@ -202,6 +202,7 @@ void MainWindow::CreateLastList(const std::string& fileName)
 MainWindow::~MainWindow()
 {
     session_.SetBusyListener(nullptr);
+    session_.SetRemovalListener(nullptr);
     SetBusyCursor(false);
     delete findWindow_; // its searches end before the list they add to goes
     findWindow_ = nullptr;
@@ -318,6 +319,7 @@ void MainWindow::CreateMenus()
 
     listMenu_ = new QMenu(serverListView_);
     listMenu_->setObjectName(QStringLiteral("listMenu"));
+    CreateUndoActions();
     const auto item = [this](const char* name, const char* caption) {
         QAction* action = listMenu_->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
@@ -341,6 +343,50 @@ void MainWindow::CreateMenus()
 
     windowCommands_ = new WindowCommands(*this, dialogs_, OperationGuard());
     WatchMenuHints(findChild<QMenu*>(QStringLiteral("WindowMenu")));
+}
+
+void MainWindow::CreateUndoActions()
+{
+    undoAction_ = new QAction(this);
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = new QAction(this);
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* action : {undoAction_, redoAction_}) {
+        // The window's keys reach them wherever the focus is; the entry box
+        // keeps Ctrl+Z for its own text.
+        addAction(action);
+        listMenu_->addAction(action);
+    }
+    listMenu_->addSeparator();
+    connect(undoAction_, &QAction::triggered, this, &MainWindow::UndoEdit);
+    connect(redoAction_, &QAction::triggered, this, &MainWindow::RedoEdit);
+    UpdateUndoActions();
+}
+
+void MainWindow::UpdateUndoActions()
+{
+    if (!undoAction_)
+        return;
+    const EditHistory& history = session_.History();
+    const bool idle = !session_.Busy();
+    const std::string undoName = history.UndoName();
+    const std::string redoName = history.RedoName();
+    undoAction_->setText(undoName.empty() ? tr("undo") : tr("undo: %1").arg(ToQt(undoName)));
+    redoAction_->setText(redoName.empty() ? tr("redo") : tr("redo: %1").arg(ToQt(redoName)));
+    undoAction_->setEnabled(idle && history.CanUndo());
+    redoAction_->setEnabled(idle && history.CanRedo());
+}
+
+void MainWindow::UndoEdit()
+{
+    RunGuardedOutsideEdit([this] { session_.Undo(); });
+}
+
+void MainWindow::RedoEdit()
+{
+    RunGuardedOutsideEdit([this] { session_.Redo(); });
 }
 
 void MainWindow::LayOutControls()
@@ -660,6 +706,14 @@ bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr
 
 void MainWindow::RunGuarded(const std::function<void()>& operation)
 {
+    RunGuardedOutsideEdit([&] {
+        const EditSession::Edit edit(session_);
+        operation();
+    });
+}
+
+void MainWindow::RunGuardedOutsideEdit(const std::function<void()>& operation)
+{
     std::optional<std::string> failure;
     try {
         operation();
@@ -669,6 +723,7 @@ void MainWindow::RunGuarded(const std::function<void()>& operation)
     } catch (...) {
         failure = FromQt(tr("unknown error"));
     }
+    UpdateUndoActions();
     if (failure)
         ShowDefaultError(*failure);
     if (closePending_ && !Busy()) {
@@ -708,6 +763,7 @@ void MainWindow::ShowListState()
         addressEdit_->setPalette(entryPalette_);
     }
     addressEdit_->setEnabled(!state.busy);
+    UpdateUndoActions();
     if (status_)
         status_->UpdateQueryAction();
 }

@@ -73,8 +73,9 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Runs one user operation. Every error that escapes it is shown in the
-    // default error display; an AbortError shows nothing.
+    // Runs one user operation, whose changes to the list are one edit that
+    // undo takes back. Every error that escapes it is shown in the default
+    // error display; an AbortError shows nothing.
     void RunGuarded(const std::function<void()>& operation);
 
     // True while an add or a paste waits for lookups.
@@ -90,6 +91,9 @@ public:
     QAction* DetailsAction() const { return detailsAction_; }
     // Ctrl+F and the list menu's "find servers...": opens the find servers window.
     QAction* FindAction() const { return findAction_; }
+    // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z), first in the list's menu: "undo: remove 37 servers".
+    QAction* UndoAction() const { return undoAction_; }
+    QAction* RedoAction() const { return redoAction_; }
     // The find servers window, created hidden when first needed.
     FindServersWindow& FindServers();
     // The details pane; null until first opened.
@@ -112,6 +116,8 @@ public slots:
     void RemoveSelected();
     void ClearList();
     void RenameSelected();
+    void UndoEdit();
+    void RedoEdit();
     void SortByColumn(int column);
     // "Stay on Top" and "contact info ..."; None does nothing.
     void RunWindowCommand(WindowCommand command);
@@ -134,6 +140,11 @@ private:
     // The count panel and the hint panel.
     void CreateStatusBar();
     void CreateMenus();
+    void CreateUndoActions();
+    // The undo and redo items' names and states, as the history stands.
+    void UpdateUndoActions();
+    // RunGuarded without making an edit of it.
+    void RunGuardedOutsideEdit(const std::function<void()>& operation);
     void LayOutControls();
     // The heights that follow the font: the address box and the status bar.
     void FitToFont();
@@ -215,6 +226,8 @@ private:
     QAction* copyNamesAction_ = nullptr;
     QAction* listMenuSeparator_ = nullptr;
     QAction* renameAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* detailsAction_ = nullptr;
     QAction* findAction_ = nullptr;
     FindServersWindow* findWindow_ = nullptr;

@@ -119,6 +119,44 @@ TEST_F(LastList, KeeperWritesAChangeAtMostOnceASpacingAndAtTheClose)
     EXPECT_FALSE(keeper.SaveAtClose(list));
 }
 
+// A removal of more than ten rows (every server that did not answer, while
+// the network was down) must not reach the kept list before the user has
+// worked on for a minute, not even through a close.
+TEST_F(LastList, KeeperHoldsTheListBeforeABigRemovalForAMinute)
+{
+    LastListKeeper keeper(File(), 5s);
+    ServerList list;
+    for (int i = 0; i < 20; ++i)
+        AppendRows(list, {{"10.0.0." + std::to_string(i) + ":27015", "n"}});
+    const Clock::time_point t0{1000s};
+    keeper.Changed(t0);
+    ASSERT_TRUE(keeper.SaveIfDue(list, t0));
+
+    // Ten rows are no slip; the change not written yet is written before eleven go.
+    EXPECT_FALSE(keeper.RemovingRows(list, 10, t0 + 1s));
+    AppendRows(list, {{"10.0.1.1:27015", "new"}});
+    keeper.Changed(t0 + 2s);
+    EXPECT_TRUE(keeper.RemovingRows(list, 11, t0 + 3s));
+    EXPECT_EQ(KeptLastListSize(File()), 21u);
+    list.SelectAll(false);
+    list.SetSelectedRange(0, 10, true);
+    list.RemoveSelected();
+    keeper.Changed(t0 + 3s);
+
+    EXPECT_EQ(keeper.DueAt(), t0 + 63s);
+    EXPECT_FALSE(keeper.SaveIfDue(list, t0 + 30s));
+    EXPECT_FALSE(keeper.SaveAtClose(list, t0 + 62s));
+    EXPECT_EQ(KeptLastListSize(File()), 21u);
+    EXPECT_TRUE(keeper.SaveIfDue(list, t0 + 63s));
+    EXPECT_EQ(KeptLastListSize(File()), 10u);
+
+    // A second big removal right after a write: the kept list is that list already.
+    EXPECT_FALSE(keeper.RemovingRows(list, 11, t0 + 70s));
+    keeper.Changed(t0 + 70s);
+    EXPECT_FALSE(keeper.SaveAtClose(list, t0 + 71s));
+    EXPECT_TRUE(keeper.SaveAtClose(list, t0 + 130s));
+}
+
 TEST_F(LastList, AFailedWriteIsTriedAgainASpacingLater)
 {
     // A folder where the file should be: its replacement fails.

@@ -95,6 +95,31 @@ TEST_F(LastListWindowTest, AListClosedWithoutAnExportComesBackOnlyWhenAsked)
     EXPECT_TRUE(BringBack()->isVisible());
 }
 
+// Every server that did not answer removed while the network was down, then
+// the window closed at once: the next run can still bring the list back.
+TEST_F(LastListWindowTest, ABigRemovalThenACloseKeepsTheListBeforeIt)
+{
+    Start();
+    Rows rows;
+    for (int i = 1; i <= 12; ++i)
+        rows.emplace_back("10.0.0." + std::to_string(i) + ":27015", "n" + std::to_string(i));
+    testing::FillList(*form, rows);
+    ClickRow(0);
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(KeptLastListSize(keptFile), 11u) << "a removal of one row is kept at the close";
+
+    Start();
+    BringBack()->trigger();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_TRUE(form->Session().List().empty());
+    EXPECT_EQ(KeptLastListSize(keptFile), 11u);
+    testing::FillList(*form, Rows{{"2.2.2.2:27015", "new"}});
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(KeptLastListSize(keptFile), 11u) << "held for a minute, even at the close";
+}
+
 TEST_F(LastListWindowTest, NothingKeptNothingOffered)
 {
     Start();

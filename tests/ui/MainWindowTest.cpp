@@ -385,12 +385,12 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
 {
     QMenu* menu = Find<QMenu>("listMenu");
     QAction* rename = Child<QAction>(*form, "renameAction");
-    // The last list's item (shown only while the list is empty and one is kept),
+    // Undo and redo, the last list's item (shown only while the list is empty and one is kept),
     // the copy items, the rename, then the server status items, then finding servers; a blank is a separator.
     std::vector<std::string> items;
     for (const QAction* item : menu->actions())
         items.push_back(item->text().toStdString());
-    EXPECT_EQ(items, (std::vector<std::string>{"bring back the last list", "", "1- copy all selected (2,3)", "2- copy selected server ip(s)",
+    EXPECT_EQ(items, (std::vector<std::string>{"undo", "redo", "", "bring back the last list", "", "1- copy all selected (2,3)", "2- copy selected server ip(s)",
                                                "3- copy selected server name(s)", "", "change server name(s)", "",
                                                "query servers", "query selected servers",
                                                "select servers that did not answer", "take names from the servers", "",

@@ -53,7 +53,23 @@ LastListController::LastListController(EditSession& session, const QAbstractItem
         if (topLeft.column() <= ColumnName && bottomRight.column() >= ColumnName)
             Changed();
     });
+    session_.SetRemovalListener(this);
     UpdateAction();
+}
+
+void LastListController::RowsRemoving(const ServerList& list, size_t rows) noexcept
+{
+    try {
+        if (keeper_->RemovingRows(list, rows, LastListKeeper::Clock::now()))
+            kept_ = list.size();
+    } catch (const std::exception& error) {
+        // The removal goes on; the hint says the list was not kept.
+        try {
+            showHint_(tr("the list is not kept: %1").arg(QString::fromLocal8Bit(error.what())));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
 }
 
 QString LastListController::StartHint() const

@@ -21,8 +21,10 @@ namespace quornel::ui {
 // The list of the last run: written to the cache folder a few seconds after
 // the list changed and at the close, and brought back by the list menu's
 // "bring back the last list" while the list is empty. Nothing comes back
-// unless asked. Without a file name nothing is kept.
-class LastListController final : public QObject {
+// unless asked. Without a file name nothing is kept. Before a big removal
+// the list as it was stays kept for a minute (LastListKeeper). The window
+// takes it off the session's removals before either goes.
+class LastListController final : public QObject, private RemovalListener {
     Q_OBJECT
 public:
     using ShowHintFn = std::function<void(const QString&)>;
@@ -43,6 +45,7 @@ public:
     void SaveAtClose();
 
 private:
+    void RowsRemoving(const ServerList& list, size_t rows) noexcept override;
     void Changed();
     // Starts the timer for the next write that falls due.
     void Schedule();
