@@ -56,4 +56,16 @@ std::vector<PlayedServer> ReadPlayedServers(const std::string& path, const std::
     return PlayedServers(KeyValues::Parse(std::move(data)), appid);
 }
 
+size_t AddPlayedServers(EditSession& session, const std::vector<PlayedServer>& servers)
+{
+    size_t added = 0;
+    {
+        const ServerList::ChangeScope scope(session.List());
+        for (const PlayedServer& server : servers)
+            added += session.List().MergeOrAppend(server.address, server.name) ? 1 : 0;
+    }
+    session.RenumberLines();
+    return added;
+}
+
 } // namespace quornel

@@ -2,6 +2,7 @@
 
 #include "favorites/FavoritesCopies.h"
 #include "favorites/KeyValues.h"
+#include "list/EditSession.h"
 
 #include <optional>
 #include <string>
@@ -26,5 +27,9 @@ std::vector<PlayedServer> PlayedServers(const KeyValues& document, const std::st
 
 // The same from the file at path; FileOpenError when it cannot be read.
 std::vector<PlayedServer> ReadPlayedServers(const std::string& path, const std::string& appid);
+
+// "add to favourites" in the recently played window: the servers merged
+// into the session's list as an import does. Returns the rows added.
+size_t AddPlayedServers(EditSession& session, const std::vector<PlayedServer>& servers);
 
 } // namespace quornel

@@ -47,6 +47,7 @@ class FindServersWindow;
 class FileCommands;
 class LastListController;
 class PredefinedPathsWindow;
+class RecentlyPlayedWindow;
 class WindowCommands;
 class WindowSettings;
 
@@ -99,6 +100,9 @@ public:
     void ShowListState();
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();
+    // The list menu's "recently played...", created hidden when first needed.
+    RecentlyPlayedWindow& RecentlyPlayed();
+    void ShowRecentlyPlayed();
 
     bool StaysOnTop() const;
     const std::string& SettingsFileName() const;
@@ -209,6 +213,8 @@ private:
     QAction* copyNamesAction_ = nullptr;
     QAction* listMenuSeparator_ = nullptr;
     QAction* renameAction_ = nullptr;
+    QAction* recentlyPlayedAction_ = nullptr;
+    RecentlyPlayedWindow* recentlyPlayed_ = nullptr;
     QAction* detailsAction_ = nullptr;
     QAction* findAction_ = nullptr;
     FindServersWindow* findWindow_ = nullptr;
