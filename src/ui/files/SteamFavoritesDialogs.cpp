@@ -34,11 +34,11 @@ ExportPreviewDialog::ExportPreviewDialog(const ExportIntoResult& planned, const 
     auto* lines = new QListWidget(this);
     lines->setObjectName(QStringLiteral("changesList"));
     for (const FavoriteChange& change : changes.added)
-        lines->addItem(tr("added: %1 %2").arg(ToQt(change.address), ToQt(change.name)));
+        lines->addItem(tr("added: %1 %2").arg(ToQt(change.address), ToQt(change.name)).trimmed());
     for (const FavoriteChange& change : changes.renamed)
         lines->addItem(tr("renamed: %1 %2 \u2192 %3").arg(ToQt(change.address), ToQt(change.oldName), ToQt(change.name)));
     for (const FavoriteChange& change : changes.missing)
-        lines->addItem(tr("not in the list: %1 %2").arg(ToQt(change.address), ToQt(change.name)));
+        lines->addItem(tr("not in the list: %1 %2").arg(ToQt(change.address), ToQt(change.name)).trimmed());
     const int missing = static_cast<int>(changes.missing.size());
     QString summary = planned.created ? tr("%1 will be created with %n server(s).", nullptr, static_cast<int>(changes.added.size())).arg(fileName)
                                       : tr("Added: %1. Renamed: %2.").arg(changes.added.size()).arg(changes.renamed.size());
