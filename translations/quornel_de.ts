@@ -237,17 +237,6 @@ Datei nicht gefunden! Selbst danach suchen?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>Liste als Datei &quot;ServerBrowser.vdf&quot; exportieren...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>%n Server in die Steam-Favoriten des Kontos %1 schreiben?</numerusform>
-            <numerusform>%n Server in die Steam-Favoriten des Kontos %1 schreiben?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Bestätigung</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>%1 kann nicht vollständig gelesen werden (%2), daher wurde nichts hineingeschrieben</translation>
@@ -331,6 +320,66 @@ Datei nicht gefunden! Selbst danach suchen?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>Steam läuft und würde &quot;%1&quot; beim Beenden überschreiben: zuerst Steam beenden</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>%1 auf den Stand von %2 zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 enthält %2 „favorites“-Blöcke, und es ist nicht bekannt, welchen die Spiele lesen, daher wurde nichts hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>Eine Kopie von „%1“ kann nicht in „%2“ aufbewahrt werden (%3), daher wurde nichts hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>Von „%1“ ist keine Kopie aufbewahrt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>Von „%1“ ist nur %n Kopie aufbewahrt</numerusform>
+            <numerusform>Von „%1“ sind nur %n Kopien aufbewahrt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 enthält die Liste schon: nichts zu schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; %n Favorit behalten, der nicht in der Liste steht</numerusform>
+            <numerusform>; %n Favoriten behalten, die nicht in der Liste stehen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; %n Favorit entfernt, der nicht in der Liste stand</numerusform>
+            <numerusform>; %n Favoriten entfernt, die nicht in der Liste standen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>; %n Favorit anderer Spiele unverändert</numerusform>
+            <numerusform>; %n Favoriten anderer Spiele unverändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>; %n Favorit anderer Spiele ausgelassen (appid %1)</numerusform>
+            <numerusform>; %n Favoriten anderer Spiele ausgelassen (appid %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -691,10 +740,100 @@ Datei nicht gefunden! Selbst danach suchen?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>%1 auf den Stand vor dem Schreiben vom folgenden Zeitpunkt zurücksetzen:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>wiederherstellen</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>Von %1 ist noch keine Kopie aufbewahrt: vor jedem Schreiben wird eine angelegt.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Steam-Favoriten (Konto %1)</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>Steam-Favoriten auf einen früheren Stand zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>Steam-Favoriten des Kontos %1 auf einen früheren Stand zurücksetzen...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>In %1 schreiben</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>hinzugefügt: %1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>umbenannt: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>nicht in der Liste: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>%1 wird mit %n Server erstellt.</numerusform>
+            <numerusform>%1 wird mit %n Servern erstellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>Hinzugefügt: %1. Umbenannt: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>%n Favorit dieses Spiels steht nicht in der Liste.</numerusform>
+            <numerusform>%n Favoriten dieses Spiels stehen nicht in der Liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>%n Favorit anderer Spiele bleibt unverändert.</numerusform>
+            <numerusform>%n Favoriten anderer Spiele bleiben unverändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>schreiben und diesen %n entfernen</numerusform>
+            <numerusform>schreiben und diese %n entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>schreiben und sie behalten</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>schreiben</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1370,14 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
         <source>redo: %1</source>
         <translation>wiederholen: %1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>zuletzt gespielt...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>die Server, auf denen Sie laut Steam gespielt haben, zum Hinzufügen zur Liste</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1268,6 +1415,48 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
     <message>
         <source>Predefined Paths</source>
         <translation>Installationspfade</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Steam-Konto %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>Kein Steam-Konto mit einer Favoritendatei gefunden.</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>Steam kennt keinen Server dieses Spiels, auf dem Sie gespielt haben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>%n Server aus „zuletzt gespielt“ hinzugefügt</numerusform>
+            <numerusform>%n Server aus „zuletzt gespielt“ hinzugefügt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -237,17 +237,6 @@ file not found! do you want to search yourself?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>exportar lista como archivo &quot;ServerBrowser.vdf&quot;...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>¿Escribir %n servidor en los favoritos de Steam de la cuenta %1?</numerusform>
-            <numerusform>¿Escribir %n servidores en los favoritos de Steam de la cuenta %1?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>no se puede leer %1 entero (%2), así que no se escribió nada en él</translation>
@@ -331,6 +320,66 @@ file not found! do you want to search yourself?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>Steam está abierto y sobrescribiría &quot;%1&quot; al cerrarse: cierra Steam primero</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>%1 vuelve a estar como en %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 contiene %2 bloques &quot;favorites&quot; y no se sabe cuál leen los juegos, así que no se escribió nada en él</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>No se puede guardar una copia de &quot;%1&quot; en &quot;%2&quot; (%3), así que no se escribió nada en él</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>No hay ninguna copia guardada de &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>Solo se guarda %n copia de &quot;%1&quot;</numerusform>
+            <numerusform>Solo se guardan %n copias de &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 ya contiene la lista: no hay nada que escribir</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; se conserva %n favorito que no está en la lista</numerusform>
+            <numerusform>; se conservan %n favoritos que no están en la lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; se quitó %n favorito que no está en la lista</numerusform>
+            <numerusform>; se quitaron %n favoritos que no están en la lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>; %n favorito de otros juegos queda intacto</numerusform>
+            <numerusform>; %n favoritos de otros juegos quedan intactos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>; se omitió %n favorito de otros juegos (appid %1)</numerusform>
+            <numerusform>; se omitieron %n favoritos de otros juegos (appid %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -691,10 +740,100 @@ file not found! do you want to search yourself?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>Devolver %1 a como estaba antes de la escritura de:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>restaurar</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>Todavía no hay ninguna copia de %1: se hace una antes de cada escritura en él.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Favoritos de Steam (cuenta %1)</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>restaurar los favoritos de Steam como estaban...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>restaurar los favoritos de Steam de la cuenta %1 como estaban...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>Escribir en %1</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>añadido: %1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>renombrado: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>no está en la lista: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>%1 se creará con %n servidor.</numerusform>
+            <numerusform>%1 se creará con %n servidores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>Añadidos: %1. Renombrados: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>%n favorito de este juego no está en la lista.</numerusform>
+            <numerusform>%n favoritos de este juego no están en la lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>%n favorito de otros juegos queda intacto.</numerusform>
+            <numerusform>%n favoritos de otros juegos quedan intactos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>escribir y quitar ese %n</numerusform>
+            <numerusform>escribir y quitar esos %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>escribir y conservarlos</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>escribir</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1370,14 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
         <source>redo: %1</source>
         <translation>rehacer: %1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>jugados recientemente...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>los servidores en los que Steam recuerda que jugaste, para añadirlos a la lista</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1268,6 +1415,48 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
     <message>
         <source>Predefined Paths</source>
         <translation>Rutas predefinidas</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>Jugados recientemente</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>última partida</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>dirección</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>añadir a favoritos</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Cuenta de Steam %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>No se encontró ninguna cuenta de Steam con archivo de favoritos.</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>Steam no recuerda ningún servidor de este juego en el que hayas jugado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>se añadió %n servidor de los jugados recientemente</numerusform>
+            <numerusform>se añadieron %n servidores de los jugados recientemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -237,18 +237,6 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>eksportuj listę do pliku &quot;ServerBrowser.vdf&quot;...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>zapisać %n serwer do ulubionych Steam konta %1?</numerusform>
-            <numerusform>zapisać %n serwery do ulubionych Steam konta %1?</numerusform>
-            <numerusform>zapisać %n serwerów do ulubionych Steam konta %1?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Potwierdzenie</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>nie można odczytać całego pliku %1 (%2), więc nic do niego nie zapisano</translation>
@@ -335,6 +323,71 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>Steam jest uruchomiony i przy zamknięciu nadpisze &quot;%1&quot;: najpierw zamknij Steam</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>przywrócono %1 do stanu z %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 zawiera %2 bloki „favorites” i nie wiadomo, który z nich czytają gry, więc nic do niego nie zapisano</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>Nie można zachować kopii „%1” w „%2” (%3), więc nic do niego nie zapisano</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>Brak zachowanych kopii „%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>Zachowano tylko %n kopię „%1”</numerusform>
+            <numerusform>Zachowano tylko %n kopie „%1”</numerusform>
+            <numerusform>Zachowano tylko %n kopii „%1”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 zawiera już tę listę: nie ma czego zapisywać</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; zachowano %n ulubiony serwer, którego nie ma na liście</numerusform>
+            <numerusform>; zachowano %n ulubione serwery, których nie ma na liście</numerusform>
+            <numerusform>; zachowano %n ulubionych serwerów, których nie ma na liście</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; usunięto %n ulubiony serwer, którego nie ma na liście</numerusform>
+            <numerusform>; usunięto %n ulubione serwery, których nie ma na liście</numerusform>
+            <numerusform>; usunięto %n ulubionych serwerów, których nie ma na liście</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>; %n ulubiony serwer innych gier bez zmian</numerusform>
+            <numerusform>; %n ulubione serwery innych gier bez zmian</numerusform>
+            <numerusform>; %n ulubionych serwerów innych gier bez zmian</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>; pominięto %n ulubiony serwer innych gier (appid %1)</numerusform>
+            <numerusform>; pominięto %n ulubione serwery innych gier (appid %1)</numerusform>
+            <numerusform>; pominięto %n ulubionych serwerów innych gier (appid %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -704,10 +757,104 @@ nie znaleziono pliku! chcesz go wskazać samodzielnie?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>Przywróć %1</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>Przywróć %1 do stanu sprzed zapisu z:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>przywróć</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>Nie ma jeszcze kopii %1: kopia powstaje przed każdym zapisem do pliku.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywracanie</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Ulubione Steam (konto %1)</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>przywróć ulubione Steam do wcześniejszego stanu...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>przywróć ulubione Steam konta %1 do wcześniejszego stanu...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>Zapis do %1</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>dodany: %1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>zmiana nazwy: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>nie ma na liście: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>%1 zostanie utworzony z %n serwerem.</numerusform>
+            <numerusform>%1 zostanie utworzony z %n serwerami.</numerusform>
+            <numerusform>%1 zostanie utworzony z %n serwerami.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>Dodane: %1. Ze zmienioną nazwą: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>%n ulubionego serwera tej gry nie ma na liście.</numerusform>
+            <numerusform>%n ulubionych serwerów tej gry nie ma na liście.</numerusform>
+            <numerusform>%n ulubionych serwerów tej gry nie ma na liście.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>%n ulubiony serwer innych gier pozostanie bez zmian.</numerusform>
+            <numerusform>%n ulubione serwery innych gier pozostaną bez zmian.</numerusform>
+            <numerusform>%n ulubionych serwerów innych gier pozostanie bez zmian.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>zapisz i usuń ten %n</numerusform>
+            <numerusform>zapisz i usuń te %n</numerusform>
+            <numerusform>zapisz i usuń tych %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>zapisz i zachowaj je</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>zapisz</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1398,14 @@ format może (ale nie musi) być &quot;adres-ip:port ; nazwa serwera&quot;</tran
         <source>redo: %1</source>
         <translation>ponów: %1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>ostatnio grane...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>serwery, na których według Steam grałeś, do dodania do listy</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1288,6 +1443,49 @@ format może (ale nie musi) być &quot;adres-ip:port ; nazwa serwera&quot;</tran
     <message>
         <source>Predefined Paths</source>
         <translation>Ścieżki instalacji</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>Ostatnio grane</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>ostatnia gra</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>adres</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>dodaj do ulubionych</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Konto Steam %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>Nie znaleziono konta Steam z plikiem ulubionych.</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>Steam nie pamięta żadnego serwera tej gry, na którym grałeś.</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>dodano %n serwer z ostatnio granych</numerusform>
+            <numerusform>dodano %n serwery z ostatnio granych</numerusform>
+            <numerusform>dodano %n serwerów z ostatnio granych</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -237,17 +237,6 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>exportar lista como arquivo &quot;ServerBrowser.vdf&quot;...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>Gravar %n servidor nos favoritos do Steam da conta %1?</numerusform>
-            <numerusform>Gravar %n servidores nos favoritos do Steam da conta %1?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>não foi possível ler %1 por inteiro (%2), então nada foi gravado nele</translation>
@@ -331,6 +320,66 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>O Steam está aberto e sobrescreveria &quot;%1&quot; ao ser fechado: feche o Steam primeiro</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>%1 voltou a ser como era em %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 tem %2 blocos &quot;favorites&quot;, e não se sabe qual deles os jogos leem, por isso nada foi gravado nele</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>Não é possível guardar uma cópia de &quot;%1&quot; em &quot;%2&quot; (%3), por isso nada foi gravado nele</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>Nenhuma cópia de &quot;%1&quot; foi guardada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>Só %n cópia de &quot;%1&quot; foi guardada</numerusform>
+            <numerusform>Só %n cópias de &quot;%1&quot; foram guardadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 já contém a lista: nada a gravar</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; mantido %n favorito que não está na lista</numerusform>
+            <numerusform>; mantidos %n favoritos que não estão na lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; removido %n favorito que não está na lista</numerusform>
+            <numerusform>; removidos %n favoritos que não estão na lista</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>; %n favorito de outros jogos ficou intacto</numerusform>
+            <numerusform>; %n favoritos de outros jogos ficaram intactos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>; ignorado %n favorito de outros jogos (appid %1)</numerusform>
+            <numerusform>; ignorados %n favoritos de outros jogos (appid %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -691,10 +740,100 @@ Arquivo não encontrado! Quer procurá-lo você mesmo?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>Voltar %1 a como era antes da gravação de:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>restaurar</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>Ainda não há cópia de %1: uma é feita antes de cada gravação nele.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Favoritos do Steam (conta %1)</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>restaurar os favoritos do Steam como eram...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>restaurar os favoritos do Steam da conta %1 como eram...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>Gravar em %1</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>adicionado: %1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>renomeado: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>fora da lista: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>%1 será criado com %n servidor.</numerusform>
+            <numerusform>%1 será criado com %n servidores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>Adicionados: %1. Renomeados: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>%n favorito deste jogo não está na lista.</numerusform>
+            <numerusform>%n favoritos deste jogo não estão na lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>%n favorito de outros jogos fica intacto.</numerusform>
+            <numerusform>%n favoritos de outros jogos ficam intactos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>gravar e remover esse %n</numerusform>
+            <numerusform>gravar e remover esses %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>gravar e mantê-los</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>gravar</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1370,14 @@ o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor
         <source>redo: %1</source>
         <translation>refazer: %1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>jogados recentemente...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>os servidores em que o Steam lembra que você jogou, para adicionar à lista</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1268,6 +1415,48 @@ o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor
     <message>
         <source>Predefined Paths</source>
         <translation>Caminhos predefinidos</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>Jogados recentemente</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>última vez jogado</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>endereço</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>adicionar aos favoritos</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Conta Steam %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>Nenhuma conta Steam com arquivo de favoritos foi encontrada.</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>O Steam não lembra de nenhum servidor deste jogo em que você jogou.</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>adicionado %n servidor dos jogados recentemente</numerusform>
+            <numerusform>adicionados %n servidores dos jogados recentemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>

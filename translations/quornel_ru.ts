@@ -237,18 +237,6 @@ file not found! do you want to search yourself?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>экспортировать список в файл «ServerBrowser.vdf»...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>записать %n сервер в избранное Steam аккаунта %1?</numerusform>
-            <numerusform>записать %n сервера в избранное Steam аккаунта %1?</numerusform>
-            <numerusform>записать %n серверов в избранное Steam аккаунта %1?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Подтверждение</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>%1 не удалось прочитать целиком (%2), поэтому в него ничего не записано</translation>
@@ -335,6 +323,71 @@ file not found! do you want to search yourself?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>Steam запущен и при выходе перезапишет «%1»: сначала закройте Steam</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>%1 возвращён в состояние на %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 содержит %2 блока «favorites», и неизвестно, какой из них читают игры, поэтому в него ничего не записано</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>Не удаётся сохранить копию «%1» в «%2» (%3), поэтому в файл ничего не записано</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>Копий «%1» нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>Сохранена только %n копия «%1»</numerusform>
+            <numerusform>Сохранено только %n копии «%1»</numerusform>
+            <numerusform>Сохранено только %n копий «%1»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 уже содержит этот список: записывать нечего</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; сохранён %n избранный сервер, которого нет в списке</numerusform>
+            <numerusform>; сохранены %n избранных сервера, которых нет в списке</numerusform>
+            <numerusform>; сохранено %n избранных серверов, которых нет в списке</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; удалён %n избранный сервер, которого нет в списке</numerusform>
+            <numerusform>; удалены %n избранных сервера, которых нет в списке</numerusform>
+            <numerusform>; удалено %n избранных серверов, которых нет в списке</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>; %n избранный сервер других игр не тронут</numerusform>
+            <numerusform>; %n избранных сервера других игр не тронуты</numerusform>
+            <numerusform>; %n избранных серверов других игр не тронуты</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>; пропущен %n избранный сервер других игр (appid %1)</numerusform>
+            <numerusform>; пропущены %n избранных сервера других игр (appid %1)</numerusform>
+            <numerusform>; пропущено %n избранных серверов других игр (appid %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -704,10 +757,104 @@ file not found! do you want to search yourself?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>Восстановить %1</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>Вернуть %1 в состояние до записи от:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>восстановить</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>Копий %1 пока нет: копия делается перед каждой записью в файл.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановление</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Избранное Steam (аккаунт %1)</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>вернуть избранное Steam как было...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>вернуть избранное Steam аккаунта %1 как было...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>Запись в %1</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>добавлен: %1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>переименован: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>нет в списке: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>%1 будет создан с %n сервером.</numerusform>
+            <numerusform>%1 будет создан с %n серверами.</numerusform>
+            <numerusform>%1 будет создан с %n серверами.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>Добавлено: %1. Переименовано: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>%n избранный сервер этой игры отсутствует в списке.</numerusform>
+            <numerusform>%n избранных сервера этой игры отсутствуют в списке.</numerusform>
+            <numerusform>%n избранных серверов этой игры отсутствуют в списке.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>%n избранный сервер других игр останется нетронутым.</numerusform>
+            <numerusform>%n избранных сервера других игр останутся нетронутыми.</numerusform>
+            <numerusform>%n избранных серверов других игр останутся нетронутыми.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>записать и удалить этот %n</numerusform>
+            <numerusform>записать и удалить эти %n</numerusform>
+            <numerusform>записать и удалить эти %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>записать и оставить их</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>записать</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1398,14 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>redo: %1</source>
         <translation>повторить: %1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>недавние игры...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>серверы, на которых вы играли по данным Steam, чтобы добавить их в список</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1288,6 +1443,49 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>Predefined Paths</source>
         <translation>Пути установки</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>Недавние игры</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>последняя игра</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>адрес</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>название</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Аккаунт Steam %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>Аккаунт Steam с файлом избранного не найден.</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>Steam не помнит ни одного сервера этой игры, на котором вы играли.</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>добавлен %n сервер из недавних игр</numerusform>
+            <numerusform>добавлено %n сервера из недавних игр</numerusform>
+            <numerusform>добавлено %n серверов из недавних игр</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -237,16 +237,6 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>listeyi &quot;ServerBrowser.vdf&quot; dosyası olarak dışa aktar...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>%n sunucu, %1 hesabının Steam favorilerine yazılsın mı?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Onay</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>%1 tamamen okunamıyor (%2), bu yüzden dosyaya hiçbir şey yazılmadı</translation>
@@ -327,6 +317,61 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>Steam çalışıyor ve kapanırken &quot;%1&quot; dosyasının üzerine yazar: önce Steam&apos;den çıkın</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>%1, %2 tarihindeki hâline döndürüldü</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 içinde %2 &quot;favorites&quot; bloğu var ve oyunların hangisini okuduğu bilinmiyor, bu yüzden içine hiçbir şey yazılmadı</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>&quot;%1&quot; dosyasının bir kopyası &quot;%2&quot; içinde saklanamıyor (%3), bu yüzden içine hiçbir şey yazılmadı</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>&quot;%1&quot; için saklanmış kopya yok</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>&quot;%1&quot; için yalnızca %n kopya saklanıyor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 listeyi zaten içeriyor: yazılacak bir şey yok</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; listede olmayan %n favori korundu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; listede olmayan %n favori silindi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>; diğer oyunların %n favorisine dokunulmadı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>; diğer oyunların %n favorisi alınmadı (appid %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -678,10 +723,96 @@ dosya bulunamadı! kendiniz aramak ister misiniz?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 geri yükle</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>%1 dosyasını şu yazmadan önceki hâline döndür:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>geri yükle</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>%1 için henüz kopya yok: her yazmadan önce bir kopya alınır.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükleme</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Steam favorileri (hesap %1)</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>Steam favorilerini önceki hâline döndür...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>%1 hesabının Steam favorilerini önceki hâline döndür...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>%1 dosyasına yaz</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>eklenen: %1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>yeniden adlandırılan: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>listede yok: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>%1, %n sunucuyla oluşturulacak.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>Eklenen: %1. Yeniden adlandırılan: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>Bu oyunun %n favorisi listede yok.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>Diğer oyunların %n favorisine dokunulmayacak.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>yaz ve bu %n favoriyi sil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>yaz ve onları koru</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>yaz</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1342,14 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
         <source>redo: %1</source>
         <translation>yinele: %1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>son oynananlar...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>Steam&apos;in oynadığınızı hatırladığı sunucular, listeye eklemek için</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1248,6 +1387,47 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
     <message>
         <source>Predefined Paths</source>
         <translation>Kurulum Yolları</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>Son oynananlar</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>son oynanma</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>adres</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>favorilere ekle</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Steam hesabı %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>Favori dosyası olan bir Steam hesabı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>Steam bu oyunda oynadığınız hiçbir sunucuyu hatırlamıyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>son oynananlardan %n sunucu eklendi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -237,18 +237,6 @@ file not found! do you want to search yourself?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>експортувати список у файл &quot;ServerBrowser.vdf&quot;...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>записати %n сервер до обраного Steam облікового запису %1?</numerusform>
-            <numerusform>записати %n сервери до обраного Steam облікового запису %1?</numerusform>
-            <numerusform>записати %n серверів до обраного Steam облікового запису %1?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Підтвердження</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>%1 не вдалося прочитати повністю (%2), тому в нього нічого не записано</translation>
@@ -335,6 +323,71 @@ file not found! do you want to search yourself?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>Steam запущено, і під час виходу він перезапише &quot;%1&quot;: спершу закрийте Steam</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>%1 повернуто до стану на %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 містить %2 блоки «favorites», і невідомо, який із них читають ігри, тому до нього нічого не записано</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>Не вдається зберегти копію «%1» у «%2» (%3), тому до файлу нічого не записано</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>Копій «%1» немає</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>Збережено лише %n копію «%1»</numerusform>
+            <numerusform>Збережено лише %n копії «%1»</numerusform>
+            <numerusform>Збережено лише %n копій «%1»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 вже містить цей список: записувати нічого</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; залишено %n обраний сервер, якого немає в списку</numerusform>
+            <numerusform>; залишено %n обрані сервери, яких немає в списку</numerusform>
+            <numerusform>; залишено %n обраних серверів, яких немає в списку</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>; вилучено %n обраний сервер, якого немає в списку</numerusform>
+            <numerusform>; вилучено %n обрані сервери, яких немає в списку</numerusform>
+            <numerusform>; вилучено %n обраних серверів, яких немає в списку</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>; %n обраний сервер інших ігор не змінено</numerusform>
+            <numerusform>; %n обрані сервери інших ігор не змінено</numerusform>
+            <numerusform>; %n обраних серверів інших ігор не змінено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>; пропущено %n обраний сервер інших ігор (appid %1)</numerusform>
+            <numerusform>; пропущено %n обрані сервери інших ігор (appid %1)</numerusform>
+            <numerusform>; пропущено %n обраних серверів інших ігор (appid %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -704,10 +757,104 @@ file not found! do you want to search yourself?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>Відновити %1</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>Повернути %1 до стану перед записом від:</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>відновити</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>Копій %1 поки немає: копія робиться перед кожним записом у файл.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Відновлення</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Обране Steam (обліковий запис %1)</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>повернути обране Steam як було...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>повернути обране Steam облікового запису %1 як було...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>Запис у %1</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>додано: %1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>перейменовано: %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>немає в списку: %1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>%1 буде створено з %n сервером.</numerusform>
+            <numerusform>%1 буде створено з %n серверами.</numerusform>
+            <numerusform>%1 буде створено з %n серверами.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>Додано: %1. Перейменовано: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>%n обраного сервера цієї гри немає в списку.</numerusform>
+            <numerusform>%n обраних серверів цієї гри немає в списку.</numerusform>
+            <numerusform>%n обраних серверів цієї гри немає в списку.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>%n обраний сервер інших ігор залишиться без змін.</numerusform>
+            <numerusform>%n обрані сервери інших ігор залишаться без змін.</numerusform>
+            <numerusform>%n обраних серверів інших ігор залишаться без змін.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>записати й вилучити цей %n</numerusform>
+            <numerusform>записати й вилучити ці %n</numerusform>
+            <numerusform>записати й вилучити ці %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>записати й залишити їх</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>записати</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1398,14 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>redo: %1</source>
         <translation>повторити: %1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>нещодавні ігри...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>сервери, на яких ви грали за даними Steam, щоб додати їх до списку</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1288,6 +1443,49 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>Predefined Paths</source>
         <translation>Шляхи встановлення</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>Нещодавні ігри</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>остання гра</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>адреса</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>назва</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>додати до обраного</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Обліковий запис Steam %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>Обліковий запис Steam із файлом обраного не знайдено.</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>Steam не пам’ятає жодного сервера цієї гри, на якому ви грали.</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>додано %n сервер із нещодавніх ігор</numerusform>
+            <numerusform>додано %n сервери з нещодавніх ігор</numerusform>
+            <numerusform>додано %n серверів із нещодавніх ігор</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -237,16 +237,6 @@ file not found! do you want to search yourself?
         <source>export list as &quot;ServerBrowser.vdf&quot; file...</source>
         <translation>将列表导出为 &quot;ServerBrowser.vdf&quot; 文件...</translation>
     </message>
-    <message numerus="yes">
-        <source>write %n servers into the Steam favourites of account %1?</source>
-        <translation>
-            <numerusform>要将 %n 个服务器写入账户 %1 的 Steam 收藏吗？</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
-    </message>
     <message>
         <source>%1 cannot be read whole (%2), so nothing was written into it</source>
         <translation>无法完整读取 %1（%2），因此没有写入任何内容</translation>
@@ -327,6 +317,61 @@ file not found! do you want to search yourself?
     <message>
         <source>Steam is running, and it would overwrite &quot;%1&quot; when it exits: quit Steam first</source>
         <translation>Steam 正在运行，它退出时会覆盖 &quot;%1&quot;：请先退出 Steam</translation>
+    </message>
+    <message>
+        <source>put back %1 as it was at %2</source>
+        <translation>已将 %1 恢复为 %2 时的状态</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 &quot;favorites&quot; blocks, and which one the games read is not known, so nothing was written into it</source>
+        <translation>%1 中有 %2 个“favorites”块，无法确定游戏读取哪一个，因此没有写入任何内容</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of &quot;%1&quot; in &quot;%2&quot; (%3), so nothing was written into it</source>
+        <translation>无法在“%2”中保留“%1”的副本（%3），因此没有写入任何内容</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; is kept</source>
+        <translation>没有保留“%1”的副本</translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n copy of &quot;%1&quot; is kept</source>
+        <comment>Only %n copies of &quot;%1&quot; are kept</comment>
+        <translation>
+            <numerusform>“%1”只保留了 %n 个副本</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 already holds the list: nothing to write</source>
+        <translation>%1 已包含此列表：无需写入</translation>
+    </message>
+    <message numerus="yes">
+        <source>; kept %n favourite that is not in the list</source>
+        <comment>; kept %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>；保留了 %n 个不在列表中的收藏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; removed %n favourite that is not in the list</source>
+        <comment>; removed %n favourites that are not in the list</comment>
+        <translation>
+            <numerusform>；删除了 %n 个不在列表中的收藏</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n favourite of other games untouched</source>
+        <comment>; %n favourites of other games untouched</comment>
+        <translation>
+            <numerusform>；其他游戏的 %n 个收藏未改动</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; left %n favourite of other games (appid %1)</source>
+        <comment>; left %n favourites of other games (appid %1)</comment>
+        <translation>
+            <numerusform>；跳过了其他游戏的 %n 个收藏（appid %1）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -678,10 +723,96 @@ file not found! do you want to search yourself?
     </message>
 </context>
 <context>
+    <name>quornel::ui::CopyChooserDialog</name>
+    <message>
+        <source>Restore %1</source>
+        <translation>恢复 %1</translation>
+    </message>
+    <message>
+        <source>Put %1 back as it was before the write of:</source>
+        <translation>将 %1 恢复为以下写入之前的状态：</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>No copy of %1 is kept yet: one is made before each write into it.</source>
+        <translation>尚未保留 %1 的副本：每次写入前都会生成一个。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+</context>
+<context>
     <name>quornel::ui::DirectoryMenuController</name>
     <message>
         <source>Steam favourites (account %1)</source>
         <translation>Steam 收藏（账户 %1）</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites as they were...</source>
+        <translation>将 Steam 收藏恢复为以前的状态...</translation>
+    </message>
+    <message>
+        <source>restore Steam&apos;s favourites of account %1 as they were...</source>
+        <translation>将账户 %1 的 Steam 收藏恢复为以前的状态...</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::ExportPreviewDialog</name>
+    <message>
+        <source>Write into %1</source>
+        <translation>写入 %1</translation>
+    </message>
+    <message>
+        <source>added: %1 %2</source>
+        <translation>新增：%1 %2</translation>
+    </message>
+    <message>
+        <source>renamed: %1 %2 → %3</source>
+        <translation>改名：%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>not in the list: %1 %2</source>
+        <translation>不在列表中：%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 will be created with %n server(s).</source>
+        <translation>
+            <numerusform>将创建 %1，含 %n 个服务器。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Added: %1. Renamed: %2.</source>
+        <translation>新增：%1。改名：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of this game are not in the list.</source>
+        <translation>
+            <numerusform>此游戏有 %n 个收藏不在列表中。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favourite(s) of other games stay untouched.</source>
+        <translation>
+            <numerusform>其他游戏的 %n 个收藏保持不变。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>write, and remove those %n</source>
+        <translation>
+            <numerusform>写入，并删除这 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>write, and keep them</source>
+        <translation>写入，并保留它们</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>写入</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1342,14 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>redo: %1</source>
         <translation>重做：%1</translation>
     </message>
+    <message>
+        <source>recently played...</source>
+        <translation>最近玩过...</translation>
+    </message>
+    <message>
+        <source>the servers Steam remembers you played on, to add to the list</source>
+        <translation>Steam 记录的你玩过的服务器，可加入列表</translation>
+    </message>
 </context>
 <context>
     <name>quornel::ui::PasteErrorLogWindow</name>
@@ -1248,6 +1387,47 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
     <message>
         <source>Predefined Paths</source>
         <translation>安装目录</translation>
+    </message>
+</context>
+<context>
+    <name>quornel::ui::RecentlyPlayedWindow</name>
+    <message>
+        <source>Recently played</source>
+        <translation>最近玩过</translation>
+    </message>
+    <message>
+        <source>last played</source>
+        <translation>上次游玩</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>add to favourites</source>
+        <translation>加入收藏</translation>
+    </message>
+    <message>
+        <source>Steam account %1</source>
+        <translation>Steam 账户 %1</translation>
+    </message>
+    <message>
+        <source>No Steam account with a favourites file was found.</source>
+        <translation>未找到带有收藏文件的 Steam 账户。</translation>
+    </message>
+    <message>
+        <source>Steam remembers no server of this game as played.</source>
+        <translation>Steam 没有记录你玩过此游戏的任何服务器。</translation>
+    </message>
+    <message numerus="yes">
+        <source>added %n server(s) from the recently played</source>
+        <translation>
+            <numerusform>已从最近玩过中添加 %n 个服务器</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,9 @@ std::vector<Invocation> Parse(const OperationTable& table, const std::vector<std
         }
         if (i < args.size() && std::find(op->optionalWords.begin(), op->optionalWords.end(), args[i]) != op->optionalWords.end())
             inv.args.push_back(args[i++]);
+        else if (op->optionalNumber && i < args.size() && !args[i].empty() &&
+                 std::all_of(args[i].begin(), args[i].end(), [](char c) { return c >= '0' && c <= '9'; }))
+            inv.args.push_back(args[i++]);
         if (!op->needsEarlier.empty() &&
             std::none_of(invocations.begin(), invocations.end(), [&](const Invocation& earlier) { return earlier.name == op->needsEarlier; }))
             throw UsageError{"'" + op->name + "' needs an earlier '" + op->needsEarlier + "'"};

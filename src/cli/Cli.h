@@ -79,6 +79,8 @@ struct Operation {
     std::function<std::string(const Invocation&)> check = {};
     // An operation that must come earlier in the run; otherwise a usage error.
     std::string needsEarlier = {};
+    // Takes one more argument when it is a number (digits only), e.g. "restore-favourites FILE [N]".
+    bool optionalNumber = false;
 };
 
 // Thrown by an operation that has already printed its errors: the run ends with exit 1.

@@ -51,10 +51,11 @@ bool ExportFavorites(const ServerList& list, Dialogs& dialogs, FileDialogDirs& d
     return true;
 }
 
-std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session, Dialogs& dialogs, const std::string& path)
+std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session, Dialogs& dialogs, const std::string& path,
+                                                            const std::string& appid)
 {
     try {
-        const FavoritesImportResult result = ImportFavoritesFile(path, session, false);
+        const FavoritesImportResult result = ImportFavoritesFile(path, session, false, appid);
         return ImportHint(result, path);
     } catch (const FileOpenError& error) {
         ShowOpenError(dialogs, error);
@@ -62,15 +63,30 @@ std::optional<std::string> ImportFavoritesFileShowingErrors(EditSession& session
     }
 }
 
-std::optional<std::string> ExportIntoSteamAccount(const ServerList& list, Dialogs& dialogs, const std::string& account,
-                                                  const std::string& path, const SteamProcessCheck& steam)
+std::optional<std::string> ExportIntoSteamAccount(const ServerList& list, ExportPreview& preview, const std::string& path,
+                                                  ExportIntoOptions options, const SteamProcessCheck& steam)
 {
-    const std::string question =
-        Fill(Tr("favorites", "write %n servers into the Steam favourites of account %1?", nullptr, CountOf(list.size())), {account});
-    if (dialogs.ShowMessageBox(question, Tr("favorites", "Confirm"), mb::YesNo | mb::IconQuestion | mb::DefaultButton2) != DialogAnswer::Yes)
+    options.dryRun = true;
+    options.removeMissing = false;
+    const ExportIntoResult planned = ExportFavoritesInto(path, list, options, steam);
+    const ExportChoice choice = preview.Ask(planned, path);
+    if (choice == ExportChoice::Cancel)
         return std::nullopt;
-    const ExportIntoResult result = ExportFavoritesInto(path, list, steam, false);
+    options.dryRun = false;
+    options.removeMissing = choice == ExportChoice::WriteRemovingMissing;
+    const ExportIntoResult result = ExportFavoritesInto(path, list, options, steam);
     return ExportIntoHint(result, path);
+}
+
+std::optional<std::string> RestoreFavoritesCopy(const std::string& copiesRoot, const std::string& path, CopyChooser& chooser,
+                                                const SteamProcessCheck& steam, SystemTime now)
+{
+    const std::vector<FavoritesCopy> copies = CopiesOf(copiesRoot, path);
+    const std::optional<size_t> number = chooser.Choose(copies, path);
+    if (!number)
+        return std::nullopt;
+    const RestoreResult result = RestoreCopy(copiesRoot, path, *number, steam, false, now);
+    return Fill(Tr("favorites", "put back %1 as it was at %2"), {FileNameOf(path), IsoUtc(result.restored.made)});
 }
 
 } // namespace quornel

@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/Translate.h"
 #include "favorites/KeyValues.h"
+#include "favorites/SteamGames.h"
 
 #include <algorithm>
 #include <optional>
@@ -21,9 +22,18 @@ struct EntryStyle {
     std::string separator = "\t\t";
     std::string nameKey = "name";
     std::string addressKey = "address";
-    std::vector<std::string> zeroKeys; // keys a new entry carries with "0"
+    std::vector<std::string> numberKeys; // keys a new entry carries with a number (NewEntryValue)
     std::string lineEnd = "\n";
     size_t firstNumber = 1;
+};
+
+constexpr const char* kSteamEntryKeys[] = {"LastPlayed", "appid", "accountid"};
+
+// A text to put in place of the bytes [begin, end) of the original.
+struct Edit {
+    size_t begin = 0;
+    size_t end = 0;
+    std::string text;
 };
 
 // Text to put in place of the bytes [begin, end) of the original.
@@ -118,18 +128,30 @@ void AppendPair(std::string& out, const EntryStyle& style, std::string_view key,
     out += style.lineEnd;
 }
 
-void AppendNewEntry(std::string& out, const EntryStyle& style, size_t number, std::string_view address, std::string_view name)
+// The value of a number key in a new entry: the game's appid, the account's
+// number, and 0 for the rest (a server never played on).
+std::string_view NewEntryValue(std::string_view key, const FavoritesGame& game)
+{
+    if (EqualsIgnoringCase(key, "appid"))
+        return game.appid;
+    if (EqualsIgnoringCase(key, "accountid"))
+        return game.accountId;
+    return "0";
+}
+
+void AppendNewEntry(std::string& out, const EntryStyle& style, const FavoritesGame& game, std::string_view key, std::string_view address,
+                    std::string_view name)
 {
     out += style.entryIndent;
-    AppendQuoted(out, std::to_string(number));
+    AppendQuoted(out, key);
     out += style.lineEnd;
     out += style.entryIndent;
     out += '{';
     out += style.lineEnd;
     AppendPair(out, style, style.nameKey, name);
     AppendPair(out, style, style.addressKey, address);
-    for (const std::string& key : style.zeroKeys)
-        AppendPair(out, style, key, "0");
+    for (const std::string& key : style.numberKeys)
+        AppendPair(out, style, key, NewEntryValue(key, game));
     out += style.entryIndent;
     out += '}';
     out += style.lineEnd;
@@ -145,39 +167,6 @@ Splice BeforeClosingBrace(std::string_view text, const KeyValues& document, cons
     if (start > place.valueBegin && OnlyBlanks(text, start, brace))
         return {start, start, false, {}};
     return {brace, brace, true, Indentation(text, place.keyBegin)};
-}
-
-// An old entry again, under its new number, with the row's name and address.
-void AppendKeptEntry(std::string& out, std::string_view text, const KeyValues& document, const KeyValuesNode& entry,
-                     const EntryStyle& style, size_t number, std::string_view address, std::string_view name)
-{
-    out += style.entryIndent;
-    AppendQuoted(out, std::to_string(number));
-    size_t pos = document.PlaceOf(entry).keyEnd;
-    bool nameReadable = false; // the last "name" is a value, as the import takes it
-    for (const KeyValuesNode& child : document.Children(entry)) {
-        const bool isName = EqualsIgnoringCase(child.key, "name");
-        const bool isAddress = EqualsIgnoringCase(child.key, "address");
-        if (isName)
-            nameReadable = !child.isBlock;
-        if (child.isBlock || (!isName && !isAddress))
-            continue;
-        const KeyValuesPlace& place = document.PlaceOf(child);
-        out.append(text.substr(pos, place.valueBegin - pos));
-        AppendQuoted(out, isName ? name : address);
-        pos = place.end;
-    }
-    if (!nameReadable) {
-        const Splice at = BeforeClosingBrace(text, document, entry);
-        out.append(text.substr(pos, at.begin - pos));
-        if (at.breakBefore)
-            out += style.lineEnd;
-        AppendPair(out, style, style.nameKey, name);
-        out += at.indentAfter;
-        pos = at.begin;
-    }
-    out.append(text.substr(pos, document.PlaceOf(entry).end - pos));
-    out += style.lineEnd;
 }
 
 const KeyValuesNode* FirstBlockChild(const KeyValues& document, const KeyValuesNode& parent)
@@ -201,7 +190,8 @@ const KeyValuesNode* FirstFavoritesBlock(const KeyValues& document)
 }
 
 // The style of the block's entries, learnt from its first old entry.
-EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyValuesNode& block, std::string lineEnd)
+EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyValuesNode& block, std::string lineEnd,
+                   const FavoritesGame& game)
 {
     EntryStyle style;
     style.lineEnd = std::move(lineEnd);
@@ -213,6 +203,8 @@ EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyVa
     const KeyValuesNode* first = FirstBlockChild(document, block);
     if (!first) {
         style.innerIndent = style.entryIndent + "\t";
+        if (game.steamAccountFile)
+            style.numberKeys.assign(std::begin(kSteamEntryKeys), std::end(kSteamEntryKeys));
         return style;
     }
     const size_t firstKey = document.PlaceOf(*first).keyBegin;
@@ -240,121 +232,232 @@ EntryStyle StyleOf(std::string_view text, const KeyValues& document, const KeyVa
                 style.addressKey = std::string(child.key);
             addressed = true;
         } else if (IsDecimal(child.value) &&
-                   std::none_of(style.zeroKeys.begin(), style.zeroKeys.end(), [&](const std::string& key) { return EqualsIgnoringCase(key, child.key); })) {
-            style.zeroKeys.emplace_back(child.key);
+                   std::none_of(style.numberKeys.begin(), style.numberKeys.end(),
+                                [&](const std::string& key) { return EqualsIgnoringCase(key, child.key); })) {
+            style.numberKeys.emplace_back(child.key);
         }
     }
     return style;
 }
 
-// The bytes that the block's entries take: from the first child's line to the
-// end of the last child's line; just before the closing brace when it has none.
-Splice EntriesOf(std::string_view text, const KeyValues& document, const KeyValuesNode& block)
-{
-    const auto children = document.Children(block);
-    if (children.begin() == children.end())
-        return BeforeClosingBrace(text, document, block);
-    const KeyValuesNode* last = nullptr;
-    for (const KeyValuesNode& child : children)
-        last = &child;
-    Splice splice;
-    const size_t firstKey = document.PlaceOf(*children.begin()).keyBegin;
-    const size_t start = LineStart(text, firstKey);
-    splice.breakBefore = !(start > document.PlaceOf(block).valueBegin && OnlyBlanks(text, start, firstKey));
-    splice.begin = splice.breakBefore ? firstKey : start;
-    const size_t lastEnd = document.PlaceOf(*last).end;
-    const std::optional<size_t> pastLine = PastBlankRestOfLine(text, lastEnd);
-    splice.end = pastLine.value_or(lastEnd);
-    if (!pastLine)
-        splice.indentAfter = Indentation(text, document.PlaceOf(block).keyBegin);
-    return splice;
-}
-
-void AppendEntries(std::string& out, std::string_view text, const KeyValues& document, const KeyValuesNode* block, const EntryStyle& style,
-                   const ServerList& list)
-{
-    std::unordered_map<std::string_view, const KeyValuesNode*> old;
-    if (block) {
-        size_t count = 0;
-        for (auto it = document.Children(*block).begin(); it != document.Children(*block).end(); ++it)
-            ++count;
-        old.reserve(count);
-        for (const KeyValuesNode& entry : document.Children(*block)) {
-            if (!entry.isBlock)
-                continue;
-            const std::string_view address = Trimmed(document.FindValue(entry, "address").value_or(""));
-            if (!address.empty())
-                old.emplace(address, &entry);
-        }
-    }
-    for (size_t pos = 0; pos < list.size(); ++pos) {
-        const size_t number = style.firstNumber + pos;
-        const auto found = old.find(list.Address(pos));
-        if (found != old.end())
-            AppendKeptEntry(out, text, document, *found->second, style, number, list.Address(pos), list.Name(pos));
-        else
-            AppendNewEntry(out, style, number, list.Address(pos), list.Name(pos));
-    }
-}
-
-std::string SteamLayout(const ServerList& list, const std::string& lineEnd)
+std::string SteamLayout(const ServerList& list, const std::string& lineEnd, const FavoritesGame& game, FavoritesChanges& changes)
 {
     EntryStyle style;
     style.entryIndent = "\t\t";
     style.innerIndent = "\t\t\t";
-    style.zeroKeys = {"LastPlayed", "appid", "accountid"};
+    style.numberKeys.assign(std::begin(kSteamEntryKeys), std::end(kSteamEntryKeys));
     style.lineEnd = lineEnd;
     std::string out;
     for (const char* line : {"\"Filters\"", "{", "\t\"favorites\"", "\t{"})
         out.append(line).append(lineEnd);
-    for (size_t pos = 0; pos < list.size(); ++pos)
-        AppendNewEntry(out, style, style.firstNumber + pos, list.Address(pos), list.Name(pos));
+    for (size_t pos = 0; pos < list.size(); ++pos) {
+        AppendNewEntry(out, style, game, std::to_string(style.firstNumber + pos), list.Address(pos), list.Name(pos));
+        changes.added.push_back({std::string(list.Address(pos)), std::string(list.Name(pos)), {}});
+    }
     for (const char* line : {"\t}", "\t\"history\"", "\t{", "\t}", "}"})
         out.append(line).append(lineEnd);
     return out;
 }
 
-std::string Spliced(std::string_view text, const Splice& splice, const std::string& inserted, const std::string& lineEnd)
+// Decimal digits without leading zeros, one more.
+std::string Incremented(std::string digits)
 {
-    std::string out;
-    out.reserve(text.size() + inserted.size() + 64);
-    out.append(text.substr(0, splice.begin));
-    if (!inserted.empty()) {
-        if (splice.breakBefore)
-            out += lineEnd;
-        out += inserted;
-        out += splice.indentAfter;
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return digits;
+        }
+        digits[i] = '0';
     }
-    out.append(text.substr(splice.end));
+    return "1" + digits;
+}
+
+// The key of the block's next new entry: one past the highest decimal key in
+// use, of whatever game, however long; keys that are no numbers do not count.
+std::string NextKey(const KeyValues& document, const KeyValuesNode& block, size_t firstNumber)
+{
+    std::string highest;
+    bool any = false;
+    for (const KeyValuesNode& child : document.Children(block)) {
+        const std::string_view key = child.key;
+        if (key.empty() || !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const size_t first = key.find_first_not_of('0');
+        const std::string digits = first == std::string_view::npos ? std::string() : std::string(key.substr(first));
+        if (!any || digits.size() > highest.size() || (digits.size() == highest.size() && digits > highest))
+            highest = digits;
+        any = true;
+    }
+    return any ? Incremented(highest) : std::to_string(firstNumber);
+}
+
+// The bytes of an entry to drop: its whole lines when it has them to itself.
+Edit RemovalOf(std::string_view text, const KeyValues& document, const KeyValuesNode& entry)
+{
+    const KeyValuesPlace& place = document.PlaceOf(entry);
+    if (FirstOnItsLine(text, place.keyBegin)) {
+        if (const std::optional<size_t> past = PastBlankRestOfLine(text, place.end))
+            return {LineStart(text, place.keyBegin), *past, {}};
+    }
+    return {place.keyBegin, place.end, {}};
+}
+
+// The edits that give a kept entry the list's name: every "name" value
+// replaced, or one added before its closing brace when it has no readable one.
+void Rename(std::string_view text, const KeyValues& document, const KeyValuesNode& entry, const EntryStyle& style, std::string_view name,
+            std::vector<Edit>& edits)
+{
+    bool readable = false; // the last "name" is a value, as the import takes it
+    for (const KeyValuesNode& child : document.Children(entry)) {
+        if (EqualsIgnoringCase(child.key, "name"))
+            readable = !child.isBlock;
+    }
+    if (!readable) {
+        const Splice at = BeforeClosingBrace(text, document, entry);
+        Edit edit{at.begin, at.end, {}};
+        if (at.breakBefore)
+            edit.text += style.lineEnd;
+        AppendPair(edit.text, style, style.nameKey, name);
+        edit.text += at.indentAfter;
+        edits.push_back(std::move(edit));
+        return;
+    }
+    for (const KeyValuesNode& child : document.Children(entry)) {
+        if (child.isBlock || !EqualsIgnoringCase(child.key, "name"))
+            continue;
+        const KeyValuesPlace& place = document.PlaceOf(child);
+        Edit edit{place.valueBegin, place.end, {}};
+        AppendQuoted(edit.text, name);
+        edits.push_back(std::move(edit));
+    }
+}
+
+std::string Applied(std::string_view text, std::vector<Edit> edits)
+{
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+    std::string out;
+    size_t size = text.size();
+    for (const Edit& edit : edits)
+        size += edit.text.size();
+    out.reserve(size);
+    size_t pos = 0;
+    for (const Edit& edit : edits) {
+        out.append(text.substr(pos, edit.begin - pos));
+        out += edit.text;
+        pos = edit.end;
+    }
+    out.append(text.substr(pos));
     return out;
+}
+
+// The text inserted at a splice, with the line break and indentation it needs.
+Edit Inserted(const Splice& splice, const std::string& entries, const std::string& lineEnd)
+{
+    Edit edit{splice.begin, splice.end, {}};
+    if (splice.breakBefore)
+        edit.text += lineEnd;
+    edit.text += entries;
+    edit.text += splice.indentAfter;
+    return edit;
+}
+
+// The game's part of a favourites block brought in step with the list.
+std::vector<Edit> EditsOfBlock(std::string_view text, const KeyValues& document, const KeyValuesNode& block, const ServerList& list,
+                               const FavoritesGame& game, bool removeMissing, const std::string& lineEnd, FavoritesChanges& changes)
+{
+    const EntryStyle style = StyleOf(text, document, block, lineEnd, game);
+    std::unordered_map<std::string_view, size_t> rows;
+    rows.reserve(list.size());
+    for (size_t pos = 0; pos < list.size(); ++pos)
+        rows.emplace(list.Address(pos), pos);
+    std::vector<bool> inFile(list.size(), false);
+    std::vector<Edit> edits;
+    for (const KeyValuesNode& entry : document.Children(block)) {
+        if (!entry.isBlock)
+            continue;
+        const std::string appid = NormalAppId(document.FindValue(entry, "appid"));
+        if (!IsGamesEntry(appid, game.appid)) {
+            ++changes.otherGames[appid];
+            continue;
+        }
+        const std::string_view address = Trimmed(document.FindValue(entry, "address").value_or(""));
+        if (address.empty())
+            continue; // no server: not ours to judge
+        const std::string_view oldName = Trimmed(document.FindValue(entry, "name").value_or(""));
+        const auto row = rows.find(address);
+        if (row == rows.end()) {
+            changes.missing.push_back({std::string(address), std::string(oldName), {}});
+            if (removeMissing)
+                edits.push_back(RemovalOf(text, document, entry));
+            continue;
+        }
+        inFile[row->second] = true;
+        const std::string_view name = list.Name(row->second);
+        const bool readable = document.FindValue(entry, "name").has_value();
+        if (oldName == name && (readable || name.empty()))
+            continue;
+        Rename(text, document, entry, style, name, edits);
+        if (oldName != name)
+            changes.renamed.push_back({std::string(address), std::string(name), std::string(oldName)});
+    }
+    changes.missingRemoved = removeMissing;
+
+    std::string entries;
+    std::string key = NextKey(document, block, style.firstNumber);
+    for (size_t pos = 0; pos < list.size(); ++pos) {
+        if (inFile[pos])
+            continue;
+        AppendNewEntry(entries, style, game, key, list.Address(pos), list.Name(pos));
+        changes.added.push_back({std::string(list.Address(pos)), std::string(list.Name(pos)), {}});
+        key = Incremented(key);
+    }
+    if (!entries.empty())
+        edits.push_back(Inserted(BeforeClosingBrace(text, document, block), entries, lineEnd));
+    return edits;
 }
 
 } // namespace
 
-std::string ComposeFavoritesInto(std::string_view original, const ServerList& list, std::string_view fileName)
+size_t FavoritesChanges::OtherGamesCount() const
+{
+    return TotalOf(otherGames);
+}
+
+ComposedFavorites ComposeFavoritesInto(std::string_view original, const ServerList& list, const FavoritesGame& game, bool removeMissing,
+                                       std::string_view fileName)
 {
     const KeyValues document = KeyValues::ParseWithPlaces(original);
     if (const auto& fault = document.Fault()) {
         throw QuornelError(Fill(Tr("favorites", "%1 cannot be read whole (%2), so nothing was written into it"),
                                 {fileName, fault->Describe()}));
     }
+    size_t blocks = 0;
+    ForEachBlockNamed(document, "favorites", [&blocks](const KeyValuesNode&) {
+        ++blocks;
+        return true;
+    });
+    if (blocks > 1) {
+        throw QuornelError(Fill(Tr("favorites", "%1 holds %2 \"favorites\" blocks, and which one the games read is not known, "
+                                                "so nothing was written into it"),
+                                {fileName, std::to_string(blocks)}));
+    }
     const std::string_view data = original.substr(0, original.find('\0'));
     const std::string lineEnd = LineEndOf(data);
 
+    ComposedFavorites result;
     if (const KeyValuesNode* block = FirstFavoritesBlock(document)) {
-        const EntryStyle style = StyleOf(original, document, *block, lineEnd);
-        std::string entries;
-        entries.reserve(original.size() + list.size() * 64); // about what the entries take
-        AppendEntries(entries, original, document, block, style, list);
-        return Spliced(original, EntriesOf(original, document, *block), entries, lineEnd);
+        result.text = Applied(original, EditsOfBlock(original, document, *block, list, game, removeMissing, lineEnd, result.changes));
+        return result;
     }
 
+    result.changes.missingRemoved = removeMissing;
     const KeyValuesNode* parent = FirstBlockChild(document, document.Root());
     if (!parent) {
-        std::string layout = SteamLayout(list, lineEnd);
+        std::string layout = SteamLayout(list, lineEnd, game, result.changes);
         if (!data.empty() && !IsBreak(data.back()))
             layout.insert(0, lineEnd);
-        return Spliced(original, {data.size(), data.size(), false, {}}, layout, lineEnd);
+        result.text = Applied(original, {{data.size(), data.size(), std::move(layout)}});
+        return result;
     }
     const auto siblings = document.Children(*parent);
     const bool hasSiblings = siblings.begin() != siblings.end();
@@ -365,15 +468,22 @@ std::string ComposeFavoritesInto(std::string_view original, const ServerList& li
     style.entryIndent = indent + "\t";
     style.innerIndent = indent + "\t\t";
     style.lineEnd = lineEnd;
+    if (game.steamAccountFile)
+        style.numberKeys.assign(std::begin(kSteamEntryKeys), std::end(kSteamEntryKeys));
     std::string block = indent + "\"favorites\"" + lineEnd + indent + "{" + lineEnd;
-    AppendEntries(block, original, document, nullptr, style, list);
+    for (size_t pos = 0; pos < list.size(); ++pos) {
+        AppendNewEntry(block, style, game, std::to_string(style.firstNumber + pos), list.Address(pos), list.Name(pos));
+        result.changes.added.push_back({std::string(list.Address(pos)), std::string(list.Name(pos)), {}});
+    }
     block += indent + "}" + lineEnd;
-    return Spliced(original, BeforeClosingBrace(original, document, *parent), block, lineEnd);
+    result.text = Applied(original, {Inserted(BeforeClosingBrace(original, document, *parent), block, lineEnd)});
+    return result;
 }
 
-std::string ComposeSteamFavoritesFile(const ServerList& list)
+std::string ComposeSteamFavoritesFile(const ServerList& list, const FavoritesGame& game)
 {
-    return SteamLayout(list, "\n");
+    FavoritesChanges changes;
+    return SteamLayout(list, "\n", game, changes);
 }
 
 } // namespace quornel

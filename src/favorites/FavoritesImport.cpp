@@ -12,7 +12,7 @@ namespace quornel {
 
 namespace {
 
-void TakeServers(const KeyValues& document, const KeyValuesNode& block, std::vector<ImportedServer>& servers)
+void TakeServers(const KeyValues& document, const KeyValuesNode& block, const std::string& appid, GameServers& found)
 {
     for (const KeyValuesNode& entry : document.Children(block)) {
         if (!entry.isBlock || !entry.closed)
@@ -20,14 +20,21 @@ void TakeServers(const KeyValues& document, const KeyValuesNode& block, std::vec
         const std::string_view address = Trimmed(document.FindValue(entry, "address").value_or(""));
         if (address.empty())
             continue;
-        servers.push_back({address, Trimmed(document.FindValue(entry, "name").value_or(""))});
+        if (!appid.empty()) {
+            const std::string entryAppId = NormalAppId(document.FindValue(entry, "appid"));
+            if (!IsGamesEntry(entryAppId, appid)) {
+                ++found.otherGames[entryAppId];
+                continue;
+            }
+        }
+        found.servers.push_back({address, Trimmed(document.FindValue(entry, "name").value_or(""))});
     }
 }
 
-void CollectBlocks(const KeyValues& document, std::string_view key, std::vector<ImportedServer>& servers)
+void CollectBlocks(const KeyValues& document, std::string_view key, const std::string& appid, GameServers& found)
 {
     ForEachBlockNamed(document, key, [&](const KeyValuesNode& block) {
-        TakeServers(document, block, servers);
+        TakeServers(document, block, appid, found);
         return true;
     });
 }
@@ -42,20 +49,28 @@ std::vector<char> ReadFileOrThrow(const std::string& path)
 
 } // namespace
 
-std::vector<ImportedServer> ExtractFavorites(const KeyValues& document, bool withHistory)
+GameServers ExtractGameFavorites(const KeyValues& document, bool withHistory, const std::string& appid)
 {
-    std::vector<ImportedServer> servers;
-    CollectBlocks(document, "favorites", servers);
+    GameServers found;
+    CollectBlocks(document, "favorites", appid, found);
     if (withHistory)
-        CollectBlocks(document, "history", servers);
-    return servers;
+        CollectBlocks(document, "history", appid, found);
+    return found;
 }
 
-FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, const KeyValues& document, bool withHistory)
+std::vector<ImportedServer> ExtractFavorites(const KeyValues& document, bool withHistory)
+{
+    return ExtractGameFavorites(document, withHistory, {}).servers;
+}
+
+FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, const KeyValues& document, bool withHistory,
+                                      const std::string& appid)
 {
     FavoritesImportResult result;
     result.fault = document.Fault();
-    const std::vector<ImportedServer> servers = ExtractFavorites(document, withHistory);
+    GameServers found = ExtractGameFavorites(document, withHistory, appid);
+    result.otherGames = std::move(found.otherGames);
+    const std::vector<ImportedServer>& servers = found.servers;
     ServerList::ChangeScope scope(list);
     for (const ImportedServer& server : servers) {
         if (list.MergeOrAppend(server.address, server.name))
@@ -67,10 +82,10 @@ FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, c
     return result;
 }
 
-FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory)
+FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory, const std::string& appid)
 {
     const KeyValues document = KeyValues::Parse(ReadFileOrThrow(path));
-    return ImportFavorites(session.List(), session.Sort(), document, withHistory);
+    return ImportFavorites(session.List(), session.Sort(), document, withHistory, appid);
 }
 
 std::string ImportHint(const FavoritesImportResult& result, std::string_view path)
@@ -79,6 +94,10 @@ std::string ImportHint(const FavoritesImportResult& result, std::string_view pat
     std::string text = Fill(TrCount("favorites", "imported %n server from %1, %2 already in the list",
                                     "imported %n servers from %1, %2 already in the list", result.added),
                             {name, std::to_string(result.alreadyInList)});
+    if (const size_t others = TotalOf(result.otherGames)) {
+        text += Fill(TrCount("favorites", "; left %n favourite of other games (appid %1)", "; left %n favourites of other games (appid %1)", others),
+                     {DescribeAppIdCounts(result.otherGames)});
+    }
     if (result.fault)
         text += Fill(Tr("favorites", "; stopped at %1"), {result.fault->Describe()});
     return text;

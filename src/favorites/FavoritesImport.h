@@ -4,6 +4,7 @@
 #include "list/Ordering.h"
 #include "list/ServerList.h"
 #include "favorites/KeyValues.h"
+#include "favorites/SteamGames.h"
 
 #include <cstddef>
 #include <optional>
@@ -25,6 +26,13 @@ struct FavoritesImportResult {
     size_t added = 0;
     size_t alreadyInList = 0; // merged into a row with the same address
     std::optional<KeyValuesFault> fault;
+    AppIdCounts otherGames; // entries of other games left out, by appid
+};
+
+// The servers of one game: its appid (NormalAppId form); every game's when empty.
+struct GameServers {
+    std::vector<ImportedServer> servers;
+    AppIdCounts otherGames; // left out, by appid
 };
 
 // The servers of every "favorites" block (any letter case, any depth, file
@@ -33,17 +41,23 @@ struct FavoritesImportResult {
 // "address" values (any letter case); one without an address is skipped.
 std::vector<ImportedServer> ExtractFavorites(const KeyValues& document, bool withHistory);
 
-// Brings the servers of document into list as a load does: MergeIntoExisting,
-// AppendEntry when nothing was found, then RenumberLines; observers hear of it
-// once.
-FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, const KeyValues& document, bool withHistory);
+// The same, taking only the entries of the game of appid and the untagged
+// ones (SteamGames.h); every entry when appid is empty.
+GameServers ExtractGameFavorites(const KeyValues& document, bool withHistory, const std::string& appid);
+
+// Brings the servers of document of the game of appid (every game's when
+// empty) into list as a load does: MergeIntoExisting, AppendEntry when
+// nothing was found, then RenumberLines; observers hear of it once.
+FavoritesImportResult ImportFavorites(ServerList& list, const SortState& sort, const KeyValues& document, bool withHistory,
+                                      const std::string& appid = {});
 
 // A dropped file: reads it and imports it. A file that cannot be read raises
 // FileOpenError (the load's error) before the list is touched.
-FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory);
+FavoritesImportResult ImportFavoritesFile(const std::string& path, EditSession& session, bool withHistory, const std::string& appid = {});
 
 // The status bar's hint after an import, e.g.
-// "imported 17 servers from ServerBrowser.vdf, 3 already in the list".
+// "imported 17 servers from ServerBrowser.vdf, 3 already in the list", then
+// the entries of other games left out, by appid.
 // path may carry folders; only the file's name is shown.
 std::string ImportHint(const FavoritesImportResult& result, std::string_view path);
 

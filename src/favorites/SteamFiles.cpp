@@ -76,7 +76,8 @@ std::vector<std::string> FindSteamFolders(const std::vector<std::string>& extra)
         std::error_code ec;
         if (candidate.empty() || !fs::is_directory(PathOf(candidate), ec))
             continue;
-        const std::string canonical = TextOf(fs::canonical(PathOf(candidate), ec));
+        // Separators as this system writes them: Steam's registry value has '/' on Windows.
+        const std::string canonical = TextOf(fs::canonical(PathOf(candidate), ec).make_preferred());
         if (!ec && std::find(folders.begin(), folders.end(), canonical) == folders.end())
             folders.push_back(canonical);
     }
@@ -98,7 +99,7 @@ std::vector<SteamAccountFile> FindSteamAccountFiles(const std::vector<std::strin
         }
         std::sort(accounts.begin(), accounts.end(), NumericLess);
         for (const std::string& account : accounts) {
-            const fs::path path = userdata / account / kFavoritesInAccount;
+            const fs::path path = (userdata / account / kFavoritesInAccount).make_preferred();
             std::error_code existsError;
             files.push_back({account, TextOf(path), fs::is_regular_file(path, existsError)});
         }
@@ -145,9 +146,9 @@ SteamGameFolders FindSteamGameFolders(const std::vector<std::string>& libraries)
         const fs::path halfLife = PathOf(library) / "steamapps" / "common" / "Half-Life";
         std::error_code ec;
         if (found.cs.empty() && fs::is_directory(halfLife / "cstrike", ec))
-            found.cs = TextOf(halfLife);
+            found.cs = TextOf(fs::path(halfLife).make_preferred());
         if (found.czero.empty() && fs::is_directory(halfLife / "czero", ec))
-            found.czero = TextOf(halfLife);
+            found.czero = TextOf(fs::path(halfLife).make_preferred());
     }
     return found;
 }

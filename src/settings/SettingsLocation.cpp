@@ -45,12 +45,40 @@ std::string ChooseCacheFolder(const EnvironmentFn& environment, char separator)
     return home ? JoinPath(JoinPath(*home, ".cache", separator), "Quornel", separator) : std::string();
 }
 
+namespace {
+
+std::optional<std::string> ProcessEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+} // namespace
+
 std::string UserCacheFolder()
 {
-    return ChooseCacheFolder([](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    });
+    return ChooseCacheFolder(ProcessEnvironment);
+}
+
+std::string ChooseDataFolder(const EnvironmentFn& environment, char separator)
+{
+    const auto set = [&environment](const char* name) {
+        std::optional<std::string> value = environment(name);
+        return value && !value->empty() ? std::move(value) : std::nullopt;
+    };
+    if (separator == '\\') {
+        const std::optional<std::string> roaming = set("APPDATA");
+        return roaming ? JoinPath(*roaming, "Quornel", separator) : std::string();
+    }
+    if (const std::optional<std::string> data = set("XDG_DATA_HOME"); data && data->front() == '/')
+        return JoinPath(*data, "Quornel", separator);
+    const std::optional<std::string> home = set("HOME");
+    return home ? JoinPath(JoinPath(JoinPath(*home, ".local", separator), "share", separator), "Quornel", separator) : std::string();
+}
+
+std::string UserDataFolder()
+{
+    return ChooseDataFolder(ProcessEnvironment);
 }
 
 std::string ChooseConfigFolder(const EnvironmentFn& environment, char separator)

@@ -66,4 +66,14 @@ std::string ChooseConfigFolder(const EnvironmentFn& environment, char separator 
 // the user's configuration folder; empty when neither is known.
 std::string ProgramSettingsFile();
 
+// The user's data folder for the program, for what must not be lost (the
+// copies of favourites files as they were before a write):
+// $XDG_DATA_HOME/Quornel, or ~/.local/share/Quornel when that is not set or
+// not absolute; with the backslash separator %APPDATA%\Quornel. Empty when
+// neither is known.
+std::string ChooseDataFolder(const EnvironmentFn& environment, char separator = NativeSeparator);
+
+// The same with this process's environment.
+std::string UserDataFolder();
+
 } // namespace quornel

@@ -9,7 +9,10 @@
 #include "platform/Paths.h"
 #include "ui/clipboard/ClipboardCommands.h"
 #include "ui/files/DirectoryMenuController.h"
+#include "favorites/SteamFiles.h"
 #include "ui/files/FileCommands.h"
+#include "ui/files/RecentlyPlayedWindow.h"
+#include "ui/files/RecentlyPlayedWindow.h"
 #include "ui/files/LastListController.h"
 #include "ui/find/FindServersWindow.h"
 #include "ui/Language.h"
@@ -337,6 +340,9 @@ void MainWindow::CreateMenus()
     listMenuSeparator_ = listMenu_->addSeparator();
     listMenuSeparator_->setObjectName(QStringLiteral("listMenuSeparator"));
     renameAction_ = item("renameAction", QT_TR_NOOP("change server name(s)"));
+    recentlyPlayedAction_ = item("recentlyPlayedAction", QT_TR_NOOP("recently played..."));
+    recentlyPlayedAction_->setStatusTip(tr("the servers Steam remembers you played on, to add to the list"));
+    connect(recentlyPlayedAction_, &QAction::triggered, this, &MainWindow::ShowRecentlyPlayed);
     connect(listMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
     connect(renameAction_, &QAction::triggered, this, &MainWindow::RenameSelected);
     WatchMenuHints(listMenu_);
@@ -477,6 +483,7 @@ void MainWindow::CreateFileCommands()
     connect(directories_, &DirectoryMenuController::steamLoadChosen, files_,
             [this](const QString& path) { files_->ImportFiles({path}); });
     connect(directories_, &DirectoryMenuController::steamExportChosen, files_, &FileCommands::ExportToSteamAccount);
+    connect(directories_, &DirectoryMenuController::steamRestoreChosen, files_, &FileCommands::RestoreSteamFavorites);
     // Queued, so that the drag source is released before an import shows a box.
     connect(serverListView_, &ServerListView::filesDropped, files_, &FileCommands::ImportFiles, Qt::QueuedConnection);
 }
@@ -847,6 +854,27 @@ void MainWindow::SortByColumn(int column)
         if (session_.SortBy(SortKeyOfColumn(column), status_->Ordering()))
             model_->SortStateChanged();
     });
+}
+
+RecentlyPlayedWindow& MainWindow::RecentlyPlayed()
+{
+    if (!recentlyPlayed_) {
+        recentlyPlayed_ = new RecentlyPlayedWindow(
+            session_, OperationGuard(), [this] { return files_->GameAppId(); }, [this](const QString& text) { hintLabel_->setText(text); },
+            this);
+    }
+    return *recentlyPlayed_;
+}
+
+void MainWindow::ShowRecentlyPlayed()
+{
+    RecentlyPlayedWindow& window = RecentlyPlayed();
+    std::vector<SteamAccountFile> accounts;
+    RunGuarded([&] { accounts = FindSteamAccountFiles(FindSteamFolders()); });
+    window.Refresh(accounts);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void MainWindow::UpdateListMenu()

@@ -48,6 +48,7 @@ class FindServersWindow;
 class FileCommands;
 class LastListController;
 class PredefinedPathsWindow;
+class RecentlyPlayedWindow;
 class WindowCommands;
 class WindowSettings;
 
@@ -104,6 +105,9 @@ public:
     void ShowListState();
     // The predefined paths window, created hidden when first needed.
     PredefinedPathsWindow& PredefinedPaths();
+    // The list menu's "recently played...", created hidden when first needed.
+    RecentlyPlayedWindow& RecentlyPlayed();
+    void ShowRecentlyPlayed();
 
     bool StaysOnTop() const;
     const std::string& SettingsFileName() const;
@@ -228,6 +232,8 @@ private:
     QAction* renameAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QAction* recentlyPlayedAction_ = nullptr;
+    RecentlyPlayedWindow* recentlyPlayed_ = nullptr;
     QAction* detailsAction_ = nullptr;
     QAction* findAction_ = nullptr;
     FindServersWindow* findWindow_ = nullptr;

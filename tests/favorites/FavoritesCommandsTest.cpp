@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <deque>
+
 namespace quornel {
 namespace {
 
@@ -80,25 +83,77 @@ TEST_F(FavoritesCommandsTest, AFileThatCannotBeReadBeepsShowsTheSystemTextAndKee
     EXPECT_EQ(remembered, std::vector<std::string>{dir.string()});
 }
 
-TEST_F(FavoritesCommandsTest, SteamAccountExportAsksFirstWithNoAsTheDefault)
-{
-    AppendRows(session.List(), {{"1.2.3.4:27015", "one"}});
-    const std::string file = (dir / "serverbrowser_hist.vdf").string();
-    WriteBytes(file, "\"Filters\"\n{\n}\n");
-    const NotRunning steam;
+class ScriptedPreview final : public ExportPreview {
+public:
+    std::deque<ExportChoice> choices;
+    std::vector<ExportIntoResult> shown;
+    ExportChoice Ask(const ExportIntoResult& planned, const std::string&) override
+    {
+        shown.push_back(planned);
+        const ExportChoice choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+};
 
-    dialogs.answers = {DialogAnswer::No, DialogAnswer::Yes};
-    EXPECT_EQ(ExportIntoSteamAccount(session.List(), dialogs, "4242", file, steam), std::nullopt);
-    EXPECT_EQ(ReadBytes(file), "\"Filters\"\n{\n}\n");
-    const std::optional<std::string> text = ExportIntoSteamAccount(session.List(), dialogs, "4242", file, steam);
+class ScriptedChooser final : public CopyChooser {
+public:
+    std::optional<size_t> answer;
+    std::vector<std::vector<FavoritesCopy>> shown;
+    std::optional<size_t> Choose(const std::vector<FavoritesCopy>& copies, const std::string&) override
+    {
+        shown.push_back(copies);
+        return answer;
+    }
+};
+
+TEST_F(FavoritesCommandsTest, SteamAccountExportShowsTheChangesThenWritesAsChosenAndCanBeTakenBack)
+{
+    const std::string original = "\"Filters\"\n{\n\t\"favorites\"\n\t{\n"
+                                 "\t\t\"1\" { \"name\" \"Gone\" \"address\" \"10.0.0.9:27015\" \"appid\" \"10\" }\n"
+                                 "\t\t\"2\" { \"name\" \"Tf\" \"address\" \"10.0.0.8:27015\" \"appid\" \"440\" }\n\t}\n}\n";
+    const std::string file = (dir / "userdata/4242/7/remote/serverbrowser_hist.vdf").string();
+    WriteBytes(file, original);
+    AppendRows(session.List(), {{"1.2.3.4:27015", "one"}});
+    const NotRunning steam;
+    ExportIntoOptions options;
+    options.game = GameForFile("10", file);
+    options.copiesRoot = (dir / "copies").string();
+    options.now = SystemTime(std::chrono::seconds(1700000000));
+    ScriptedPreview preview;
+
+    preview.choices = {ExportChoice::Cancel, ExportChoice::WriteKeepingMissing, ExportChoice::WriteRemovingMissing};
+    EXPECT_EQ(ExportIntoSteamAccount(session.List(), preview, file, options, steam), std::nullopt);
+    EXPECT_EQ(ReadBytes(file), original);
+    ASSERT_EQ(preview.shown.size(), 1u);
+    const FavoritesChanges& planned = preview.shown[0].changes;
+    EXPECT_EQ(planned.added, (std::vector<FavoriteChange>{{"1.2.3.4:27015", "one", ""}}));
+    EXPECT_EQ(planned.missing, (std::vector<FavoriteChange>{{"10.0.0.9:27015", "Gone", ""}}));
+    EXPECT_EQ(planned.OtherGamesCount(), 1u);
+
+    std::optional<std::string> text = ExportIntoSteamAccount(session.List(), preview, file, options, steam);
     ASSERT_TRUE(text);
-    EXPECT_NE(text->find("serverbrowser_hist.vdf"), std::string::npos) << *text;
-    EXPECT_EQ(dialogs.messageBoxes.at(0).text, "write 1 servers into the Steam favourites of account 4242?");
-    EXPECT_EQ(dialogs.messageBoxes.at(0).flags, mb::YesNo | mb::IconQuestion | mb::DefaultButton2);
+    EXPECT_EQ(*text, "wrote 2 servers into serverbrowser_hist.vdf; kept 1 favourite that is not in the list; 1 favourite of other games "
+                     "untouched");
+    options.now += std::chrono::seconds(1);
+    text = ExportIntoSteamAccount(session.List(), preview, file, options, steam);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "wrote 1 server into serverbrowser_hist.vdf; removed 1 favourite that is not in the list; 1 favourite of other "
+                     "games untouched");
 
     EditSession back;
-    EXPECT_NE(ImportFavoritesFileShowingErrors(back, dialogs, file), std::nullopt);
+    EXPECT_NE(ImportFavoritesFileShowingErrors(back, dialogs, file, "10"), std::nullopt);
     EXPECT_EQ(RowsOf(back.List()), (Rows{{"1.2.3.4:27015", "one"}}));
+
+    // Two copies were kept, one before each write; the older one is the file as it first was.
+    ScriptedChooser chooser;
+    EXPECT_EQ(RestoreFavoritesCopy(options.copiesRoot, file, chooser, steam, options.now), std::nullopt);
+    ASSERT_EQ(chooser.shown.at(0).size(), 2u);
+    chooser.answer = 2;
+    text = RestoreFavoritesCopy(options.copiesRoot, file, chooser, steam, options.now + std::chrono::seconds(1));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "put back serverbrowser_hist.vdf as it was at 2023-11-14T22:13:20Z");
+    EXPECT_EQ(ReadBytes(file), original);
 }
 
 } // namespace

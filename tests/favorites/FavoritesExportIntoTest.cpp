@@ -47,6 +47,46 @@ Rows ReadBack(const std::string& text)
     return rows;
 }
 
+// The game's favourites as the import takes them, in address order.
+Rows GameRows(const std::string& text, const std::string& appid = "10")
+{
+    const KeyValues document = KeyValues::Parse(text);
+    EXPECT_FALSE(document.Fault()) << document.Fault()->Describe() << "\n" << text;
+    Rows rows;
+    for (const ImportedServer& server : ExtractGameFavorites(document, false, appid).servers)
+        rows.emplace_back(server.address, server.name);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+Rows Sorted(Rows rows)
+{
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+FavoritesGame Game(const std::string& appid = "10", const std::string& account = "0")
+{
+    FavoritesGame game;
+    game.appid = appid;
+    game.accountId = account;
+    return game;
+}
+
+// The text an export makes of original: the game's favourites become the list's rows.
+std::string Compose(std::string_view original, const ServerList& list, const FavoritesGame& game = Game(), bool removeMissing = true)
+{
+    return ComposeFavoritesInto(original, list, game, removeMissing).text;
+}
+
+ExportIntoOptions Options(bool force = false, bool removeMissing = true)
+{
+    ExportIntoOptions options;
+    options.force = force;
+    options.removeMissing = removeMissing;
+    return options;
+}
+
 // The keys of the first "favorites" block's children, in order.
 std::vector<std::string> EntryKeys(const std::string& text)
 {
@@ -91,22 +131,30 @@ const Rows kRows = {
 
 struct LayoutCase {
     const char* file;
-    std::string keptAddress; // an address of the file's favourites that the list keeps
+    std::string appid;
+    std::string keptAddress; // an address of the game's favourites in the file that the list keeps
     std::string head;        // the text up to the entries ends with this
     std::string tail;        // the text from the end of the entries on (after head)
     std::vector<std::string> keys;
+    std::string untouched; // an entry of another game, byte for byte
 };
 
 TEST(ExportInto, EveryLayoutReadsBackAsTheListWithEveryOtherByteKept)
 {
+    const std::string lima = "\t\t\"2\"\n\t\t{\n\t\t\t\"name\"\t\t\"Lima\"\n\t\t\t\"address\"\t\t\"198.51.100.8:27016\"\n"
+                             "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"240\"\n\t\t\t\"accountid\"\t\t\"12345678\"\n\t\t}\n";
+    std::string limaCrlf;
+    for (const char c : lima)
+        limaCrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const LayoutCase cases[] = {
-        {"steam_client.vdf", "198.51.100.8:27016", "\t\"favorites\"\n\t{\n", "\t}\n\t\"history\"", {"1", "2", "3", "4", "5"}},
-        {"steam_client_crlf.vdf", "198.51.100.7:27015", "\t\"favorites\"\r\n\t{\r\n", "\t}\r\n\t\"history\"", {"1", "2", "3", "4", "5"}},
-        {"standalone_client.vdf", "203.0.113.21:27015", "\t\"favorites\"\r\n\t{\r\n", "\t}\r\n\t\"history\"", {"0", "1", "2", "3", "4"}},
-        {"old_layout.vdf", "192.0.2.31:27016", "\t\"Favorites\"\r\n\t{\r\n", "\t}\r\n}\r\n", {"1", "2", "3", "4", "5"}},
-        {"no_favorites.vdf", "", "        \"Ping\"  \"50\"\n    }\n", "}\n", {"1", "2", "3", "4"}},
-        {"trailing_nul.vdf", "192.0.2.50:27015", "\t\"favorites\"\n\t{\n", std::string("\t}\n}\n\0garbage after the end\n", 27),
-         {"1", "2", "3", "4", "5"}},
+        {"steam_client.vdf", "10", "198.51.100.7:27015", "\t\"favorites\"\n\t{\n", "\t}\n\t\"history\"", {"1", "2", "3", "4", "5", "6"}, lima},
+        {"steam_client_crlf.vdf", "10", "198.51.100.7:27015", "\t\"favorites\"\r\n\t{\r\n", "\t}\r\n\t\"history\"", {"1", "2", "3", "4", "5", "6"},
+         limaCrlf},
+        {"standalone_client.vdf", "80", "203.0.113.21:27015", "\t\"favorites\"\r\n\t{\r\n", "\t}\r\n\t\"history\"", {"1", "2", "3", "4", "5"}, ""},
+        {"old_layout.vdf", "10", "192.0.2.31:27016", "\t\"Favorites\"\r\n\t{\r\n", "\t}\r\n}\r\n", {"2", "3", "4", "5", "6"}, ""},
+        {"no_favorites.vdf", "10", "", "        \"Ping\"  \"50\"\n    }\n", "}\n", {"1", "2", "3", "4"}, ""},
+        {"trailing_nul.vdf", "10", "192.0.2.50:27015", "\t\"favorites\"\n\t{\n", std::string("\t}\n}\n\0garbage after the end\n", 27),
+         {"1", "2", "3", "4", "5"}, ""},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.file);
@@ -117,9 +165,12 @@ TEST(ExportInto, EveryLayoutReadsBackAsTheListWithEveryOtherByteKept)
             rows.insert(rows.begin() + 1, {c.keptAddress, "Kept"});
         const ServerList list = ListOf(rows);
 
-        const std::string written = ComposeFavoritesInto(original, list);
-        EXPECT_EQ(ReadBack(written), testing::RowsOf(list));
+        const std::string written = Compose(original, list, Game(c.appid));
+        EXPECT_EQ(GameRows(written, c.appid), Sorted(testing::RowsOf(list)));
         EXPECT_EQ(EntryKeys(written), c.keys);
+        if (!c.untouched.empty()) {
+            EXPECT_NE(written.find(c.untouched), std::string::npos) << written;
+        }
 
         const size_t headEnd = original.find(c.head) + c.head.size();
         const size_t tailStart = original.find(c.tail, headEnd);
@@ -134,30 +185,41 @@ TEST(ExportInto, EveryLayoutReadsBackAsTheListWithEveryOtherByteKept)
             EXPECT_EQ(pos > 0 && entries[pos - 1] == '\r', crlf) << "line ending at " << pos;
 
         // A second export of the same list changes nothing.
-        EXPECT_EQ(ComposeFavoritesInto(written, list), written);
+        EXPECT_EQ(Compose(written, list, Game(c.appid)), written);
     }
 }
 
-TEST(ExportInto, EntriesFollowTheFirstOldEntry)
+TEST(ExportInto, NewEntriesTakeTheGamesAppIdAndAccountAndKeptOnesKeepTheirFields)
 {
-    // Lima's entry is kept whole under its new number; new entries take the
-    // numeric keys of the first old entry with "0" and its separator.
+    // Kilo (this game's, not in the list) stays when not asked to go; Lima is
+    // another game's; new entries follow the first old entry's keys.
     const std::string steam = ReadBytes(kData + "steam_client.vdf");
-    const std::string written =
-        ComposeFavoritesInto(steam, ListOf({{"10.0.0.1:27015", "New"}, {"198.51.100.8:27016", "Lima again"}}));
-    EXPECT_EQ(written, "\"Filters\"\n{\n\t\"favorites\"\n\t{\n"
-                       "\t\t\"1\"\n\t\t{\n\t\t\t\"name\"\t\t\"New\"\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\n"
-                       "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"0\"\n\t\t\t\"accountid\"\t\t\"0\"\n\t\t}\n"
-                       "\t\t\"2\"\n\t\t{\n\t\t\t\"name\"\t\t\"Lima again\"\n\t\t\t\"address\"\t\t\"198.51.100.8:27016\"\n"
-                       "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"240\"\n\t\t\t\"accountid\"\t\t\"12345678\"\n\t\t}\n"
-                       "\t}\n" +
-                           steam.substr(steam.find("\t\"history\"")));
+    const ComposedFavorites composed =
+        ComposeFavoritesInto(steam, ListOf({{"10.0.0.1:27015", "New"}, {"198.51.100.8:27016", "Lima again"}}), Game("10", "555"), false);
+    const size_t favoritesEnd = steam.find("\t}\n\t\"history\"");
+    EXPECT_EQ(composed.text, steam.substr(0, favoritesEnd) +
+                                 "\t\t\"3\"\n\t\t{\n\t\t\t\"name\"\t\t\"New\"\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\n"
+                                 "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"10\"\n\t\t\t\"accountid\"\t\t\"555\"\n\t\t}\n"
+                                 "\t\t\"4\"\n\t\t{\n\t\t\t\"name\"\t\t\"Lima again\"\n\t\t\t\"address\"\t\t\"198.51.100.8:27016\"\n"
+                                 "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"10\"\n\t\t\t\"accountid\"\t\t\"555\"\n\t\t}\n" +
+                                 steam.substr(favoritesEnd));
+    EXPECT_EQ(composed.changes.missing, (std::vector<FavoriteChange>{{"198.51.100.7:27015", "Kilo \"quoted\"", ""}}));
+    EXPECT_EQ(composed.changes.OtherGamesCount(), 1u);
+    EXPECT_FALSE(composed.changes.missingRemoved);
+
+    // A kept entry changes only its name's value: its key, place and LastPlayed stay.
+    const ComposedFavorites renamed = ComposeFavoritesInto(steam, ListOf({{"198.51.100.7:27015", "Kilo"}}), Game(), false);
+    std::string expected = steam;
+    const std::string oldName = "\"Kilo \\\"quoted\\\"\"";
+    expected.replace(expected.find(oldName), oldName.size(), "\"Kilo\"");
+    EXPECT_EQ(renamed.text, expected);
+    EXPECT_EQ(renamed.changes.renamed, (std::vector<FavoriteChange>{{"198.51.100.7:27015", "Kilo", "Kilo \"quoted\""}}));
 
     // "gamedir" is no number: a new entry goes without it; keys keep their spelling.
     const std::string standalone = ReadBytes(kData + "standalone_client.vdf");
-    const std::string entry = ComposeFavoritesInto(standalone, ListOf({{"10.0.0.2:27015", "Fresh"}}));
-    EXPECT_NE(entry.find("\t\t\"0\"\r\n\t\t{\r\n\t\t\t\"name\"\t\t\"Fresh\"\r\n\t\t\t\"address\"\t\t\"10.0.0.2:27015\"\r\n"
-                         "\t\t\t\"lastplayed\"\t\t\"0\"\r\n\t\t\t\"appID\"\t\t\"0\"\r\n\t\t}\r\n\t}\r\n\t\"history\""),
+    const std::string entry = Compose(standalone, ListOf({{"10.0.0.2:27015", "Fresh"}}), Game("80"));
+    EXPECT_NE(entry.find("\t\t\"2\"\r\n\t\t{\r\n\t\t\t\"name\"\t\t\"Fresh\"\r\n\t\t\t\"address\"\t\t\"10.0.0.2:27015\"\r\n"
+                         "\t\t\t\"lastplayed\"\t\t\"0\"\r\n\t\t\t\"appID\"\t\t\"80\"\r\n\t\t}\r\n\t}\r\n\t\"history\""),
               std::string::npos)
         << entry;
 }
@@ -197,28 +259,42 @@ TEST(ExportInto, OddLayoutsStayReadable)
     };
     for (const OddCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string written = ComposeFavoritesInto(c.text, ListOf(rows));
-        EXPECT_EQ(ReadBack(written), rows) << written;
+        const std::string written = Compose(c.text, ListOf(rows));
+        EXPECT_EQ(Sorted(ReadBack(written)), rows) << written;
         if (!c.written.empty()) {
             EXPECT_EQ(written, c.written);
         }
-        EXPECT_EQ(ComposeFavoritesInto(written, ListOf(rows)), written);
-        EXPECT_EQ(ReadBack(ComposeFavoritesInto(written, ListOf({}))), Rows{});
+        EXPECT_EQ(Compose(written, ListOf(rows)), written);
+        EXPECT_EQ(ReadBack(Compose(written, ListOf({}))), Rows{});
     }
 }
 
 struct NumberCase {
-    std::string firstKey;
-    std::vector<std::string> keys;
+    std::vector<std::string> oldKeys; // entries of another game
+    std::vector<std::string> newKeys;
 };
 
-TEST(ExportInto, EntriesAreNumberedFromTheFirstOldKeyWhenItIsZeroOrOne)
+TEST(ExportInto, NewKeysComeAfterTheHighestKeyInUseOfAnyGame)
 {
-    const NumberCase cases[] = {{"0", {"0", "1"}}, {"1", {"1", "2"}}, {"7", {"1", "2"}}, {"server", {"1", "2"}}};
+    const NumberCase cases[] = {
+        {{}, {"1", "2"}},
+        {{"0"}, {"1", "2"}},
+        {{"1"}, {"2", "3"}},
+        {{"7", "3"}, {"8", "9"}},
+        {{"server", "-5", "1e3", ""}, {"1", "2"}},
+        {{"007", "abc"}, {"8", "9"}},
+        {{"99999999999999999999999"}, {"100000000000000000000000", "100000000000000000000001"}},
+        {{"4294967295"}, {"4294967296", "4294967297"}},
+    };
     for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.firstKey);
-        const std::string text = "\"F\"\n{\n\t\"favorites\"\n\t{\n\t\t\"" + c.firstKey + "\"\n\t\t{\n\t\t}\n\t}\n}\n";
-        EXPECT_EQ(EntryKeys(ComposeFavoritesInto(text, ListOf({{"10.0.0.1:1", "a"}, {"10.0.0.2:2", "b"}}))), c.keys);
+        SCOPED_TRACE(c.oldKeys.empty() ? std::string("none") : c.oldKeys.front());
+        std::string text = "\"F\"\n{\n\t\"favorites\"\n\t{\n";
+        for (size_t i = 0; i < c.oldKeys.size(); ++i)
+            text += "\t\t\"" + c.oldKeys[i] + "\"\n\t\t{\n\t\t\t\"address\"\t\"10.9.0." + std::to_string(i) + ":1\"\n\t\t\t\"appid\"\t\"440\"\n\t\t}\n";
+        text += "\t}\n}\n";
+        std::vector<std::string> keys = c.oldKeys;
+        keys.insert(keys.end(), c.newKeys.begin(), c.newKeys.end());
+        EXPECT_EQ(EntryKeys(Compose(text, ListOf({{"10.0.0.1:1", "a"}, {"10.0.0.2:2", "b"}}))), keys);
     }
 }
 
@@ -230,14 +306,14 @@ TEST(ExportInto, NamesReadBackExactly)
     const std::string steam = ReadBytes(kData + "steam_client.vdf");
     const ServerList list = ListOf(rows);
     const Rows held = testing::RowsOf(list); // the list's own forms of the names
-    EXPECT_EQ(ReadBack(ComposeFavoritesInto(steam, list)), held);
-    EXPECT_EQ(ReadBack(ComposeSteamFavoritesFile(list)), held);
+    EXPECT_EQ(GameRows(Compose(steam, list)), Sorted(held));
+    EXPECT_EQ(ReadBack(ComposeSteamFavoritesFile(list, Game())), held);
 }
 
 TEST(ExportInto, ANulByteGivenToARowNeverCutsTheFileShort)
 {
     const ServerList list = ListOf({{"10.0.0.1:27015", std::string("a\0b", 3)}, {"10.0.0.2:27015", "next"}});
-    EXPECT_EQ(ReadBack(ComposeSteamFavoritesFile(list)), (Rows{{"10.0.0.1:27015", "a b"}, {"10.0.0.2:27015", "next"}}));
+    EXPECT_EQ(ReadBack(ComposeSteamFavoritesFile(list, Game())), (Rows{{"10.0.0.1:27015", "a b"}, {"10.0.0.2:27015", "next"}}));
 }
 
 // Never consulted, or answering as told; records what it was asked.
@@ -270,17 +346,19 @@ TEST_F(ExportIntoFile, AMissingFileIsMadeInTheSteamLayoutWithItsAccountFolders)
 {
     fs::create_directories(dir / "Steam/userdata/4321");
     const fs::path file = dir / "Steam/userdata/4321/7/remote/serverbrowser_hist.vdf";
-    const ExportIntoResult result = ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A \\1"}}), ScriptedSteam(false), false);
+    ExportIntoOptions options = Options();
+    options.game = GameForFile("10", file.string());
+    const ExportIntoResult result = ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A \\1"}}), options, ScriptedSteam(false));
     EXPECT_TRUE(result.created);
     EXPECT_EQ(result.written, 1u);
     EXPECT_EQ(ReadBytes(file), "\"Filters\"\n{\n\t\"favorites\"\n\t{\n"
                                "\t\t\"1\"\n\t\t{\n\t\t\t\"name\"\t\t\"A \\\\1\"\n\t\t\t\"address\"\t\t\"10.0.0.1:27015\"\n"
-                               "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"0\"\n\t\t\t\"accountid\"\t\t\"0\"\n\t\t}\n"
+                               "\t\t\t\"LastPlayed\"\t\t\"0\"\n\t\t\t\"appid\"\t\t\"10\"\n\t\t\t\"accountid\"\t\t\"4321\"\n\t\t}\n"
                                "\t}\n\t\"history\"\n\t{\n\t}\n}\n");
     EXPECT_EQ(ExportIntoHint(result, file.string()), "created serverbrowser_hist.vdf with 1 server");
 
     // Outside a Steam folder no folder is made for it.
-    EXPECT_THROW(ExportFavoritesInto((dir / "nowhere/x.vdf").string(), ListOf({}), ScriptedSteam(false), false), FileWriteError);
+    EXPECT_THROW(ExportFavoritesInto((dir / "nowhere/x.vdf").string(), ListOf({}), Options(), ScriptedSteam(false)), FileWriteError);
     EXPECT_FALSE(fs::exists(dir / "nowhere"));
 }
 
@@ -290,7 +368,7 @@ TEST_F(ExportIntoFile, AFileThatDoesNotReadWholeIsLeftAsItIsAndTheFaultsLineName
     const fs::path file = dir / "cut_short.vdf";
     WriteBytes(file, original);
     try {
-        ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A"}}), ScriptedSteam(false), false);
+        ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A"}}), Options(), ScriptedSteam(false));
         ADD_FAILURE() << "no error";
     } catch (const QuornelError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -301,7 +379,7 @@ TEST_F(ExportIntoFile, AFileThatDoesNotReadWholeIsLeftAsItIsAndTheFaultsLineName
 
     fs::create_directories(dir / "folder.vdf");
     try {
-        ExportFavoritesInto((dir / "folder.vdf").string(), ListOf({}), ScriptedSteam(false), false);
+        ExportFavoritesInto((dir / "folder.vdf").string(), ListOf({}), Options(), ScriptedSteam(false));
         ADD_FAILURE() << "no error";
     } catch (const QuornelError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot read \"" + (dir / "folder.vdf").string() + "\". Is a directory");
@@ -315,18 +393,18 @@ TEST_F(ExportIntoFile, RefusedWhileItsSteamRunsUnlessForced)
     const ServerList list = ListOf({{"10.0.0.1:27015", "A"}});
 
     const ScriptedSteam running(true);
-    EXPECT_THROW(ExportFavoritesInto(file.string(), list, running, false), SteamRunningError);
+    EXPECT_THROW(ExportFavoritesInto(file.string(), list, Options(), running), SteamRunningError);
     EXPECT_EQ(running.asked, std::vector<std::string>{fs::canonical(dir / "Steam").string()});
     EXPECT_EQ(ReadBytes(file), original);
 
     const ScriptedSteam stopped(false);
-    EXPECT_FALSE(ExportFavoritesInto(file.string(), list, stopped, false).created);
-    EXPECT_EQ(ReadBack(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
+    EXPECT_FALSE(ExportFavoritesInto(file.string(), list, Options(), stopped).created);
+    EXPECT_EQ(GameRows(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
 
     const ScriptedSteam runningAgain(true);
-    ExportFavoritesInto(file.string(), ListOf({}), runningAgain, true);
+    ExportFavoritesInto(file.string(), ListOf({}), Options(true), runningAgain);
     EXPECT_TRUE(runningAgain.asked.empty());
-    EXPECT_EQ(ReadBack(ReadBytes(file)), Rows{});
+    EXPECT_EQ(GameRows(ReadBytes(file)), Rows{});
 }
 
 TEST_F(ExportIntoFile, AFileOutsideSteamIsWrittenWhateverSteamDoes)
@@ -334,7 +412,7 @@ TEST_F(ExportIntoFile, AFileOutsideSteamIsWrittenWhateverSteamDoes)
     const fs::path file = dir / "ServerBrowser.vdf";
     WriteBytes(file, ReadBytes(kData + "old_layout.vdf"));
     const ScriptedSteam running(true);
-    ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A"}}), running, false);
+    ExportFavoritesInto(file.string(), ListOf({{"10.0.0.1:27015", "A"}}), Options(), running);
     EXPECT_TRUE(running.asked.empty());
     EXPECT_EQ(ReadBack(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
 }
@@ -351,7 +429,7 @@ TEST_F(ExportIntoFile, TheWriteIsAtomicKeepsPermissionsAndFollowsALink)
     fs::create_symlink(file, dir / "link.vdf");
 
     SetAtomicWriteFaultForTesting([](FileWriteError::Stage stage) { return stage == FileWriteError::Stage::Rename ? ENOSPC : 0; });
-    EXPECT_THROW(ExportFavoritesInto((dir / "link.vdf").string(), ListOf({{"10.0.0.1:27015", "A"}}), ScriptedSteam(false), false),
+    EXPECT_THROW(ExportFavoritesInto((dir / "link.vdf").string(), ListOf({{"10.0.0.1:27015", "A"}}), Options(), ScriptedSteam(false)),
                  FileWriteError);
     SetAtomicWriteFaultForTesting({});
     EXPECT_EQ(ReadBytes(file), original);
@@ -360,10 +438,10 @@ TEST_F(ExportIntoFile, TheWriteIsAtomicKeepsPermissionsAndFollowsALink)
     EXPECT_EQ(names, (std::vector<std::string>{"link.vdf", "real.vdf"}));
 
     const ExportIntoResult result =
-        ExportFavoritesInto((dir / "link.vdf").string(), ListOf({{"10.0.0.1:27015", "A"}}), ScriptedSteam(false), false);
-    EXPECT_EQ(ExportIntoHint(result, (dir / "link.vdf").string()), "wrote 1 server into link.vdf");
+        ExportFavoritesInto((dir / "link.vdf").string(), ListOf({{"10.0.0.1:27015", "A"}}), Options(), ScriptedSteam(false));
+    EXPECT_EQ(ExportIntoHint(result, (dir / "link.vdf").string()), "wrote 1 server into link.vdf; 2 favourites of other games untouched");
     EXPECT_TRUE(fs::is_symlink(dir / "link.vdf"));
-    EXPECT_EQ(ReadBack(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
+    EXPECT_EQ(GameRows(ReadBytes(file)), (Rows{{"10.0.0.1:27015", "A"}}));
     struct stat info {};
     ASSERT_EQ(::stat(file.string().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);

@@ -75,7 +75,7 @@ protected:
     Rows Imported(const fs::path& file)
     {
         EditSession session;
-        const FavoritesImportResult result = ImportFavoritesFile(file.string(), session, false);
+        const FavoritesImportResult result = ImportFavoritesFile(file.string(), session, false, "10");
         EXPECT_FALSE(result.fault) << result.fault->Describe();
         return RowsOf(session.List());
     }
@@ -96,9 +96,9 @@ protected:
         EXPECT_EQ(Imported(file), exported) << ReadBytes(file);
 
         const fs::path steam = dir / "serverbrowser_hist.vdf";
-        WriteBytes(steam, ComposeFavoritesInto(ReadBytes(kData + "steam_client.vdf"), list));
+        WriteBytes(steam, ComposeFavoritesInto(ReadBytes(kData + "steam_client.vdf"), list, FavoritesGame{}, true).text);
         EXPECT_EQ(Imported(steam), held) << ReadBytes(steam);
-        WriteBytes(steam, ComposeSteamFavoritesFile(list));
+        WriteBytes(steam, ComposeSteamFavoritesFile(list, FavoritesGame{}));
         EXPECT_EQ(Imported(steam), held) << ReadBytes(steam);
     }
 };

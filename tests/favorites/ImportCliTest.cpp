@@ -13,14 +13,31 @@ using testing::RunCliWith;
 TEST(ImportCli, ImportsFavouritesAndOnRequestHistory)
 {
     const std::string file = kImportData + "serverbrowser_hist.vdf";
-    Result r = RunCliWith({"import", file, "list"});
+    Result r = RunCliWith({"import", "--gamedir=czero", file, "list"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "1\t203.0.113.5:27015\tEcho\n");
     EXPECT_EQ(r.err, "");
 
-    r = RunCliWith({"import", "--history", file, "import", file, "list"});
+    r = RunCliWith({"import", "--history", "--all-games", file, "import", "--gamedir=czero", file, "list"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "1\t203.0.113.5:27015\tEcho\n2\t203.0.113.6:27015\tFoxtrot\n");
+}
+
+TEST(ImportCli, TakesOnlyTheGamesFavouritesOfAFileSharedByGames)
+{
+    const std::string file = std::string(QUORNEL_TEST_DATA) + "/steam/three_games.vdf";
+    Result r = RunCliWith({"import", file, "list"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "1\t203.0.113.10:27015\tOld School 1.6\n");
+    EXPECT_EQ(r.err, "quornel-cli: " + file + ": left 2 favourite(s) of other games (appid 240: 1, 440: 1); --all-games takes them\n");
+
+    r = RunCliWith({"import", "--all-games", file, "count"});
+    EXPECT_EQ(r.out, "3\n");
+    EXPECT_EQ(r.err, "");
+
+    r = RunCliWith({"import", "--gamedir=tf", file});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("unknown game directory 'tf'"), std::string::npos) << r.err;
 }
 
 TEST(ImportCli, AMalformedFileReportsTheFaultAndTheRunGoesOn)

@@ -293,8 +293,13 @@ TEST_F(SteamFiles, ExportIntoFromTheCommandLine)
 
     r = RunCliWith({"add", "10.0.0.1:27015;One", "export-into", "--force", file.string()});
     EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "quornel-cli: " + file.string() +
+                         ": kept 1 favourite(s) of this game that are not in the list (--remove-missing removes them)\n");
     r = RunCliWith({"import", file.string(), "list"});
-    EXPECT_EQ(r.out, "1\t10.0.0.1:27015\tOne\n");
+    EXPECT_EQ(r.out, "1\t198.51.100.7:27015\tKilo 'quoted'\n2\t10.0.0.1:27015\tOne\n");
+    r = RunCliWith({"add", "10.0.0.1:27015;One", "export-into", "--force", "--remove-missing", file.string(), "import", "--all-games",
+                    file.string(), "list"});
+    EXPECT_EQ(r.out, "1\t10.0.0.1:27015\tOne\n2\t198.51.100.8:27016\tLima\n");
 
     const fs::path cut = dir / "cut_short.vdf";
     WriteBytes(cut, ReadBytes(kData + "cut_short.vdf"));

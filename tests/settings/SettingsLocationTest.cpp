@@ -93,6 +93,32 @@ TEST(ChooseCacheFolder, TheBaseDirectoryRulesOnLinuxAndLocalAppDataOnWindows)
     }
 }
 
+TEST(ChooseDataFolder, TheBaseDirectoryRulesOnLinuxAndAppDataOnWindows)
+{
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        char separator;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME", {{"XDG_DATA_HOME", "/srv/me"}, {"HOME", "/home/me"}}, '/', "/srv/me/Quornel"},
+        {"home's .local/share", {{"HOME", "/home/me"}}, '/', "/home/me/.local/share/Quornel"},
+        {"relative XDG_DATA_HOME", {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/me"}}, '/', "/home/me/.local/share/Quornel"},
+        {"nothing set", {}, '/', ""},
+        {"Windows", {{"APPDATA", "C:\\Users\\me\\AppData\\Roaming"}, {"HOME", "/x"}}, '\\', "C:\\Users\\me\\AppData\\Roaming\\Quornel"},
+        {"Windows without APPDATA", {{"HOME", "C:\\Users\\me"}}, '\\', ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto environment = [&c](const char* name) -> std::optional<std::string> {
+            const auto it = c.environment.find(name);
+            return it == c.environment.end() ? std::nullopt : std::optional<std::string>(it->second);
+        };
+        EXPECT_EQ(ChooseDataFolder(environment, c.separator), c.folder);
+    }
+}
+
 class WritableProbeTest : public testing::TempFolderTest {
 };
 

@@ -1,6 +1,7 @@
 #include "ui/clipboard/ClipboardCommands.h"
 #include "ui/files/DirectoryMenuController.h"
 #include "ui/files/FileCommands.h"
+#include "ui/files/RecentlyPlayedWindow.h"
 #include "ui/MainWindow.h"
 
 #include "backup/ZipError.h"
@@ -20,6 +21,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -349,22 +352,83 @@ TEST_F(FileCommandsTest, SteamAccountsInTheLoadAndExportMenusWriteAndReadTheirFa
     EXPECT_EQ(item->text(), "Steam favourites (account 4242)");
     EXPECT_FALSE(item->isEnabled()); // nothing to read yet
 
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir / "data").string()));
+    struct RestoreData {
+        QByteArray value;
+        ~RestoreData() { value.isEmpty() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", value); }
+    } restoreData{oldData};
+    // Clicks a button of the modal dialog the next command opens; what it showed is kept.
+    QStringList shown;
+    const auto answerNextDialog = [&shown](const char* button) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        int tries = 0;
+        QObject::connect(timer, &QTimer::timeout, [timer, button, &shown, tries]() mutable {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog && dialog->findChild<QPushButton*>(button)) {
+                for (const QLabel* label : dialog->findChildren<QLabel*>())
+                    shown << label->text();
+                if (auto* list = dialog->findChild<QListWidget*>())
+                    for (int i = 0; i < list->count(); ++i)
+                        shown << list->item(i)->text();
+                dialog->findChild<QPushButton*>(button)->click();
+            } else if (++tries < 500) {
+                return;
+            }
+            timer->deleteLater();
+            timer->stop();
+        });
+        timer->start();
+    };
+
     Fill({{"10.0.0.5:27015", "alpha \"one\""}, {"1.2.3.4:27016", ""}});
     item = openMenuOf("exportButton");
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
-    dialogs.answers = {DialogAnswer::No};
+    answerNextDialog("cancelButton");
     item->trigger();
-    ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
-    EXPECT_EQ(dialogs.messageBoxes[0].text, "write 2 servers into the Steam favourites of account 4242?");
-    EXPECT_EQ(dialogs.messageBoxes[0].flags, mb::YesNo | mb::IconQuestion | mb::DefaultButton2);
+    EXPECT_TRUE(shown.contains("serverbrowser_hist.vdf will be created with 2 server(s).")) << shown.join("|").toStdString();
     const fs::path favorites = account / "7" / "remote" / "serverbrowser_hist.vdf";
     EXPECT_FALSE(fs::exists(favorites));
 
-    dialogs.answers = {DialogAnswer::Yes};
+    answerNextDialog("keepButton");
     item->trigger();
     ASSERT_TRUE(fs::exists(favorites));
-    EXPECT_EQ(ReadBytes(favorites).rfind("\"Filters\"\n{\n\t\"favorites\"\n", 0), 0u);
+    const std::string firstWrite = ReadBytes(favorites);
+    EXPECT_EQ(firstWrite.rfind("\"Filters\"\n{\n\t\"favorites\"\n", 0), 0u);
+    EXPECT_NE(firstWrite.find("\"appid\"\t\t\"10\"\n\t\t\t\"accountid\"\t\t\"4242\""), std::string::npos) << firstWrite;
+
+    // Another game's favourite in the file, and one row less: the preview says
+    // what stays, and "write, and remove those 1" drops only this game's.
+    std::string withOther = firstWrite;
+    withOther.insert(withOther.find("\t}\n\t\"history\""), "\t\t\"9\"\n\t\t{\n\t\t\t\"address\"\t\t\"10.9.9.9:27015\"\n\t\t\t\"appid\"\t\t\"440\"\n\t\t}\n");
+    WriteBytes(favorites, withOther);
+    ClearList();
+    Fill({{"10.0.0.5:27015", "alpha \"one\""}});
+    shown.clear();
+    answerNextDialog("removeButton");
+    item = openMenuOf("exportButton");
+    item->trigger();
+    EXPECT_TRUE(shown.contains("Added: 0. Renamed: 0. 1 favourite(s) of this game are not in the list. 1 favourite(s) of other games stay untouched."))
+        << shown.join("|").toStdString();
+    EXPECT_TRUE(shown.contains("not in the list: 1.2.3.4:27016")) << shown.join("|").toStdString();
+    const std::string afterRemove = ReadBytes(favorites);
+    EXPECT_EQ(afterRemove.find("1.2.3.4:27016"), std::string::npos);
+    EXPECT_NE(afterRemove.find("10.9.9.9:27015"), std::string::npos);
+
+    // The export menu's restore item puts the file back as it was before that write.
+    QAction* restore = nullptr;
+    form->Directories().SetSource(form->findChild<SpeedButton*>("exportButton"));
+    emit menu->aboutToShow();
+    emit menu->aboutToHide();
+    restore = menu->findChild<QAction*>("SteamRestoreItem4242");
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(restore->text(), "restore Steam's favourites as they were...");
+    answerNextDialog("okButton");
+    restore->trigger();
+    EXPECT_EQ(ReadBytes(favorites), withOther);
+    Fill({{"1.2.3.4:27016", ""}});
 
     const std::vector<ServerEntry> exported = Rows();
     ClearList();
@@ -373,6 +437,31 @@ TEST_F(FileCommandsTest, SteamAccountsInTheLoadAndExportMenusWriteAndReadTheirFa
     item->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->Session().List().size() == 2; }, 5000));
     EXPECT_EQ(Rows(), exported);
+}
+
+TEST_F(FileCommandsTest, RecentlyPlayedListsTheGamesHistoryNewestFirstAndAddsTheSelected)
+{
+    RecentlyPlayedWindow& window = form->RecentlyPlayed();
+    window.Refresh({{"55501", std::string(QUORNEL_TEST_DATA) + "/steam/three_games.vdf", true}});
+    auto* list = window.findChild<QTreeWidget*>("playedList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "203.0.113.11:27016");
+    EXPECT_EQ(list->topLevelItem(0)->text(2), "Pub Night");
+    EXPECT_FALSE(list->topLevelItem(0)->text(0).isEmpty());
+    EXPECT_EQ(list->topLevelItem(1)->text(1), "203.0.113.10:27015");
+    auto* add = window.findChild<QPushButton*>("addButton");
+    EXPECT_FALSE(add->isEnabled());
+    list->topLevelItem(0)->setSelected(true);
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].address, "203.0.113.11:27016");
+    EXPECT_EQ(Rows()[0].name, "Pub Night");
+
+    window.Refresh({});
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_FALSE(window.findChild<QLabel*>("emptyLabel")->isHidden());
 }
 
 TEST_F(FileCommandsTest, BackupThenRestoreBringsTheFileBack)

@@ -391,7 +391,7 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
     for (const QAction* item : menu->actions())
         items.push_back(item->text().toStdString());
     EXPECT_EQ(items, (std::vector<std::string>{"undo", "redo", "", "bring back the last list", "", "1- copy all selected (2,3)", "2- copy selected server ip(s)",
-                                               "3- copy selected server name(s)", "", "change server name(s)", "",
+                                               "3- copy selected server name(s)", "", "change server name(s)", "recently played...", "",
                                                "query servers", "query selected servers",
                                                "select servers that did not answer", "take names from the servers", "",
                                                "join game", "server details", "watch this server", "", "find servers..."}));

@@ -94,6 +94,9 @@ TEST_F(SteamRegistryTest, AccountsAreFoundBelowTheRegisteredFolder)
     EXPECT_EQ(accounts[1].account, "4242");
     EXPECT_TRUE(accounts[1].exists);
     EXPECT_TRUE(fs::exists(accounts[1].favoritesPath)) << accounts[1].favoritesPath;
+    // Everything shown to the user in Windows' own separators, though Steam registered '/'.
+    EXPECT_EQ(folders[0].find('/'), std::string::npos) << folders[0];
+    EXPECT_EQ(accounts[1].favoritesPath.find('/'), std::string::npos) << accounts[1].favoritesPath;
 
     // A registered folder that is gone is no Steam folder.
     SetSteamPath((steam / "gone").generic_wstring());

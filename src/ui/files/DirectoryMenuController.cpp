@@ -191,6 +191,21 @@ void DirectoryMenuController::SyncSteamItems()
         });
         steamItems_.append(item);
     }
+    if (load)
+        return;
+    // The copies kept before each write, for every account whose file exists.
+    for (const SteamAccountFile& account : accounts) {
+        if (!account.exists)
+            continue;
+        const QString caption = accounts.size() == 1 ? tr("restore Steam's favourites as they were...")
+                                                     : tr("restore Steam's favourites of account %1 as they were...").arg(ToQt(account.account));
+        QAction* item = menu_->addAction(caption);
+        item->setObjectName(QStringLiteral("SteamRestoreItem%1").arg(ToQt(account.account)));
+        item->setStatusTip(ToQt(account.favoritesPath));
+        const QString path = ToQt(account.favoritesPath);
+        connect(item, &QAction::triggered, this, [this, path] { emit steamRestoreChosen(path); });
+        steamItems_.append(item);
+    }
 }
 
 void DirectoryMenuController::RunItem(int index)

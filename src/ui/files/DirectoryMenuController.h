@@ -59,6 +59,7 @@ signals:
     void commandChosen(quornel::ui::FileCommand command);
     void steamLoadChosen(const QString& path);
     void steamExportChosen(const QString& account, const QString& path);
+    void steamRestoreChosen(const QString& path);
 
 private:
     FileCommand CommandOf(const SpeedButton* button) const;

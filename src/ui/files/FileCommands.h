@@ -33,7 +33,12 @@ public:
     void RestoreFavorites();
     // Each file imported in order, as a load does; nothing while an add or a paste waits.
     void ImportFiles(const QStringList& paths);
+    // Shows what will change first (ExportPreviewDialog).
     void ExportToSteamAccount(const QString& account, const QString& path);
+    // "restore Steam's favourites as they were...": a kept copy put back.
+    void RestoreSteamFavorites(const QString& path);
+    // The appid of the game the directory menu's choice stands for.
+    std::string GameAppId() const;
 
 private:
     RememberDirectoryFn Remember();
