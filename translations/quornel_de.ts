@@ -933,10 +933,6 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
-    <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>Die Sprache ändert sich beim nächsten Start von Quornel.</translation>
-    </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
@@ -1407,10 +1403,6 @@ programmiert von  ][ Moltrix ][
 Editor für die Liste der Favoriten-Server von CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>Sprache des Fensters, ab dem nächsten Start</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>wie im System</translation>
@@ -1431,6 +1423,10 @@ Editor für die Liste der Favoriten-Server von CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>die Sprache des Fensters</translation>
     </message>
 </context>
 <context>

@@ -933,10 +933,6 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
         <source>unknown error</source>
         <translation>error desconocido</translation>
     </message>
-    <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>El idioma cambiará la próxima vez que se abra Quornel.</translation>
-    </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
@@ -1407,10 +1403,6 @@ programado por  ][ Moltrix ][<byte value="xd"/>
 editor de la lista de servidores favoritos de CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>el idioma de la ventana, a partir de la próxima vez que se abra</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>del sistema</translation>
@@ -1431,6 +1423,10 @@ editor de la lista de servidores favoritos de CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>el idioma de la ventana</translation>
     </message>
 </context>
 <context>

@@ -933,10 +933,6 @@ o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor
         <source>unknown error</source>
         <translation>erro desconhecido</translation>
     </message>
-    <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>O idioma muda quando o Quornel for aberto de novo.</translation>
-    </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
@@ -1407,10 +1403,6 @@ programado por  ][ Moltrix ][<byte value="xd"/>
 editor da lista de servidores favoritos do CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>o idioma da janela, a partir da próxima vez que o Quornel abrir</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>do sistema</translation>
@@ -1431,6 +1423,10 @@ editor da lista de servidores favoritos do CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>o idioma da janela</translation>
     </message>
 </context>
 <context>

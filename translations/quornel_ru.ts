@@ -943,10 +943,6 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>unknown error</source>
         <translation>неизвестная ошибка</translation>
     </message>
-    <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>Язык сменится при следующем запуске Quornel.</translation>
-    </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
@@ -1424,10 +1420,6 @@ favourite servers list editor for CS</source>
 редактор списка избранных серверов CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>язык окна, со следующего запуска</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>как в системе</translation>
@@ -1448,6 +1440,10 @@ favourite servers list editor for CS</source>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>язык</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>язык окна</translation>
     </message>
 </context>
 <context>

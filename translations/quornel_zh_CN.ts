@@ -923,10 +923,6 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <source>unknown error</source>
         <translation>未知错误</translation>
     </message>
-    <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>语言将在 Quornel 下次启动时更改。</translation>
-    </message>
     <message numerus="yes">
         <source> addr # : %n</source>
         <extracomment>The status bar&apos;s count of the list&apos;s rows; keep it short.</extracomment>
@@ -1390,10 +1386,6 @@ favourite servers list editor for CS</source>
 CS 收藏服务器列表编辑器</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>窗口的语言，下次启动时生效</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>跟随系统</translation>
@@ -1414,6 +1406,10 @@ CS 收藏服务器列表编辑器</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>窗口的语言</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -79,8 +80,14 @@ signals:
     // What a command did to the main list, for its status bar.
     void listChanged(const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateControls();
+    // The window's own texts in the window's language; at the start and on Qt's LanguageChange.
+    void Retranslate();
     FindSettings CurrentSettings() const;
     find::FindRequest Request() const;
     std::optional<std::string> StoredKey();
@@ -149,6 +156,9 @@ private:
     QAction* addAction_ = nullptr;
     QAction* blacklistAction_ = nullptr;
     QAction* copyAction_ = nullptr;
+    QAction* importItem_ = nullptr;
+    std::vector<std::pair<QLabel*, const char*>> labels_; // the filter's labels and their texts
+    bool placed_ = false;
 };
 
 } // namespace quornel::ui
