@@ -4,12 +4,15 @@
 # the code dropped it (lupdate -no-obsolete into a copy, then compared), a
 # language of COMPLETE_LANGUAGES with an unfinished or empty translation, or
 # a translation whose placeholders (%1, %2, %n) differ from its source's.
-#   scripts/check-translations.sh [LANG...]   (default: the complete ones below)
+#   scripts/check-translations.sh [LANG...]   (default: every language, the
+#       translations/quornel_*.ts files present)
 #   scripts/check-translations.sh --update    brings the .ts files in step with
 #       the code (new texts unfinished, dropped ones gone), as the check reads them
 set -euo pipefail
 cd "$(dirname "$0")/.."
-COMPLETE_LANGUAGES=(ru uk pt_BR pl tr de es zh_CN)
+# shellcheck source=lib/languages.sh
+. scripts/lib/languages.sh
+mapfile -t COMPLETE_LANGUAGES < <(quornel_languages)
 update=false
 if [ "${1:-}" = --update ]; then
   update=true
@@ -23,8 +26,10 @@ lupdate=$(command -v lupdate6 || true)
 [ -x "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || { echo "FAIL: lupdate not found (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
-# The window's tr() texts and the core's Tr, TrCount and QUORNEL_TEXT_NOOP ones.
-lupdate_args=(-no-obsolete -locations none -tr-function-alias translate+=Tr,translate+=TrCount,QT_TRANSLATE_NOOP+=QUORNEL_TEXT_NOOP -I src src)
+# The window's tr() texts and the core's Tr, TrCount and QUORNEL_TEXT_NOOP
+# ones, with the build's options.
+quornel_lupdate_options
+lupdate_args=("${lupdate_options[@]}" -I src src)
 if $update; then
   exec "$lupdate" "${lupdate_args[@]}" -ts translations/quornel_*.ts
 fi

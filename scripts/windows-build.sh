@@ -16,6 +16,8 @@ cd "$root"
 start=$SECONDS
 # shellcheck source=lib/windows-dlls.sh
 . scripts/lib/windows-dlls.sh
+# shellcheck source=lib/languages.sh
+. scripts/lib/languages.sh
 
 jobs=()
 for a in "$@"; do
@@ -61,7 +63,7 @@ cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 # alone, without its translations: Debian's, of the same Qt version, serve
 # (a .qm file is the same on every system).
 qt_translations=()
-for lang in ru uk pt_BR pl tr de es zh_CN; do
+for lang in $(quornel_languages); do
   for dir in "$prefix/translations" /usr/share/qt6/translations; do
     if [ -f "$dir/qtbase_$lang.qm" ]; then qt_translations+=("$dir/qtbase_$lang.qm"); break; fi
   done

@@ -13,6 +13,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 # shellcheck source=lib/virtual-display.sh
 . scripts/lib/virtual-display.sh
+# shellcheck source=lib/languages.sh
+. scripts/lib/languages.sh
 
 jobs=()
 only=()
@@ -50,7 +52,7 @@ fi
 # Qt's own texts for the window tests in other languages, where the program
 # looks for them: translations\ beside it (windows-build.sh ships them so).
 mkdir -p "$build/tests/ui/translations"
-for lang in ru uk pt_BR pl tr de es zh_CN; do
+for lang in $(quornel_languages); do
   [ -f "/usr/share/qt6/translations/qtbase_$lang.qm" ] && cp "/usr/share/qt6/translations/qtbase_$lang.qm" "$build/tests/ui/translations/"
 done
 

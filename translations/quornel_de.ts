@@ -1335,10 +1335,6 @@ Format kann (muss aber nicht) &quot;IP-Adresse:Port ; Servername&quot; sein</tra
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>Die Sprache ändert sich beim nächsten Start von Quornel.</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>Server suchen...</translation>
     </message>
@@ -1906,10 +1902,6 @@ programmiert von  ][ Moltrix ][
 Editor für die Liste der Favoriten-Server von CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>Sprache des Fensters, ab dem nächsten Start</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>wie im System</translation>
@@ -1930,6 +1922,10 @@ Editor für die Liste der Favoriten-Server von CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>die Sprache des Fensters</translation>
     </message>
 </context>
 <context>

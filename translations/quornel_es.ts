@@ -1335,10 +1335,6 @@ el formato puede ser (no es obligatorio) &quot;direcciónip:puerto ; nombre del 
         <translation>error desconocido</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>El idioma cambiará la próxima vez que se abra Quornel.</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>buscar servidores...</translation>
     </message>
@@ -1906,10 +1902,6 @@ programado por  ][ Moltrix ][<byte value="xd"/>
 editor de la lista de servidores favoritos de CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>el idioma de la ventana, a partir de la próxima vez que se abra</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>del sistema</translation>
@@ -1930,6 +1922,10 @@ editor de la lista de servidores favoritos de CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>el idioma de la ventana</translation>
     </message>
 </context>
 <context>

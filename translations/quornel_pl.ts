@@ -1362,10 +1362,6 @@ format może (ale nie musi) być &quot;adres-ip:port ; nazwa serwera&quot;</tran
         <translation>nieznany błąd</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>Język zmieni się przy następnym uruchomieniu Quornel.</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>szukaj serwerów...</translation>
     </message>
@@ -1942,10 +1938,6 @@ autor:  ][ Moltrix ][
 edytor listy ulubionych serwerów CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>język okna, od następnego uruchomienia</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>jak w systemie</translation>
@@ -1966,6 +1958,10 @@ edytor listy ulubionych serwerów CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>język</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>język okna</translation>
     </message>
 </context>
 <context>

@@ -1335,10 +1335,6 @@ o formato pode ser (mas não precisa) &quot;endereçoip:porta ; nome do servidor
         <translation>erro desconhecido</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>O idioma mudará na próxima vez que o Quornel for aberto.</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>buscar servidores...</translation>
     </message>
@@ -1906,10 +1902,6 @@ programado por  ][ Moltrix ][<byte value="xd"/>
 editor da lista de servidores favoritos do CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>o idioma da janela, a partir da próxima vez que o Quornel abrir</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>do sistema</translation>
@@ -1930,6 +1922,10 @@ editor da lista de servidores favoritos do CS</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>idioma</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>o idioma da janela</translation>
     </message>
 </context>
 <context>

@@ -1362,10 +1362,6 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <translation>неизвестная ошибка</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>Язык сменится при следующем запуске Quornel.</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>найти серверы...</translation>
     </message>
@@ -1942,10 +1938,6 @@ favourite servers list editor for CS</source>
 редактор списка избранных серверов CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>язык окна, со следующего запуска</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>как в системе</translation>
@@ -1966,6 +1958,10 @@ favourite servers list editor for CS</source>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>язык</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>язык окна</translation>
     </message>
 </context>
 <context>

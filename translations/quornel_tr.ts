@@ -1308,10 +1308,6 @@ biçim şöyle olabilir (zorunlu değil): &quot;ipadresi:port ; sunucu adı&quot
         <translation>bilinmeyen hata</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>Dil, Quornel yeniden başlatıldığında değişir.</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>sunucu bul...</translation>
     </message>
@@ -1870,10 +1866,6 @@ kodlayan:  ][ Moltrix ][
 CS için favori sunucu listesi düzenleyicisi</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>pencerenin dili, bir sonraki açılıştan itibaren</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>sistem dili</translation>
@@ -1894,6 +1886,10 @@ CS için favori sunucu listesi düzenleyicisi</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>dil</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>pencerenin dili</translation>
     </message>
 </context>
 <context>

@@ -1362,10 +1362,6 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <translation>невідома помилка</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>Мова зміниться під час наступного запуску Quornel.</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>знайти сервери...</translation>
     </message>
@@ -1942,10 +1938,6 @@ favourite servers list editor for CS</source>
 редактор списку обраних серверів CS</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>мова вікна, з наступного запуску</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>як у системі</translation>
@@ -1966,6 +1958,10 @@ favourite servers list editor for CS</source>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>мова</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>мова вікна</translation>
     </message>
 </context>
 <context>

@@ -1308,10 +1308,6 @@ format can be (but not necessary) &quot;ipaddress:port ; server name&quot;</sour
         <translation>未知错误</translation>
     </message>
     <message>
-        <source>The language changes when Quornel starts again.</source>
-        <translation>语言将在 Quornel 下次启动时更改。</translation>
-    </message>
-    <message>
         <source>find servers...</source>
         <translation>查找服务器...</translation>
     </message>
@@ -1870,10 +1866,6 @@ favourite servers list editor for CS</source>
 CS 收藏服务器列表编辑器</translation>
     </message>
     <message>
-        <source>the language of the window, from the next start</source>
-        <translation>窗口的语言，下次启动时生效</translation>
-    </message>
-    <message>
         <source>system</source>
         <extracomment>The language menu&apos;s first item: follow the system&apos;s language.</extracomment>
         <translation>跟随系统</translation>
@@ -1894,6 +1886,10 @@ CS 收藏服务器列表编辑器</translation>
         <source>language</source>
         <extracomment>The menu item that opens the list of languages.</extracomment>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>the language of the window</source>
+        <translation>窗口的语言</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,12 @@
 ; or the machine's). The settings then live in %LOCALAPPDATA%\Quornel (see
 ; installed-by-setup.txt).
 ;
+; Quornel running (it holds a mutex while it runs) is asked to be closed
+; first, with Retry and Cancel; silently, or cancelled, the setup and the
+; uninstaller end with exit code 3 and change nothing. The language chosen
+; in the setup becomes the program's for the user who installs (unless the
+; settings file has one already) and the uninstaller's.
+;
 ; Command line: /S installs or uninstalls silently. /currentuser or /allusers
 ; chooses the kind of install; without either it is the kind already there,
 ; else everyone's when the setup runs with administrator rights, else the
@@ -37,6 +43,13 @@ AllowSkipFiles off
 !endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quornel"
+; The mutex the program holds while it runs (src/platform/RunningMark.h).
+!define RUNNING_MUTEX "Quornel.Window.Running"
+; Exit code of a setup or uninstaller that found the program running.
+!define EXIT_RUNNING 3
+; The settings file of an installed program (src/settings: the user's
+; %LOCALAPPDATA%\Quornel when installed-by-setup.txt is beside the program).
+!define SETTINGS_FILE "$LOCALAPPDATA\Quornel\Quornel.ini"
 
 Name "Quornel ${VERSION}"
 OutFile "${OUTFILE}"
@@ -58,6 +71,13 @@ Var Rights
 Var DirGiven
 Var CurrentUserButton
 Var AllUsersButton
+
+; The setup's language is kept for the uninstaller; the setup asks again,
+; the last one chosen first.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "Software\Quornel"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+!define MUI_LANGDLL_ALWAYSSHOW
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -95,6 +115,8 @@ LangString NotInstalledRefused ${LANG_ENGLISH} "Not installed: installing for ev
 LangString ElevatedFailed ${LANG_ENGLISH} "Not installed: the installation with administrator rights failed (exit code $0)."
 LangString InstalledInto ${LANG_ENGLISH} "Installed into $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_ENGLISH} "Quornel is installed for everyone: removing it needs administrator rights."
+LangString ProgramRunning ${LANG_ENGLISH} "Quornel is running. Close it to go on."
+LangString FileInUse ${LANG_ENGLISH} "Not uninstalled: $INSTDIR\$0 is in use (Quornel or quornel-cli is running)."
 LangString UsersTitle ${LANG_RUSSIAN} "Выбор пользователей"
 LangString UsersSubtitle ${LANG_RUSSIAN} "Для кого установить Quornel."
 LangString UsersLabel ${LANG_RUSSIAN} "Установить Quornel для:"
@@ -105,6 +127,8 @@ LangString NotInstalledRefused ${LANG_RUSSIAN} "Не установлено: д�
 LangString ElevatedFailed ${LANG_RUSSIAN} "Не установлено: установка с правами администратора не удалась (код выхода $0)."
 LangString InstalledInto ${LANG_RUSSIAN} "Установлено в $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_RUSSIAN} "Quornel установлен для всех: для удаления нужны права администратора."
+LangString ProgramRunning ${LANG_RUSSIAN} "Quornel запущен. Закройте его, чтобы продолжить."
+LangString FileInUse ${LANG_RUSSIAN} "Не удалено: $INSTDIR\$0 занят (запущен Quornel или quornel-cli)."
 LangString UsersTitle ${LANG_UKRAINIAN} "Вибір користувачів"
 LangString UsersSubtitle ${LANG_UKRAINIAN} "Для кого встановити Quornel."
 LangString UsersLabel ${LANG_UKRAINIAN} "Встановити Quornel для:"
@@ -115,6 +139,8 @@ LangString NotInstalledRefused ${LANG_UKRAINIAN} "Не встановлено: �
 LangString ElevatedFailed ${LANG_UKRAINIAN} "Не встановлено: встановлення з правами адміністратора не вдалося (код виходу $0)."
 LangString InstalledInto ${LANG_UKRAINIAN} "Встановлено в $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_UKRAINIAN} "Quornel встановлено для всіх: для видалення потрібні права адміністратора."
+LangString ProgramRunning ${LANG_UKRAINIAN} "Quornel запущено. Закрийте його, щоб продовжити."
+LangString FileInUse ${LANG_UKRAINIAN} "Не видалено: $INSTDIR\$0 зайнятий (запущено Quornel або quornel-cli)."
 LangString UsersTitle ${LANG_PORTUGUESEBR} "Escolher usuários"
 LangString UsersSubtitle ${LANG_PORTUGUESEBR} "Escolha para quem instalar o Quornel."
 LangString UsersLabel ${LANG_PORTUGUESEBR} "Instalar o Quornel para:"
@@ -125,6 +151,8 @@ LangString NotInstalledRefused ${LANG_PORTUGUESEBR} "Não instalado: a instalaç
 LangString ElevatedFailed ${LANG_PORTUGUESEBR} "Não instalado: a instalação com direitos de administrador falhou (código de saída $0)."
 LangString InstalledInto ${LANG_PORTUGUESEBR} "Instalado em $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_PORTUGUESEBR} "O Quornel está instalado para todos: removê-lo requer direitos de administrador."
+LangString ProgramRunning ${LANG_PORTUGUESEBR} "O Quornel está aberto. Feche-o para continuar."
+LangString FileInUse ${LANG_PORTUGUESEBR} "Não desinstalado: $INSTDIR\$0 está em uso (o Quornel ou o quornel-cli está aberto)."
 LangString UsersTitle ${LANG_POLISH} "Wybór użytkowników"
 LangString UsersSubtitle ${LANG_POLISH} "Wybierz, dla kogo zainstalować Quornel."
 LangString UsersLabel ${LANG_POLISH} "Zainstaluj Quornel dla:"
@@ -135,6 +163,8 @@ LangString NotInstalledRefused ${LANG_POLISH} "Nie zainstalowano: instalacja dla
 LangString ElevatedFailed ${LANG_POLISH} "Nie zainstalowano: instalacja z prawami administratora nie powiodła się (kod wyjścia $0)."
 LangString InstalledInto ${LANG_POLISH} "Zainstalowano w $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_POLISH} "Quornel jest zainstalowany dla wszystkich: jego usunięcie wymaga praw administratora."
+LangString ProgramRunning ${LANG_POLISH} "Quornel jest uruchomiony. Zamknij go, aby kontynuować."
+LangString FileInUse ${LANG_POLISH} "Nie odinstalowano: plik $INSTDIR\$0 jest w użyciu (działa Quornel lub quornel-cli)."
 LangString UsersTitle ${LANG_TURKISH} "Kullanıcıları Seçin"
 LangString UsersSubtitle ${LANG_TURKISH} "Quornel'in kimin için kurulacağını seçin."
 LangString UsersLabel ${LANG_TURKISH} "Quornel kimin için kurulsun:"
@@ -145,6 +175,8 @@ LangString NotInstalledRefused ${LANG_TURKISH} "Kurulmadı: herkes için kurulum
 LangString ElevatedFailed ${LANG_TURKISH} "Kurulmadı: yönetici haklarıyla kurulum başarısız oldu (çıkış kodu $0)."
 LangString InstalledInto ${LANG_TURKISH} "$INSTDIR konumuna kuruldu"
 LangString UninstallNeedsAdmin ${LANG_TURKISH} "Quornel herkes için kurulu: kaldırmak için yönetici hakları gerekir."
+LangString ProgramRunning ${LANG_TURKISH} "Quornel çalışıyor. Devam etmek için kapatın."
+LangString FileInUse ${LANG_TURKISH} "Kaldırılmadı: $INSTDIR\$0 kullanımda (Quornel ya da quornel-cli çalışıyor)."
 LangString UsersTitle ${LANG_GERMAN} "Benutzer wählen"
 LangString UsersSubtitle ${LANG_GERMAN} "Wählen Sie, für wen Quornel installiert werden soll."
 LangString UsersLabel ${LANG_GERMAN} "Quornel installieren für:"
@@ -155,6 +187,8 @@ LangString NotInstalledRefused ${LANG_GERMAN} "Nicht installiert: Die Installati
 LangString ElevatedFailed ${LANG_GERMAN} "Nicht installiert: Die Installation mit Administratorrechten ist fehlgeschlagen (Exit-Code $0)."
 LangString InstalledInto ${LANG_GERMAN} "Installiert in $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_GERMAN} "Quornel ist für alle installiert: Das Entfernen erfordert Administratorrechte."
+LangString ProgramRunning ${LANG_GERMAN} "Quornel läuft noch. Schließen Sie es, um fortzufahren."
+LangString FileInUse ${LANG_GERMAN} "Nicht deinstalliert: $INSTDIR\$0 wird verwendet (Quornel oder quornel-cli läuft)."
 LangString UsersTitle ${LANG_SPANISH} "Elegir usuarios"
 LangString UsersSubtitle ${LANG_SPANISH} "Elige para quién instalar Quornel."
 LangString UsersLabel ${LANG_SPANISH} "Instalar Quornel para:"
@@ -165,6 +199,8 @@ LangString NotInstalledRefused ${LANG_SPANISH} "No se instaló: instalar para to
 LangString ElevatedFailed ${LANG_SPANISH} "No se instaló: la instalación con permisos de administrador falló (código de salida $0)."
 LangString InstalledInto ${LANG_SPANISH} "Instalado en $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_SPANISH} "Quornel está instalado para todos: quitarlo requiere permisos de administrador."
+LangString ProgramRunning ${LANG_SPANISH} "Quornel está abierto. Ciérralo para continuar."
+LangString FileInUse ${LANG_SPANISH} "No se desinstaló: $INSTDIR\$0 está en uso (Quornel o quornel-cli está abierto)."
 LangString UsersTitle ${LANG_SIMPCHINESE} "选择用户"
 LangString UsersSubtitle ${LANG_SIMPCHINESE} "选择为哪些用户安装 Quornel。"
 LangString UsersLabel ${LANG_SIMPCHINESE} "为以下用户安装 Quornel："
@@ -175,6 +211,8 @@ LangString NotInstalledRefused ${LANG_SIMPCHINESE} "未安装：为所有用户�
 LangString ElevatedFailed ${LANG_SIMPCHINESE} "未安装：以管理员权限安装失败（退出代码 $0）。"
 LangString InstalledInto ${LANG_SIMPCHINESE} "已安装到 $INSTDIR"
 LangString UninstallNeedsAdmin ${LANG_SIMPCHINESE} "Quornel 已为所有用户安装：卸载需要管理员权限。"
+LangString ProgramRunning ${LANG_SIMPCHINESE} "Quornel 正在运行。请关闭它以继续。"
+LangString FileInUse ${LANG_SIMPCHINESE} "未卸载：$INSTDIR\$0 正在使用中（Quornel 或 quornel-cli 正在运行）。"
 
 ; Runs this setup or uninstaller again with administrator rights (Windows
 ; asks for them) and the parameters in $0, and waits for it to end. $0 becomes
@@ -204,6 +242,78 @@ FunctionEnd
 !insertmacro RUN_ELEVATED ""
 !insertmacro RUN_ELEVATED "un."
 
+; While Quornel runs, asks the user to close it (Retry, Cancel). Cancelled,
+; or silent, the setup or the uninstaller ends here with EXIT_RUNNING,
+; having changed nothing.
+!macro CHECK_RUNNING UN
+Function ${UN}CheckRunning
+  Push $0
+  check:
+  ; SYNCHRONIZE: the mutex is only looked at.
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+  ${If} $0 P<> 0
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY check
+    SetErrorLevel ${EXIT_RUNNING}
+    Quit
+  ${EndIf}
+  Pop $0
+FunctionEnd
+!macroend
+!insertmacro CHECK_RUNNING ""
+!insertmacro CHECK_RUNNING "un."
+
+; The program's language for the user who installs: the setup's, written
+; into the settings file unless the user has chosen one there. The file's
+; other bytes stay as they are: the section is appended. Not when silent,
+; where no language was chosen.
+Function WriteProgramLanguage
+  ${If} ${Silent}
+    Return
+  ${EndIf}
+  Push $0
+  Push $1
+  ${Select} $LANGUAGE
+    ${Case} ${LANG_RUSSIAN}
+      StrCpy $0 "ru"
+    ${Case} ${LANG_UKRAINIAN}
+      StrCpy $0 "uk"
+    ${Case} ${LANG_PORTUGUESEBR}
+      StrCpy $0 "pt_BR"
+    ${Case} ${LANG_POLISH}
+      StrCpy $0 "pl"
+    ${Case} ${LANG_TURKISH}
+      StrCpy $0 "tr"
+    ${Case} ${LANG_GERMAN}
+      StrCpy $0 "de"
+    ${Case} ${LANG_SPANISH}
+      StrCpy $0 "es"
+    ${Case} ${LANG_SIMPCHINESE}
+      StrCpy $0 "zh_CN"
+    ${CaseElse}
+      StrCpy $0 "en"
+  ${EndSelect}
+  ; The user's own folder, also for an install for everyone.
+  SetShellVarContext current
+  ClearErrors
+  ReadINIStr $1 "${SETTINGS_FILE}" "Language" "Language"
+  ${If} ${Errors}
+    CreateDirectory "$LOCALAPPDATA\Quornel"
+    ClearErrors
+    FileOpen $1 "${SETTINGS_FILE}" a
+    ${IfNot} ${Errors}
+      FileSeek $1 0 END
+      FileWrite $1 "$\r$\n[Language]$\r$\nLanguage=$0$\r$\n"
+      FileClose $1
+    ${EndIf}
+  ${EndIf}
+  ${If} $AllUsers == 1
+    SetShellVarContext all
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+
 ; The shell folders and registry hive of the kind of install, and its
 ; folder: the one installed before, else the kind's usual one.
 Function ApplyKind
@@ -227,8 +337,10 @@ FunctionEnd
 
 Function .onInit
   SetRegView 64
-  ; Asks for the setup's language (not when silent), the system's preselected.
+  ; Asks for the setup's language (not when silent), the last chosen or the
+  ; system's preselected.
   !insertmacro MUI_LANGDLL_DISPLAY
+  Call CheckRunning
   UserInfo::GetAccountType
   Pop $Rights
   StrCpy $DirGiven 0
@@ -357,6 +469,7 @@ Section "Quornel"
       Abort "$(ElevatedFailed)"
     ${EndIf}
     DetailPrint "$(InstalledInto)"
+    Call WriteProgramLanguage
     Return
   ${EndIf}
 
@@ -372,6 +485,7 @@ Section "Quornel"
   FileWrite $0 "Installed by the Quornel setup: the settings live in %LOCALAPPDATA%\Quornel.$\r$\n"
   FileClose $0
   CreateShortCut "$SMPROGRAMS\Quornel.lnk" "$INSTDIR\quornel.exe" "" "$INSTDIR\quornel.exe" 0
+  Call WriteProgramLanguage
 
   ; Apps & features: the machine's list for everyone's install, the user's own otherwise.
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Quornel"
@@ -387,7 +501,9 @@ Section "Quornel"
 SectionEnd
 
 Function un.onInit
+  ; The setup's language, else asks.
   !insertmacro MUI_UNGETLANGUAGE
+  Call un.CheckRunning
   SetRegView 64
   ; Everyone's install when the machine's entry names this folder.
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
@@ -415,12 +531,30 @@ Function un.onInit
   ${EndIf}
 FunctionEnd
 
+; Deletes $INSTDIR\$0, asking to close the program while the file is in use
+; (Retry, Cancel); cancelled, or silent, the uninstall stops with
+; EXIT_RUNNING before anything else is gone.
+Function un.DeleteProgramFile
+  retry:
+  ClearErrors
+  Delete "$INSTDIR\$0"
+  ${If} ${Errors}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY retry
+    SetErrorLevel ${EXIT_RUNNING}
+    Abort "$(FileInUse)"
+  ${EndIf}
+FunctionEnd
+
 Section "Uninstall"
-  Delete "$SMPROGRAMS\Quornel.lnk"
+  ; The programs first: one started since the check (or quornel-cli in a
+  ; script) keeps its file, and then nothing else goes, neither the
+  ; shortcut nor the Apps & features entry.
+  StrCpy $0 "quornel.exe"
+  Call un.DeleteProgramFile
+  StrCpy $0 "quornel-cli.exe"
+  Call un.DeleteProgramFile
   ; Only what the installer put there: a settings file beside the program
   ; (the portable use) is the user's and stays.
-  Delete "$INSTDIR\quornel.exe"
-  Delete "$INSTDIR\quornel-cli.exe"
   Delete "$INSTDIR\*.dll"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\README.md"
@@ -431,5 +565,8 @@ Section "Uninstall"
   RMDir /r "$INSTDIR\translations"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Quornel.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  DeleteRegValue HKCU "Software\Quornel" "Installer Language"
+  DeleteRegKey /ifempty HKCU "Software\Quornel"
 SectionEnd

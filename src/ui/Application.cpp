@@ -1,6 +1,7 @@
 #include "ui/Application.h"
 
 #include "favorites/LastList.h"
+#include "platform/RunningMark.h"
 #include "settings/SettingsFile.h"
 #include "ui/Language.h"
 #include "ui/MainWindow.h"
@@ -67,6 +68,8 @@ int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>
     if (const std::optional<int> exitCode = AnswerInformationOptions(argc, argv))
         return *exitCode;
     QApplication app(argc, argv);
+    // For the installer and the uninstaller: the program's files are in use.
+    const RunningMark running;
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     {
         QCommandLineParser parser;
@@ -82,17 +85,19 @@ int RunApplication(int argc, char** argv, const std::function<void(MainWindow&)>
     QApplication::setDesktopFileName(QStringLiteral("io.github.quornel.Quornel"));
     QApplication::setWindowIcon(ProgramIcon());
 
-    // The language is read once, before any window exists; a change in the
-    // window's menu applies from the next start.
+    // The language is read before any window exists; a change in the
+    // window's menu puts another in place at once.
     const SettingsLocation settings = ProgramSettingsLocation();
-    const Translations translations(
-        PickLanguage(StoredLanguage(SettingsFile(settings.file)), QLocale::system().uiLanguages()));
+    Translations translations(PickLanguage(StoredLanguage(SettingsFile(settings.file)), QLocale::system().uiLanguages()));
 
     QtDialogs dialogs;
     QtHostLookup lookup;
     QtClipboard clipboard;
     MainWindow form(dialogs, lookup, clipboard, settings);
     dialogs.SetParent(&form);
+    form.SetLanguageSwitch([&translations](const QString& choice) {
+        translations.Switch(PickLanguage(choice, QLocale::system().uiLanguages()));
+    });
     if (beforeShow)
         beforeShow(form);
     form.show();

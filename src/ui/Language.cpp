@@ -4,63 +4,67 @@
 #include "ui/qt/QtText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include <array>
+#include <algorithm>
+#include <utility>
 
 namespace quornel::ui {
 
 namespace {
 
-constexpr std::array kLanguages{
-    Language{"en", "English"},
-    Language{"ru", "Русский"},
-    Language{"uk", "Українська"},
-    Language{"pt_BR", "Português (Brasil)"},
-    Language{"pl", "Polski"},
-    Language{"tr", "Türkçe"},
-    Language{"de", "Deutsch"},
-    Language{"es", "Español"},
-    Language{"zh_CN", "简体中文"},
+// The languages' names in their own words, for the menu. A translation
+// without a name here shows the one Qt knows.
+constexpr std::pair<const char*, const char*> kOwnNames[] = {
+    {"en", "English"},
+    {"ru", "Русский"},
+    {"uk", "Українська"},
+    {"pt_BR", "Português (Brasil)"},
+    {"pl", "Polski"},
+    {"tr", "Türkçe"},
+    {"de", "Deutsch"},
+    {"es", "Español"},
+    {"zh_CN", "简体中文"},
 };
+
+const QString kTranslationsFolder = QStringLiteral(":/i18n");
+
+QString OwnName(const QString& code)
+{
+    for (const auto& [known, name] : kOwnNames) {
+        if (code == QLatin1String(known))
+            return QString::fromUtf8(name);
+    }
+    return QLocale(code).nativeLanguageName();
+}
 
 bool Known(const QString& code)
 {
-    for (const Language& language : kLanguages) {
-        if (code == QLatin1String(language.code))
-            return true;
-    }
-    return false;
+    const std::vector<Language>& languages = Languages();
+    return std::any_of(languages.begin(), languages.end(), [&](const Language& language) { return language.code == code; });
 }
 
-// One of ours for a language tag, or none.
+// One of ours for a language tag, or none: the language in the tag's own
+// region, else in its script.
 QString Translation(const QString& tag)
 {
-    const QLocale locale(tag);
-    switch (locale.language()) {
-    case QLocale::English:
-        return QStringLiteral("en");
-    case QLocale::Russian:
-        return QStringLiteral("ru");
-    case QLocale::Ukrainian:
-        return QStringLiteral("uk");
-    case QLocale::Portuguese:
-        return QStringLiteral("pt_BR");
-    case QLocale::Polish:
-        return QStringLiteral("pl");
-    case QLocale::Turkish:
-        return QStringLiteral("tr");
-    case QLocale::German:
-        return QStringLiteral("de");
-    case QLocale::Spanish:
-        return QStringLiteral("es");
-    case QLocale::Chinese:
-        return locale.script() == QLocale::TraditionalHanScript ? QString() : QStringLiteral("zh_CN");
-    default:
+    const QLocale wanted(tag);
+    if (wanted.language() == QLocale::C)
         return QString();
+    QString sameScript;
+    for (const Language& language : Languages()) {
+        const QLocale ours(language.code);
+        if (ours.language() != wanted.language() || ours.script() != wanted.script())
+            continue;
+        if (ours.territory() == wanted.territory())
+            return language.code;
+        if (sameScript.isEmpty())
+            sameScript = language.code;
     }
+    return sameScript;
 }
 
 // The dates and numbers of the window's language: the system's when it speaks
@@ -90,9 +94,18 @@ std::string TranslateWithQt(const char* context, const char* text, const char* d
 
 } // namespace
 
-std::span<const Language> Languages()
+const std::vector<Language>& Languages()
 {
-    return kLanguages;
+    static const std::vector<Language> languages = [] {
+        std::vector<Language> found{{QStringLiteral("en"), OwnName(QStringLiteral("en"))}};
+        const QStringList files = QDir(kTranslationsFolder).entryList({QStringLiteral("quornel_*.qm")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            const QString code = file.mid(8, file.size() - 8 - 3); // quornel_CODE.qm
+            found.push_back({code, OwnName(code)});
+        }
+        return found;
+    }();
+    return languages;
 }
 
 QString StoredLanguage(const SettingsFile& file)
@@ -119,34 +132,49 @@ QString PickLanguage(const QString& stored, const QStringList& uiLanguages)
 
 Translations::Translations(const QString& language)
 {
+    Switch(language);
+}
+
+Translations::~Translations()
+{
+    Remove();
+}
+
+void Translations::Switch(const QString& language)
+{
+    Remove();
     if (Known(language))
         QLocale::setDefault(WindowLocale(language));
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || language == QLatin1String("en") || !Known(language))
         return;
-    const auto install = [this, app](const QString& name, const QString& folder) {
+    const QLocale locale(language);
+    const auto install = [this, app, &locale](const QString& name, const QString& folder) {
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(name, folder))
+        if (!translator->load(locale, name, QStringLiteral("_"), folder))
             return false;
         app->installTranslator(translator.get());
         translators_.push_back(std::move(translator));
         return true;
     };
-    loaded_ = install(QStringLiteral("quornel_") + language, QStringLiteral(":/i18n"));
-    install(QStringLiteral("qtbase_") + language, QtTranslationsFolder());
-    if (loaded_)
-        SetTranslator(&TranslateWithQt);
+    // The core's texts are asked for as soon as Qt's event reaches a window.
+    SetTranslator(&TranslateWithQt);
+    loaded_ = install(QStringLiteral("quornel"), kTranslationsFolder);
+    install(QStringLiteral("qtbase"), QtTranslationsFolder());
+    if (!loaded_)
+        SetTranslator(nullptr);
 }
 
-Translations::~Translations()
+void Translations::Remove()
 {
     QLocale::setDefault(previousLocale_);
-    if (loaded_)
-        SetTranslator(nullptr);
+    SetTranslator(nullptr);
+    loaded_ = false;
     if (QCoreApplication* app = QCoreApplication::instance()) {
         for (const auto& translator : translators_)
             app->removeTranslator(translator.get());
     }
+    translators_.clear();
 }
 
 } // namespace quornel::ui

@@ -28,6 +28,7 @@
 #include "ui/widgets/CompactSize.h"
 #include "ui/widgets/HintStyle.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/SpeedButton.h"
 #include "ui/WindowCommands.h"
 #include "ui/WindowSettings.h"
@@ -138,8 +139,6 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     settings_ = new WindowSettings(*this, *directories_, dialogs_, OperationGuard(), settings);
     connect(installDirsButton_, &QToolButton::clicked, settings_, &WindowSettings::ShowPredefinedPaths);
     windowCommands_->AttachToSystemMenu();
-    windowCommands_->ShowLanguageChoice(settings_->Language());
-    connect(windowCommands_, &WindowCommands::languageChosen, this, &MainWindow::ChooseLanguage);
     CreateServerTextEncodingChoice();
     CreateWatchCommands();
 
@@ -148,6 +147,60 @@ MainWindow::MainWindow(Dialogs& dialogs, HostLookup& lookup, Clipboard& clipboar
     CreateClipboardCommands();
     CreateLastList(settings.lastListFile);
     CreateFindCommand(settings.lastListFile);
+    // Last in the list's menu, as in the system menu.
+    listMenu_->addSeparator();
+    windowCommands_->AddLanguageMenu(listMenu_, QStringLiteral("List"));
+    windowCommands_->ShowLanguageChoice(settings_->Language());
+    connect(windowCommands_, &WindowCommands::languageChosen, this, &MainWindow::ChooseLanguage);
+    Retranslate();
+}
+
+void MainWindow::Retranslate()
+{
+    GiveHints(addressEdit_, kEntryHint, kEntryHint);
+    struct ButtonHints {
+        SpeedButton* button;
+        const char* tip;
+        const char* status; // the tip's text where null
+    };
+    const ButtonHints buttons[] = {
+        {addButton_, QT_TR_NOOP("add server address"), nullptr},
+        //: The remove button's hint: removes the selected rows.
+        {removeButton_, QT_TR_NOOP("sub server address"), nullptr},
+        {clearButton_, QT_TR_NOOP("clear server address list"), nullptr},
+        {copyButton_, kCopyTip, kCopyStatus},
+        {pasteButton_, kPasteTip, kPasteStatus},
+        {loadButton_, QT_TR_NOOP("load server addresses from \"ServerBrowser.vdf\" file"), nullptr},
+        {exportButton_, QT_TR_NOOP("export server addresses as \"ServerBrowser.vdf\" file"), nullptr},
+        {backupButton_, QT_TR_NOOP("backup \"ServerBrowser.vdf\" file (zip)"), nullptr},
+        {restoreButton_, QT_TR_NOOP("restore \"ServerBrowser.vdf\" (unzip)"), nullptr},
+        {errorLogButton_, QT_TR_NOOP("show pasting error log"), nullptr},
+        {installDirsButton_, QT_TR_NOOP("predefined paths"), nullptr},
+    };
+    for (const auto& [button, tip, status] : buttons) {
+        GiveHints(button, tip, status ? status : tip);
+        button->setAccessibleName(button->statusTip());
+        button->setAccessibleDescription(ToolTipText(tip));
+    }
+    const char* const listHint = QT_TR_NOOP("right click for popup menu");
+    GiveHints(serverListView_, nullptr, listHint);
+    copyWholeAction_->setText(tr("1- copy all selected (2,3)"));
+    copyAddressesAction_->setText(tr("2- copy selected server ip(s)"));
+    copyNamesAction_->setText(tr("3- copy selected server name(s)"));
+    renameAction_->setText(tr("change server name(s)"));
+    recentlyPlayedAction_->setText(tr("recently played..."));
+    recentlyPlayedAction_->setStatusTip(tr("the servers Steam remembers you played on, to add to the list"));
+    findAction_->setText(tr("find servers..."));
+    findAction_->setStatusTip(tr("find servers of the game through the Steam Web API or master servers (Ctrl+F)"));
+    detailsAction_->setText(tr("server details"));
+    detailsAction_->setStatusTip(tr("show the selected server's answer, players and rules (Ctrl+I)"));
+    status_->Retranslate();
+    watches_->Retranslate();
+    windowCommands_->Retranslate();
+    lastList_->Retranslate(StatusTipText(Translated(listHint)));
+    model_->Retranslate();
+    if (!session_.Busy())
+        countLabel_->setText(CountText(session_.List().size()));
 }
 
 void MainWindow::CreateFindCommand(const std::string& lastListFile)
@@ -155,10 +208,9 @@ void MainWindow::CreateFindCommand(const std::string& lastListFile)
     // The last list found lies in the same cache folder as the last run's list.
     if (!lastListFile.empty())
         findCacheFile_ = find::LastFoundFile(FolderOfFile(lastListFile));
-    findAction_ = new QAction(tr("find servers..."), this);
+    findAction_ = new QAction(this);
     findAction_->setObjectName(QStringLiteral("findAction"));
     findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    findAction_->setStatusTip(tr("find servers of the game through the Steam Web API or master servers (Ctrl+F)"));
     addAction(findAction_);
     listMenu_->addSeparator();
     listMenu_->addAction(findAction_);
@@ -178,7 +230,7 @@ FindServersWindow& MainWindow::FindServers()
         findWindow_ = new FindServersWindow(session_, dialogs_, clipboard_, OperationGuard(), this);
         findWindow_->SetPlaces({find::BlacklistFileBeside(settings_->FileName()), findCacheFile_});
         findWindow_->SetSettings(settings_->Find(), [this](const FindSettings& find) { RunGuarded([&] { settings_->SaveFind(find); }); });
-        connect(findWindow_, &FindServersWindow::listChanged, hintLabel_, &QLabel::setText);
+        connect(findWindow_, &FindServersWindow::listChanged, this, &MainWindow::ShowHint);
         findWindow_->SetJoin([this](const std::string& address, const std::optional<status::ServerStatus>& status) {
             status_->JoinServer(address, status);
         });
@@ -194,12 +246,12 @@ FindServersWindow& MainWindow::FindServers()
 void MainWindow::CreateLastList(const std::string& fileName)
 {
     lastList_ = new LastListController(session_, *model_, *serverListView_, fileName, OperationGuard(),
-                                       [this](const QString& text) { hintLabel_->setText(text); }, this);
+                                       [this](const QString& text) { ShowHint(text); }, this);
     // First in the list's menu, where an empty list's user looks.
     listMenu_->insertAction(copyWholeAction_, lastList_->BringBackAction());
     listMenu_->insertSeparator(copyWholeAction_);
     connect(listMenu_, &QMenu::aboutToShow, lastList_, &LastListController::UpdateAction);
-    hintLabel_->setText(lastList_->StartHint());
+    ShowHint(lastList_->StartHint());
 }
 
 MainWindow::~MainWindow()
@@ -237,7 +289,6 @@ void MainWindow::CreateEntryRow()
 {
     addressEdit_ = new QLineEdit(this);
     addressEdit_->setObjectName(QStringLiteral("addressEdit"));
-    GiveHints(addressEdit_, kEntryHint, kEntryHint);
     connect(addressEdit_, &QLineEdit::returnPressed, this, &MainWindow::AddTypedLine);
 
     CreateButtons();
@@ -252,31 +303,26 @@ void MainWindow::CreateEntryRow()
 
 void MainWindow::CreateButtons()
 {
-    // status is the tooltip's text where it is null.
-    const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, const char* tip, const char* status,
-                               bool enabled) {
+    // Their hints are set with the window's other texts (Retranslate).
+    const auto button = [this](const char* name, SpeedButton::Kind kind, Picture picture, bool enabled) {
         auto* b = new SpeedButton(kind, this);
         b->setObjectName(QString::fromLatin1(name));
         b->setIcon(ButtonPicture(picture));
         b->setEnabled(enabled);
-        GiveHints(b, tip, status ? status : tip);
-        b->setAccessibleName(b->statusTip());
-        b->setAccessibleDescription(ToolTipText(tip));
         return b;
     };
     using Kind = SpeedButton::Kind;
-    addButton_ = button("addButton", Kind::Plain, Picture::Add, QT_TR_NOOP("add server address"), nullptr, true);
-    //: The remove button's hint: removes the selected rows.
-    removeButton_ = button("removeButton", Kind::Repeat, Picture::Remove, QT_TR_NOOP("sub server address"), nullptr, false);
-    clearButton_ = button("clearButton", Kind::Plain, Picture::Clear, QT_TR_NOOP("clear server address list"), nullptr, false);
-    copyButton_ = button("copyButton", Kind::Plain, Picture::Copy, kCopyTip, kCopyStatus, false);
-    pasteButton_ = button("pasteButton", Kind::Plain, Picture::Paste, kPasteTip, kPasteStatus, true);
-    loadButton_ = button("loadButton", Kind::DropDown, Picture::Load, QT_TR_NOOP("load server addresses from \"ServerBrowser.vdf\" file"), nullptr, true);
-    exportButton_ = button("exportButton", Kind::DropDown, Picture::Save, QT_TR_NOOP("export server addresses as \"ServerBrowser.vdf\" file"), nullptr, false);
-    backupButton_ = button("backupButton", Kind::DropDown, Picture::Backup, QT_TR_NOOP("backup \"ServerBrowser.vdf\" file (zip)"), nullptr, true);
-    restoreButton_ = button("restoreButton", Kind::DropDown, Picture::Restore, QT_TR_NOOP("restore \"ServerBrowser.vdf\" (unzip)"), nullptr, true);
-    errorLogButton_ = button("errorLogButton", Kind::Plain, Picture::ErrorLog, QT_TR_NOOP("show pasting error log"), nullptr, true);
-    installDirsButton_ = button("installDirsButton", Kind::Plain, Picture::InstallDirs, QT_TR_NOOP("predefined paths"), nullptr, true);
+    addButton_ = button("addButton", Kind::Plain, Picture::Add, true);
+    removeButton_ = button("removeButton", Kind::Repeat, Picture::Remove, false);
+    clearButton_ = button("clearButton", Kind::Plain, Picture::Clear, false);
+    copyButton_ = button("copyButton", Kind::Plain, Picture::Copy, false);
+    pasteButton_ = button("pasteButton", Kind::Plain, Picture::Paste, true);
+    loadButton_ = button("loadButton", Kind::DropDown, Picture::Load, true);
+    exportButton_ = button("exportButton", Kind::DropDown, Picture::Save, false);
+    backupButton_ = button("backupButton", Kind::DropDown, Picture::Backup, true);
+    restoreButton_ = button("restoreButton", Kind::DropDown, Picture::Restore, true);
+    errorLogButton_ = button("errorLogButton", Kind::Plain, Picture::ErrorLog, true);
+    installDirsButton_ = button("installDirsButton", Kind::Plain, Picture::InstallDirs, true);
 
     connect(addButton_, &QToolButton::clicked, this, &MainWindow::AddTypedLine);
     connect(removeButton_, &QToolButton::clicked, this, &MainWindow::RemoveSelected);
@@ -288,7 +334,6 @@ void MainWindow::CreateListView()
     model_ = new ServerListModel(session_.List(), session_.Sort(), this);
     serverListView_ = new ServerListView(session_.List(), model_, this);
     serverListView_->setObjectName(QStringLiteral("serverListView"));
-    GiveHints(serverListView_, nullptr, QT_TR_NOOP("right click for popup menu"));
     connect(serverListView_, &ServerListView::deletePressed, this, &MainWindow::RemoveSelected);
     connect(serverListView_->header(), &QHeaderView::sectionClicked, this, &MainWindow::SortByColumn);
     connect(serverListView_, &QWidget::customContextMenuRequested, this,
@@ -306,6 +351,7 @@ void MainWindow::CreateStatusBar()
     hintLabel_ = new QLabel(statusBar_);
     hintLabel_->setObjectName(QStringLiteral("hintLabel"));
     hintLabel_->setMinimumWidth(1);
+    hintLabel_->installEventFilter(this);
     for (QLabel* panel : {countLabel_, hintLabel_}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
@@ -323,25 +369,24 @@ void MainWindow::CreateMenus()
     listMenu_ = new QMenu(serverListView_);
     listMenu_->setObjectName(QStringLiteral("listMenu"));
     CreateUndoActions();
-    const auto item = [this](const char* name, const char* caption) {
-        QAction* action = listMenu_->addAction(tr(caption));
+    const auto item = [this](const char* name) {
+        QAction* action = listMenu_->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
     // A copy item carries the form it copies.
-    const auto copyItem = [&item](const char* name, const char* caption, CopyForm form) {
-        QAction* action = item(name, caption);
+    const auto copyItem = [&item](const char* name, CopyForm form) {
+        QAction* action = item(name);
         action->setData(static_cast<int>(form));
         return action;
     };
-    copyWholeAction_ = copyItem("copyWholeAction", QT_TR_NOOP("1- copy all selected (2,3)"), CopyForm::WholeRows);
-    copyAddressesAction_ = copyItem("copyAddressesAction", QT_TR_NOOP("2- copy selected server ip(s)"), CopyForm::Addresses);
-    copyNamesAction_ = copyItem("copyNamesAction", QT_TR_NOOP("3- copy selected server name(s)"), CopyForm::Names);
+    copyWholeAction_ = copyItem("copyWholeAction", CopyForm::WholeRows);
+    copyAddressesAction_ = copyItem("copyAddressesAction", CopyForm::Addresses);
+    copyNamesAction_ = copyItem("copyNamesAction", CopyForm::Names);
     listMenuSeparator_ = listMenu_->addSeparator();
     listMenuSeparator_->setObjectName(QStringLiteral("listMenuSeparator"));
-    renameAction_ = item("renameAction", QT_TR_NOOP("change server name(s)"));
-    recentlyPlayedAction_ = item("recentlyPlayedAction", QT_TR_NOOP("recently played..."));
-    recentlyPlayedAction_->setStatusTip(tr("the servers Steam remembers you played on, to add to the list"));
+    renameAction_ = item("renameAction");
+    recentlyPlayedAction_ = item("recentlyPlayedAction");
     connect(recentlyPlayedAction_, &QAction::triggered, this, &MainWindow::ShowRecentlyPlayed);
     connect(listMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateListMenu);
     connect(renameAction_, &QAction::triggered, this, &MainWindow::RenameSelected);
@@ -462,7 +507,7 @@ void MainWindow::CreateFileCommands()
 {
     directories_ = new DirectoryMenuController(this, OperationGuard());
     files_ = new FileCommands(session_, dialogs_, *directories_, OperationGuard(),
-                              [this](const QString& text) { hintLabel_->setText(text); }, this);
+                              [this](const QString& text) { ShowHint(text); }, this);
 
     directories_->AddButton(loadButton_, FileCommand::Load);
     directories_->AddButton(exportButton_, FileCommand::Export);
@@ -507,7 +552,7 @@ void MainWindow::CreateStatusCommands()
 {
     status_ = new StatusController(session_, OperationGuard(), this);
     connect(status_, &StatusController::started, this, &MainWindow::ShowStatusColumns);
-    connect(status_, &StatusController::hintChanged, hintLabel_, &QLabel::setText);
+    connect(status_, &StatusController::hintChanged, this, &MainWindow::ShowHint);
     connect(status_, &StatusController::resultsChanged, model_, &ServerListModel::StatusChanged);
     // A server's suspect mark: what a find told of it, and the last query.
     model_->SetSuspects([this](std::string_view address) { return status_->SuspectReasons(address); },
@@ -555,11 +600,10 @@ void MainWindow::AddStatusActions()
 
 void MainWindow::CreateDetailsCommand()
 {
-    detailsAction_ = new QAction(tr("server details"), this);
+    detailsAction_ = new QAction(this);
     detailsAction_->setObjectName(QStringLiteral("detailsAction"));
     detailsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     detailsAction_->setCheckable(true);
-    detailsAction_->setStatusTip(tr("show the selected server's answer, players and rules (Ctrl+I)"));
     addAction(detailsAction_);
     listMenu_->addAction(detailsAction_);
     connect(detailsAction_, &QAction::toggled, this, &MainWindow::ShowDetails);
@@ -572,7 +616,7 @@ void MainWindow::CreateDetailsCommand()
 void MainWindow::CreateWatchCommands()
 {
     watches_ = new WatchController(session_, *status_, dialogs_, OperationGuard(), this);
-    notifier_ = std::make_unique<DesktopNotifier>(*this, [this](const QString& text) { hintLabel_->setText(text); });
+    notifier_ = std::make_unique<DesktopNotifier>(*this, [this](const QString& text) { ShowHint(text); });
     watches_->SetNotifier(*notifier_);
     model_->SetWatched([this](std::string_view address) { return watches_->Watched(address); });
     listMenu_->addAction(watches_->WatchAction());
@@ -607,24 +651,21 @@ void MainWindow::ShowStatusColumns()
 
 void MainWindow::GrowOnScreen(const QSize& wanted)
 {
-    // Without a screen there is no edge to stop at.
-    const QSize room = screen() ? screen()->availableGeometry().size() - frameGeometry().size() : wanted;
-    resize(width() + std::clamp(room.width(), 0, wanted.width()), height() + std::clamp(room.height(), 0, wanted.height()));
-    KeepOnScreen();
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        resize(size() + wanted); // without a screen there is no edge to stop at
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect grown = GrowFrame(frame, wanted, screen->availableGeometry());
+    resize(size() + (grown.size() - frame.size()));
+    move(grown.topLeft());
 }
 
 void MainWindow::KeepOnScreen()
 {
     // Grown past the screen's right or bottom edge, it moves back as far as it must.
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int left = std::min(std::max(frame.right() - area.right(), 0), std::max(frame.left() - area.left(), 0));
-    const int up = std::min(std::max(frame.bottom() - area.bottom(), 0), std::max(frame.top() - area.top(), 0));
-    if (left > 0 || up > 0)
-        move(x() - left, y() - up);
+    FitOnScreen(*this);
 }
 
 void MainWindow::FitDetailsOnScreen()
@@ -655,6 +696,8 @@ void MainWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange && layout())
         FitToFont();
+    if (event->type() == QEvent::LanguageChange && lastList_)
+        Retranslate();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -671,6 +714,8 @@ void MainWindow::showEvent(QShowEvent* event)
             move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
         }
     }
+    // A placement stored on a larger screen or at another scale still opens on this one.
+    KeepOnScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -946,12 +991,14 @@ std::optional<size_t> MainWindow::MenuRow() const
 
 void MainWindow::ChooseLanguage(const QString& choice)
 {
-    RunGuarded([&] {
-        settings_->SaveLanguage(choice);
-        windowCommands_->ShowLanguageChoice(choice);
-        dialogs_.ShowMessageBox(FromQt(tr("The language changes when Quornel starts again.")), kTitle,
-                                mb::Ok | mb::IconInformation);
-    });
+    windowCommands_->ShowLanguageChoice(choice);
+    // The window speaks it at once, whether or not the file takes it.
+    if (switchLanguage_)
+        switchLanguage_(choice);
+    // "automatic" reads the servers' texts in the new language's code page.
+    SetServerTextEncoding(settings_->CodePageChoice(), PickLanguage(choice, QLocale::system().uiLanguages()));
+    encodingMenu_->ShowChoice();
+    RunGuarded([&] { settings_->SaveLanguage(choice); });
 }
 
 void MainWindow::CreateServerTextEncodingChoice()
@@ -988,6 +1035,13 @@ bool MainWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == hintLabel_ && event->type() == QEvent::Resize)
+        FitHintToPanel();
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::WatchMenuHints(QMenu* menu)
 {
     // A menu is a window of its own: its items' status tips do not reach this
@@ -1003,6 +1057,15 @@ void MainWindow::ShowHint(const QString& hint)
     QString line = hint;
     line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
     hintLabel_->setText(line);
+    FitHintToPanel();
+}
+
+void MainWindow::FitHintToPanel()
+{
+    // A hint longer than the panel shows whole in the panel's tooltip.
+    const QString text = hintLabel_->text();
+    const int room = hintLabel_->contentsRect().width();
+    hintLabel_->setToolTip(hintLabel_->fontMetrics().horizontalAdvance(text) > room ? text : QString());
 }
 
 QString MainWindow::CountText(size_t rows)

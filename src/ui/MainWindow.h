@@ -109,6 +109,13 @@ public:
     RecentlyPlayedWindow& RecentlyPlayed();
     void ShowRecentlyPlayed();
 
+    // What puts a language chosen in the language menu in place: the
+    // program's translations (Application); kSystemLanguage or a code.
+    void SetLanguageSwitch(std::function<void(const QString& choice)> switchLanguage)
+    {
+        switchLanguage_ = std::move(switchLanguage);
+    }
+
     bool StaysOnTop() const;
     const std::string& SettingsFileName() const;
     // False once a stored placement was restored: the first show does not centre.
@@ -128,6 +135,7 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -188,13 +196,18 @@ private:
     // The status bar's hint panel shows a menu's highlighted item's status tip.
     void WatchMenuHints(QMenu* menu);
     void ShowHint(const QString& hint);
-    // The language menu's choice: stored for the next start.
+    // The hint panel's tooltip: the whole hint when the panel cuts it.
+    void FitHintToPanel();
+    // The language menu's choice: spoken at once and stored.
     void ChooseLanguage(const QString& choice);
     // The code page of the servers' texts that are not UTF-8, as stored, in
     // the language menu's "server text encoding".
     void CreateServerTextEncodingChoice();
     // Its choice: stored, and read from the next query on.
     void ChooseServerTextEncoding(const QString& choice);
+    // Every text of the window and its controllers in the window's language;
+    // at the start and on Qt's LanguageChange.
+    void Retranslate();
     // The count panel's text for so many rows.
     static QString CountText(size_t rows);
     void ShowDefaultError(const std::string& message);
@@ -254,6 +267,7 @@ private:
     ServerTextEncodingMenu* encodingMenu_ = nullptr;
     WindowSettings* settings_ = nullptr;
     LastListController* lastList_ = nullptr;
+    std::function<void(const QString&)> switchLanguage_;
     bool shown_ = false;
     bool closePending_ = false;
     bool selectionUpdatePosted_ = false;

@@ -29,10 +29,10 @@ WindowCommands::WindowCommands(QWidget& window, Dialogs& dialogs, Guard guard)
     : QObject(&window), window_(window), dialogs_(dialogs), guard_(std::move(guard)), menu_(new QMenu(&window))
 {
     menu_->setObjectName(QStringLiteral("WindowMenu"));
-    stayOnTopItem_ = menu_->addAction(stayOnTopCaption_);
+    stayOnTopItem_ = menu_->addAction(QString());
     stayOnTopItem_->setObjectName(QStringLiteral("StayOnTopItem"));
     stayOnTopItem_->setCheckable(true);
-    contactInfoItem_ = menu_->addAction(contactInfoCaption_);
+    contactInfoItem_ = menu_->addAction(QString());
     contactInfoItem_->setObjectName(QStringLiteral("ContactInfoItem"));
     for (const auto& [item, command] : {std::pair{stayOnTopItem_, WindowCommand::StayOnTop},
                                         std::pair{contactInfoItem_, WindowCommand::ContactInfo}}) {
@@ -41,33 +41,71 @@ WindowCommands::WindowCommands(QWidget& window, Dialogs& dialogs, Guard guard)
     }
 
     // A submenu of the background menu; the system menu's item opens it on its own.
-    languageMenu_ = new QMenu(languageCaption_, menu_);
+    languageMenu_ = NewLanguageMenu(menu_, QString());
     languageMenu_->setObjectName(QStringLiteral("LanguageMenu"));
-    languageMenu_->menuAction()->setObjectName(QStringLiteral("LanguageItem"));
-    languageMenu_->menuAction()->setStatusTip(tr("the language of the window, from the next start"));
     languageMenu_->menuAction()->setVisible(false);
     menu_->addMenu(languageMenu_);
-    auto* group = new QActionGroup(languageMenu_);
-    const auto choice = [this, group](const QString& code, const QString& caption) {
-        QAction* item = languageMenu_->addAction(caption);
-        item->setObjectName(QStringLiteral("Language_") + code);
+    Retranslate();
+}
+
+QMenu* WindowCommands::NewLanguageMenu(QWidget* parent, const QString& prefix)
+{
+    auto* languages = new QMenu(parent);
+    languages->menuAction()->setObjectName(prefix + QStringLiteral("LanguageItem"));
+    auto* group = new QActionGroup(languages);
+    const auto choice = [this, languages, group, &prefix](const QString& code, const QString& caption) {
+        QAction* item = languages->addAction(caption);
+        item->setObjectName(prefix + QStringLiteral("Language_") + code);
         item->setData(code);
         item->setCheckable(true);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, code] { emit languageChosen(code); });
     };
-    //: The language menu's first item: follow the system's language.
-    choice(QString::fromLatin1(kSystemLanguage), tr("system"));
-    languageMenu_->addSeparator();
+    choice(QString::fromLatin1(kSystemLanguage), QString());
+    languages->addSeparator();
     for (const Language& language : Languages())
-        choice(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+        choice(language.code, language.name);
+    languageMenus_.push_back(languages);
+    return languages;
+}
+
+void WindowCommands::AddLanguageMenu(QMenu* menu, const QString& prefix)
+{
+    QMenu* languages = NewLanguageMenu(menu, prefix);
+    menu->addMenu(languages);
+    // Checked as the first one is.
+    const QList<QAction*> from = languageMenus_.front()->actions();
+    const QList<QAction*> to = languages->actions();
+    for (qsizetype i = 0; i < from.size() && i < to.size(); ++i)
+        to[i]->setChecked(from[i]->isChecked());
+    Retranslate();
+}
+
+void WindowCommands::Retranslate()
+{
+    stayOnTopCaption_ = tr("Stay on Top");
+    contactInfoCaption_ = tr("contact info ...");
+    //: The menu item that opens the list of languages.
+    languageCaption_ = tr("language");
+    stayOnTopItem_->setText(stayOnTopCaption_);
+    contactInfoItem_->setText(contactInfoCaption_);
+    for (QMenu* languages : languageMenus_) {
+        languages->setTitle(languageCaption_);
+        languages->menuAction()->setStatusTip(tr("the language of the window"));
+        //: The language menu's first item: follow the system's language.
+        languages->actions().front()->setText(tr("system"));
+    }
+    if (inSystemMenu_)
+        SetSystemMenuCaptions(&window_, stayOnTopCaption_, stayOnTop_, contactInfoCaption_, languageCaption_ + QStringLiteral(" ..."));
 }
 
 void WindowCommands::ShowLanguageChoice(const QString& choice)
 {
-    for (QAction* item : languageMenu_->actions()) {
-        if (item->isCheckable())
-            item->setChecked(item->data().toString() == choice);
+    for (QMenu* languages : languageMenus_) {
+        for (QAction* item : languages->actions()) {
+            if (item->isCheckable())
+                item->setChecked(item->data().toString() == choice);
+        }
     }
 }
 
@@ -79,7 +117,8 @@ void WindowCommands::AddToLanguageMenu(QMenu* menu)
 
 void WindowCommands::AttachToSystemMenu()
 {
-    if (!AppendSystemMenuCommands(&window_, stayOnTopCaption_, contactInfoCaption_, languageCaption_ + QStringLiteral(" ..."))) {
+    inSystemMenu_ = AppendSystemMenuCommands(&window_, stayOnTopCaption_, contactInfoCaption_, languageCaption_ + QStringLiteral(" ..."));
+    if (!inSystemMenu_) {
         stayOnTopItem_->setVisible(true);
         contactInfoItem_->setVisible(true);
         languageMenu_->menuAction()->setVisible(true);

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 class QPoint;
@@ -14,9 +16,10 @@ class QWidget;
 
 namespace quornel::ui {
 
-// The window's own commands, "Stay on Top" and "contact info ...": in the
-// system menu where the platform has one to extend, otherwise in a menu that
-// a right-click on the window's background opens.
+// The window's own commands, "Stay on Top", "contact info ..." and the
+// language menu: in the system menu where the platform has one to extend,
+// otherwise in a menu that a right-click on the window's background opens.
+// The language menu is also offered to other menus (the list's).
 class WindowCommands final : public QObject {
     Q_OBJECT
 public:
@@ -39,25 +42,34 @@ public:
     void ShowLanguageChoice(const QString& choice);
     // Puts a submenu at the language menu's end, after a separator.
     void AddToLanguageMenu(QMenu* menu);
+    // Appends a language menu of its own to another menu; its items' object
+    // names start with prefix.
+    void AddLanguageMenu(QMenu* menu, const QString& prefix);
+
+    // The texts in the window's language, again after a change of it.
+    void Retranslate();
 
 signals:
-    // A language was chosen in the language menu; it applies from the next start.
+    // A language was chosen in a language menu.
     void languageChosen(const QString& choice);
 
 private:
     QWidget& window_;
     Dialogs& dialogs_;
     Guard guard_;
+    // A language menu: "system" and every language, each in its own words.
+    QMenu* NewLanguageMenu(QWidget* parent, const QString& prefix);
+
     bool stayOnTop_ = false;
-    const QString stayOnTopCaption_ = tr("Stay on Top");
-    const QString contactInfoCaption_ = tr("contact info ...");
-    //: The menu item that opens the list of languages.
-    const QString languageCaption_ = tr("language");
+    bool inSystemMenu_ = false;
+    QString stayOnTopCaption_;
+    QString contactInfoCaption_;
+    QString languageCaption_;
     QMenu* menu_ = nullptr;
     QAction* stayOnTopItem_ = nullptr;
     QAction* contactInfoItem_ = nullptr;
-    QMenu* languageMenu_ = nullptr; // "system" and every language, each in its own words
-
+    QMenu* languageMenu_ = nullptr; // the background menu's
+    std::vector<QMenu*> languageMenus_; // every language menu, the background menu's first
 };
 
 } // namespace quornel::ui

@@ -59,8 +59,10 @@ WindowSettings::WindowSettings(QWidget& window, DirectoryMenuController& directo
 {
     directories_.DialogDirs() = {location.programDir, location.programDir};
     QDir().mkpath(QFileInfo(ToQt(fileName_)).absolutePath());
-    const bool firstStart = !QFileInfo::exists(ToQt(fileName_));
     file_ = std::make_unique<SettingsFile>(fileName_);
+    // A first start: no file yet, or only the language that the Windows
+    // setup wrote into it; the install directories are written at once.
+    const bool firstStart = file_->ReadSectionValues(quornel::ini::CsDirs).empty();
     directories_.Model().Load(ReadDirectories(*file_));
     if (firstStart)
         TakeSteamInstallDirs();

@@ -3,11 +3,16 @@
 #include "settings/SettingsFile.h"
 #include "ui/Language.h"
 #include "ui/files/FileCommands.h"
+#include "ui/files/PredefinedPathsWindow.h"
+#include "ui/find/FindServersWindow.h"
+#include "ui/find/FoundModel.h"
+#include "ui/status/ServerDetailsPane.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 
 namespace quornel::testing {
 namespace {
@@ -116,19 +121,70 @@ TEST_F(RussianWindowTest, MessagesOfTheLoadedZipCodeToo)
     EXPECT_EQ(dialogs.messageBoxes[0].text.rfind("Файл", 0), 0u) << dialogs.messageBoxes[0].text;
 }
 
-TEST_F(RussianWindowTest, LanguageMenuStoresTheChoiceForTheNextStart)
+TEST_F(RussianWindowTest, TheLanguageMenuSwitchesEveryOpenWindowAtOnce)
 {
+    ui::Translations translations(QStringLiteral("en"));
     ASSERT_TRUE(ShowWindow());
+    form->SetLanguageSwitch([&](const QString& choice) { translations.Switch(ui::PickLanguage(choice, {QStringLiteral("en-US")})); });
     EXPECT_TRUE(Find<QAction>("Language_system")->isChecked());
-    Find<QAction>("Language_ru")->trigger();
+    EXPECT_TRUE(Find<QAction>("ListLanguage_system")->isChecked());
+    ui::FindServersWindow& find = form->FindServers();
+    find.show();
+    ui::PredefinedPathsWindow& paths = form->PredefinedPaths(); // a dialog, made but not open
+    form->DetailsAction()->trigger();
+    ASSERT_NE(form->Details(), nullptr);
+    const auto language = [](const ui::FindServersWindow& window) { return window.findChild<QPushButton*>(QStringLiteral("findButton"))->text(); };
+
+    // Chosen in the list's menu: every window speaks it without a restart.
+    Find<QAction>("ListLanguage_ru")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(Find<QAction>("queryAction")->text(), QStringLiteral("опросить серверы"));
+    EXPECT_EQ(Button("addButton")->statusTip(), QStringLiteral("добавить адрес сервера"));
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Адрес сервера"));
+    EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" 0 адресов"));
+    EXPECT_EQ(Find<QAction>("LanguageItem")->text(), QStringLiteral("язык"));
+    EXPECT_EQ(Find<QAction>("ListLanguage_system")->text(), QStringLiteral("как в системе"));
+    EXPECT_EQ(Child<QPushButton>(*form->Details(), "detailsRefresh")->text(), QStringLiteral("обновить"));
+    EXPECT_EQ(find.windowTitle(), QStringLiteral("поиск серверов"));
+    EXPECT_EQ(language(find), QStringLiteral("&найти"));
+    EXPECT_EQ(find.Model().headerData(ui::FoundModel::ColumnPlayers, Qt::Horizontal).toString(), QStringLiteral("Игроки"));
+    EXPECT_EQ(paths.windowTitle(), QStringLiteral("Пути установки"));
+    EXPECT_EQ(Child<QLabel>(paths, "csLabel")->text(), QStringLiteral("Папка CS          :"));
+    // The core's texts too, and both menus show the choice, which is kept.
+    dialogs.answers.push_back(DialogAnswer::No);
+    FillList(*form, std::vector<std::pair<std::string, std::string>>{{"1.2.3.4:27015", "a"}});
+    QTest::mouseClick(Button("clearButton"), Qt::LeftButton);
     ASSERT_EQ(dialogs.messageBoxes.size(), 1u);
-    EXPECT_EQ(dialogs.messageBoxes[0].text, "The language changes when Quornel starts again.");
-    EXPECT_EQ(ui::StoredLanguage(SettingsFile(SettingsIn(settingsDir).file)), QStringLiteral("ru"));
-    // The window keeps its language until then; the menu shows the choice.
-    EXPECT_EQ(Find<QAction>("queryAction")->text(), QStringLiteral("query servers"));
-    ASSERT_TRUE(ShowWindow());
+    EXPECT_EQ(dialogs.messageBoxes[0].text, "вы уверены?");
     EXPECT_TRUE(Find<QAction>("Language_ru")->isChecked());
-    EXPECT_FALSE(Find<QAction>("Language_system")->isChecked());
+    EXPECT_TRUE(Find<QAction>("ListLanguage_ru")->isChecked());
+    EXPECT_EQ(ui::StoredLanguage(SettingsFile(SettingsIn(settingsDir).file)), QStringLiteral("ru"));
+
+    // And back, from the other menu.
+    Find<QAction>("Language_system")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(Find<QAction>("queryAction")->text(), QStringLiteral("query servers"));
+    EXPECT_EQ(Find<QLabel>("countLabel")->text(), QStringLiteral(" addr # : 1"));
+    EXPECT_EQ(language(find), QStringLiteral("&find"));
+    EXPECT_EQ(Child<QLabel>(paths, "csLabel")->text(), QStringLiteral("CS Install Dir       :"));
+    EXPECT_EQ(ui::StoredLanguage(SettingsFile(SettingsIn(settingsDir).file)), QStringLiteral("system"));
+}
+
+TEST(LanguageList, TheTranslationsCarriedWithEnglishFirst)
+{
+    const std::vector<ui::Language>& languages = ui::Languages();
+    ASSERT_GE(languages.size(), 9u);
+    EXPECT_EQ(languages.front().code, QStringLiteral("en"));
+    const auto named = [&](const char* code) {
+        for (const ui::Language& language : languages) {
+            if (language.code == QLatin1String(code))
+                return language.name;
+        }
+        return QString();
+    };
+    EXPECT_EQ(named("ru"), QStringLiteral("Русский"));
+    EXPECT_EQ(named("pt_BR"), QStringLiteral("Português (Brasil)"));
+    EXPECT_EQ(named("zh_CN"), QStringLiteral("简体中文"));
 }
 
 } // namespace

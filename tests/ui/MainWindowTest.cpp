@@ -386,7 +386,8 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
     QMenu* menu = Find<QMenu>("listMenu");
     QAction* rename = Child<QAction>(*form, "renameAction");
     // Undo and redo, the last list's item (shown only while the list is empty and one is kept),
-    // the copy items, the rename, then the server status items, then finding servers; a blank is a separator.
+    // the copy items, the rename, then the server status items, then finding
+    // servers, then the languages; a blank is a separator.
     std::vector<std::string> items;
     for (const QAction* item : menu->actions())
         items.push_back(item->text().toStdString());
@@ -394,7 +395,7 @@ TEST_F(WindowTest, RenameFromTheContextMenu)
                                                "3- copy selected server name(s)", "", "change server name(s)", "recently played...", "",
                                                "query servers", "query selected servers",
                                                "select servers that did not answer", "take names from the servers", "",
-                                               "join game", "server details", "watch this server", "", "find servers..."}));
+                                               "join game", "server details", "watch this server", "", "find servers...", "", "language"}));
     EXPECT_EQ(rename->text(), "change server name(s)");
 
     emit menu->aboutToShow();

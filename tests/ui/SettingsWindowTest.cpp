@@ -198,6 +198,13 @@ TEST_F(SettingsWindowTest, FirstStartTakesTheGamesThatSteamsLibrariesHold)
     EXPECT_NE(text.find("[CS Dirs]\r\nCSInstDir=" + cs + "\r\nCSCZInstDir=" + czero + "\r\nCSSInstDir=\r\n"), std::string::npos) << text;
     EXPECT_EQ(form->Directories().Model().installDirs, (InstallDirList{cs, czero, ""}));
 
+    // A file that holds only the language the Windows setup wrote is a first start too.
+    form.reset();
+    WriteSettings("\r\n[Language]\r\nLanguage=ru\r\n");
+    Start();
+    EXPECT_EQ(form->Directories().Model().installDirs, (InstallDirList{cs, czero, ""}));
+    EXPECT_NE(ReadBytes(iniPath).find("Language=ru"), std::string::npos);
+
     // A settings file that is there is no first start: what it says stands.
     form.reset();
     WriteSettings("[CS Dirs]\r\nCSInstDir=\r\n");

@@ -3,6 +3,7 @@
 // settings file goes.
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
+#include "platform/RunningMark.h"
 #include "favorites/LastList.h"
 #include "favorites/SteamFiles.h"
 #include "favorites/SteamProcess.h"
@@ -206,6 +207,27 @@ TEST_F(TempFolderTest, SettingsFileBesideAWritableProgramFolderElseInTheUsersFol
     const std::string notAFolder = dir.string() + "\\NotAFolder";
     std::ofstream(notAFolder) << "x";
     EXPECT_EQ(ChooseSettingsFile(notAFolder, config), config + "\\Quornel.ini");
+}
+
+// The installer and the uninstaller see the running program by its mutex.
+TEST(RunningMarkTest, TheMutexIsThereWhileTheMarkLives)
+{
+    const auto there = [] {
+        const HANDLE mutex = ::OpenMutexA(SYNCHRONIZE, FALSE, kRunningMutexName);
+        if (mutex)
+            ::CloseHandle(mutex);
+        return mutex != nullptr;
+    };
+    EXPECT_FALSE(there());
+    {
+        const RunningMark first;
+        EXPECT_TRUE(there());
+        {
+            const RunningMark second; // a second window
+        }
+        EXPECT_TRUE(there());
+    }
+    EXPECT_FALSE(there());
 }
 
 } // namespace

@@ -31,6 +31,13 @@ PasteErrorLogWindow::PasteErrorLogWindow(QWidget* owner) : QWidget(owner, Qt::To
     resize(kOuterWidth, kOuterHeight);
 }
 
+void PasteErrorLogWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr(kCaption));
+}
+
 void PasteErrorLogWindow::Show()
 {
     show();

@@ -28,6 +28,7 @@ public:
     void MoveCaretToEnd();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

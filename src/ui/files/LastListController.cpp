@@ -30,10 +30,10 @@ LastListController::LastListController(EditSession& session, const QAbstractItem
                                        const std::string& fileName, Guard guard, ShowHintFn showHint, QObject* parent)
     : QObject(parent), session_(session), list_(list), listHint_(list.statusTip()), guard_(std::move(guard)),
       showHint_(std::move(showHint)),
-      bringBack_(new QAction(tr("bring back the last list"), this)), timer_(new QTimer(this))
+      bringBack_(new QAction(this)), timer_(new QTimer(this))
 {
     bringBack_->setObjectName(QStringLiteral("bringBackAction"));
-    bringBack_->setStatusTip(tr("brings back the list that the window held when it last closed"));
+    SetTexts();
     bringBack_->setVisible(false);
     connect(bringBack_, &QAction::triggered, this, &LastListController::BringBack);
     timer_->setSingleShot(true);
@@ -70,6 +70,18 @@ void LastListController::RowsRemoving(const ServerList& list, size_t rows) noexc
         }
     } catch (...) {
     }
+
+void LastListController::SetTexts()
+{
+    bringBack_->setText(tr("bring back the last list"));
+    bringBack_->setStatusTip(tr("brings back the list that the window held when it last closed"));
+}
+
+void LastListController::Retranslate(const QString& listHint)
+{
+    SetTexts();
+    listHint_ = listHint;
+    UpdateAction();
 }
 
 QString LastListController::StartHint() const

@@ -43,9 +43,13 @@ public:
     void BringBack();
     // When the window closes: a change not written yet is written now.
     void SaveAtClose();
+    // The texts in the window's language, again after a change of it, with
+    // the list's own hint in that language.
+    void Retranslate(const QString& listHint);
 
 private:
     void RowsRemoving(const ServerList& list, size_t rows) noexcept override;
+    void SetTexts();
     void Changed();
     // Starts the timer for the next write that falls due.
     void Schedule();
@@ -53,7 +57,7 @@ private:
 
     EditSession& session_;
     QWidget& list_;
-    const QString listHint_; // the list's own hint
+    QString listHint_; // the list's own hint
     Guard guard_;
     ShowHintFn showHint_;
     std::optional<LastListKeeper> keeper_; // none when nothing is kept

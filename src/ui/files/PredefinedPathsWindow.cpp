@@ -26,34 +26,33 @@ PredefinedPathsWindow::PredefinedPathsWindow(InstallDirList& installDirs, Dialog
     : QDialog(owner), installDirs_(installDirs), paths_(dialogs)
 {
     setObjectName(QStringLiteral("PathsWindow"));
-    setWindowTitle(tr(kCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
 
     // The label texts were drawn for an 11-pixel font: a wider font widens
     // the labels' column and the window, never cutting a label off.
-    const auto label = [this](const char* name, const char* text, int designWidth) {
-        auto* l = new QLabel(tr(text), this);
+    const auto label = [this](const char* name, int designWidth) {
+        auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
         l->setMinimumWidth(designWidth);
         return l;
     };
-    csLabel_ = label("csLabel", QT_TR_NOOP("CS Install Dir       :"), 84);
-    czLabel_ = label("czLabel", QT_TR_NOOP("CS:CZ Install Dir :"), 83);
-    sourceLabel_ = label("sourceLabel", QT_TR_NOOP("CS:S Install Dir   :"), 82);
+    csLabel_ = label("csLabel", 84);
+    czLabel_ = label("czLabel", 83);
+    sourceLabel_ = label("sourceLabel", 82);
 
-    const auto box = [this, &dialogs](const char* name, const char* prompt) {
+    const auto box = [this, &dialogs](const char* name) {
         auto* b = new FolderEdit(dialogs, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->SetDialogTitle(tr(prompt));
         b->setFixedWidth(kBoxWidth);
         return b;
     };
-    csFolderEdit_ = box("csFolderEdit", QT_TR_NOOP("select CS install directory :"));
-    czFolderEdit_ = box("czFolderEdit", QT_TR_NOOP("select CS:CZ install directory :"));
-    sourceFolderEdit_ = box("sourceFolderEdit", QT_TR_NOOP("select CS:S install directory :"));
+    csFolderEdit_ = box("csFolderEdit");
+    czFolderEdit_ = box("czFolderEdit");
+    sourceFolderEdit_ = box("sourceFolderEdit");
+    Retranslate();
     sourceFolderEdit_->setEnabled(false);
     sourceFolderEdit_->setBackgroundRole(QPalette::Button);
     boxes_ = {csFolderEdit_, czFolderEdit_, sourceFolderEdit_};
@@ -89,11 +88,26 @@ void PredefinedPathsWindow::FitToFont()
         b->setFixedHeight(CompactEditHeight(*b, kBoxHeight));
 }
 
+void PredefinedPathsWindow::Retranslate()
+{
+    setWindowTitle(tr(kCaption));
+    csLabel_->setText(tr("CS Install Dir       :"));
+    czLabel_->setText(tr("CS:CZ Install Dir :"));
+    sourceLabel_->setText(tr("CS:S Install Dir   :"));
+    csFolderEdit_->SetDialogTitle(tr("select CS install directory :"));
+    czFolderEdit_->SetDialogTitle(tr("select CS:CZ install directory :"));
+    sourceFolderEdit_->SetDialogTitle(tr("select CS:S install directory :"));
+}
+
 void PredefinedPathsWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::FontChange && boxes_[0])
         FitToFont();
+    if (event->type() == QEvent::LanguageChange && boxes_[0]) {
+        Retranslate();
+        FitToFont();
+    }
 }
 
 void PredefinedPathsWindow::showEvent(QShowEvent* event)

@@ -36,6 +36,8 @@ private:
     void LoadPathsIntoBoxes();
     // The boxes' heights follow the font.
     void FitToFont();
+    // The caption, the labels and the folder dialogs' titles in the window's language.
+    void Retranslate();
     void FocusChanged(QWidget* old, QWidget* now);
     // Runs the exit check on a box; a refused box takes the focus back.
     bool LeaveFolderEdit(int box);

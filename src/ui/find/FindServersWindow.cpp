@@ -14,11 +14,13 @@
 #include "ui/status/ServerDetailsPane.h"
 #include "ui/qt/QtText.h"
 #include "ui/status/ServerTextEncoding.h"
+#include "ui/widgets/ScreenFit.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -41,6 +43,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
+#include <utility>
 
 namespace quornel::ui {
 
@@ -64,7 +68,6 @@ FindServersWindow::FindServersWindow(EditSession& session, Dialogs& dialogs, Cli
     : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs), clipboard_(clipboard), guard_(std::move(guard))
 {
     setObjectName(QStringLiteral("FindServersWindow"));
-    setWindowTitle(tr("find servers"));
     model_ = new FoundModel(this);
     filter_ = new FoundFilter(this);
     filter_->setSourceModel(model_);
@@ -115,15 +118,14 @@ void FindServersWindow::CreateControls()
 
     // The source.
     auto* sourceRow = new QHBoxLayout;
-    webApiRadio_ = new QRadioButton(tr("Steam Web API"), this);
+    webApiRadio_ = new QRadioButton(this);
     webApiRadio_->setObjectName(QStringLiteral("webApiRadio"));
     webApiRadio_->setChecked(true);
-    mastersRadio_ = new QRadioButton(tr("master servers:"), this);
+    mastersRadio_ = new QRadioButton(this);
     mastersRadio_->setObjectName(QStringLiteral("mastersRadio"));
     mastersEdit_ = new QLineEdit(this);
     mastersEdit_->setObjectName(QStringLiteral("mastersEdit"));
-    mastersEdit_->setPlaceholderText(tr("HOST:PORT, HOST:PORT ..."));
-    changeKeyButton_ = new QPushButton(tr("change key..."), this);
+    changeKeyButton_ = new QPushButton(this);
     changeKeyButton_->setObjectName(QStringLiteral("changeKeyButton"));
     sourceRow->addWidget(webApiRadio_);
     sourceRow->addWidget(changeKeyButton_);
@@ -134,59 +136,46 @@ void FindServersWindow::CreateControls()
 
     // The filter.
     auto* grid = new QGridLayout;
-    const auto label = [this](const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, this);
+    const auto label = [this](const char* text, QWidget* buddy) {
+        auto* l = new QLabel(this);
         l->setBuddy(buddy);
+        labels_.emplace_back(l, text);
         return l;
     };
     mapEdit_ = new QLineEdit(this);
     mapEdit_->setObjectName(QStringLiteral("mapEdit"));
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit_->setPlaceholderText(tr("* matches anything"));
     regionCombo_ = new QComboBox(this);
     regionCombo_->setObjectName(QStringLiteral("regionCombo"));
-    const std::pair<find::Region, QString> regions[] = {
-        {find::Region::All, tr("all")},
-        {find::Region::UsEast, tr("US east")},
-        {find::Region::UsWest, tr("US west")},
-        {find::Region::SouthAmerica, tr("South America")},
-        {find::Region::Europe, tr("Europe")},
-        {find::Region::Asia, tr("Asia")},
-        {find::Region::Australia, tr("Australia")},
-        {find::Region::MiddleEast, tr("Middle East")},
-        {find::Region::Africa, tr("Africa")},
-    };
-    for (const auto& [region, caption] : regions)
-        regionCombo_->addItem(caption, QString::fromLatin1(find::RegionName(region)));
+    for (const find::Region region : {find::Region::All, find::Region::UsEast, find::Region::UsWest, find::Region::SouthAmerica,
+                                      find::Region::Europe, find::Region::Asia, find::Region::Australia,
+                                      find::Region::MiddleEast, find::Region::Africa})
+        regionCombo_->addItem(QString(), QString::fromLatin1(find::RegionName(region)));
     rawFilterEdit_ = new QLineEdit(this);
     rawFilterEdit_->setObjectName(QStringLiteral("rawFilterEdit"));
-    rawFilterEdit_->setPlaceholderText(tr("Valve's syntax, such as \\nor\\1\\map\\de_aztec"));
-    notEmptyCheck_ = new QCheckBox(tr("not empty"), this);
+    notEmptyCheck_ = new QCheckBox(this);
     notEmptyCheck_->setObjectName(QStringLiteral("notEmptyCheck"));
-    notFullCheck_ = new QCheckBox(tr("not full"), this);
+    notFullCheck_ = new QCheckBox(this);
     notFullCheck_->setObjectName(QStringLiteral("notFullCheck"));
-    noPasswordCheck_ = new QCheckBox(tr("no password"), this);
+    noPasswordCheck_ = new QCheckBox(this);
     noPasswordCheck_->setObjectName(QStringLiteral("noPasswordCheck"));
     maxPingSpin_ = new QSpinBox(this);
     maxPingSpin_->setObjectName(QStringLiteral("maxPingSpin"));
     maxPingSpin_->setRange(0, kMostPing);
     maxPingSpin_->setSingleStep(10);
-    maxPingSpin_->setSpecialValueText(tr("any"));
-    maxPingSpin_->setSuffix(tr(" ms"));
     maxPerIpSpin_ = new QSpinBox(this);
     maxPerIpSpin_->setObjectName(QStringLiteral("maxPerIpSpin"));
     maxPerIpSpin_->setRange(0, kMostPerAddress);
-    maxPerIpSpin_->setSpecialValueText(tr("no cap"));
     maxPerIpSpin_->setValue(FindSettings::kDefaultMaxPerAddress);
-    showSuspectCheck_ = new QCheckBox(tr("show suspect servers"), this);
+    showSuspectCheck_ = new QCheckBox(this);
     showSuspectCheck_->setObjectName(QStringLiteral("showSuspectCheck"));
 
-    grid->addWidget(label(tr("&map:"), mapEdit_), 0, 0);
+    grid->addWidget(label(QT_TR_NOOP("&map:"), mapEdit_), 0, 0);
     grid->addWidget(mapEdit_, 0, 1);
-    grid->addWidget(label(tr("n&ame:"), nameEdit_), 0, 2);
+    grid->addWidget(label(QT_TR_NOOP("n&ame:"), nameEdit_), 0, 2);
     grid->addWidget(nameEdit_, 0, 3);
-    grid->addWidget(label(tr("&region:"), regionCombo_), 0, 4);
+    grid->addWidget(label(QT_TR_NOOP("&region:"), regionCombo_), 0, 4);
     grid->addWidget(regionCombo_, 0, 5);
     auto* checks = new QHBoxLayout;
     checks->addWidget(notEmptyCheck_);
@@ -194,11 +183,11 @@ void FindServersWindow::CreateControls()
     checks->addWidget(noPasswordCheck_);
     checks->addStretch(1);
     grid->addLayout(checks, 1, 0, 1, 4);
-    grid->addWidget(label(tr("max &ping:"), maxPingSpin_), 1, 4);
+    grid->addWidget(label(QT_TR_NOOP("max &ping:"), maxPingSpin_), 1, 4);
     grid->addWidget(maxPingSpin_, 1, 5);
-    grid->addWidget(label(tr("ra&w filter:"), rawFilterEdit_), 2, 0);
+    grid->addWidget(label(QT_TR_NOOP("ra&w filter:"), rawFilterEdit_), 2, 0);
     grid->addWidget(rawFilterEdit_, 2, 1, 1, 3);
-    grid->addWidget(label(tr("per &IP at most:"), maxPerIpSpin_), 2, 4);
+    grid->addWidget(label(QT_TR_NOOP("per &IP at most:"), maxPerIpSpin_), 2, 4);
     grid->addWidget(maxPerIpSpin_, 2, 5);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -206,14 +195,14 @@ void FindServersWindow::CreateControls()
 
     // The commands.
     auto* buttons = new QHBoxLayout;
-    findButton_ = new QPushButton(tr("&find"), this);
+    findButton_ = new QPushButton(this);
     findButton_->setObjectName(QStringLiteral("findButton"));
     findButton_->setDefault(true);
-    stopButton_ = new QPushButton(tr("&stop"), this);
+    stopButton_ = new QPushButton(this);
     stopButton_->setObjectName(QStringLiteral("stopButton"));
-    addButton_ = new QPushButton(tr("a&dd to favourites"), this);
+    addButton_ = new QPushButton(this);
     addButton_->setObjectName(QStringLiteral("addButton"));
-    importBlacklistButton_ = new QPushButton(tr("import &blacklist..."), this);
+    importBlacklistButton_ = new QPushButton(this);
     importBlacklistButton_->setObjectName(QStringLiteral("importBlacklistButton"));
     buttons->addWidget(findButton_);
     buttons->addWidget(stopButton_);
@@ -267,6 +256,7 @@ void FindServersWindow::CreateControls()
         filter_->Refilter();
         ShowCounts();
     });
+    Retranslate();
     // Wide enough that every column shows beside a name of some length.
     const int columns = resultsView_->header()->length() - resultsView_->columnWidth(FoundModel::ColumnName);
     const int least = columns + 24 * resultsView_->fontMetrics().averageCharWidth() + 4 * layout->contentsMargins().left();
@@ -334,7 +324,8 @@ void FindServersWindow::CreateResultsView()
     detailsAction_->setCheckable(true);
     addAction(detailsAction_);
     resultsMenu_->addSeparator();
-    QAction* importItem = resultsMenu_->addAction(tr("import blacklist..."));
+    importItem_ = resultsMenu_->addAction(tr("import blacklist..."));
+    QAction* importItem = importItem_;
 
     connect(resultsView_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const bool any = !SelectedRows().empty();
@@ -388,6 +379,59 @@ void FindServersWindow::ShowDetailsOfCurrent()
 {
     const int row = CurrentRow();
     details_->ShowServer(row >= 0 ? model_->Address(row) : std::string());
+}
+
+void FindServersWindow::Retranslate()
+{
+    setWindowTitle(tr("find servers"));
+    webApiRadio_->setText(tr("Steam Web API"));
+    mastersRadio_->setText(tr("master servers:"));
+    mastersEdit_->setPlaceholderText(tr("HOST:PORT, HOST:PORT ..."));
+    changeKeyButton_->setText(tr("change key..."));
+    nameEdit_->setPlaceholderText(tr("* matches anything"));
+    const QString regions[] = {tr("all"),    tr("US east"), tr("US west"),     tr("South America"), tr("Europe"),
+                               tr("Asia"),   tr("Australia"), tr("Middle East"), tr("Africa")};
+    for (int i = 0; i < regionCombo_->count() && i < static_cast<int>(std::size(regions)); ++i)
+        regionCombo_->setItemText(i, regions[i]);
+    rawFilterEdit_->setPlaceholderText(tr("Valve's syntax, such as \\nor\\1\\map\\de_aztec"));
+    notEmptyCheck_->setText(tr("not empty"));
+    notFullCheck_->setText(tr("not full"));
+    noPasswordCheck_->setText(tr("no password"));
+    maxPingSpin_->setSpecialValueText(tr("any"));
+    maxPingSpin_->setSuffix(tr(" ms"));
+    maxPerIpSpin_->setSpecialValueText(tr("no cap"));
+    showSuspectCheck_->setText(tr("show suspect servers"));
+    for (const auto& [label, text] : labels_)
+        label->setText(tr(text));
+    findButton_->setText(tr("&find"));
+    stopButton_->setText(tr("&stop"));
+    addButton_->setText(tr("a&dd to favourites"));
+    importBlacklistButton_->setText(tr("import &blacklist..."));
+    addAction_->setText(tr("add to favourites"));
+    blacklistAction_->setText(tr("blacklist this server"));
+    copyAction_->setText(tr("copy address"));
+    importItem_->setText(tr("import blacklist..."));
+    joinAction_->setText(tr("join game"));
+    detailsAction_->setText(tr("server details"));
+    emit model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+    if (!countsLabel_->text().isEmpty())
+        ShowCounts();
+}
+
+void FindServersWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && countsLabel_)
+        Retranslate();
+}
+
+void FindServersWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // At its first show the window lies within the screen's free area; the
+    // results give up the height it lacks.
+    if (!std::exchange(placed_, true))
+        FitOnScreen(*this);
 }
 
 void FindServersWindow::SetSettings(const FindSettings& settings, std::function<void(const FindSettings&)> save)

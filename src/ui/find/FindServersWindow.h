@@ -95,6 +95,8 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateControls();
@@ -105,6 +107,8 @@ private:
     void ShowDetailsOfCurrent();
     // The model's row of the view's focus row; -1 without one.
     int CurrentRow() const;
+    // The window's own texts in the window's language; at the start and on Qt's LanguageChange.
+    void Retranslate();
     FindSettings CurrentSettings() const;
     find::FindRequest Request();
     find::FindFilter CurrentFilter() const;
@@ -186,6 +190,9 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* joinAction_ = nullptr;
     QAction* detailsAction_ = nullptr;
+    QAction* importItem_ = nullptr;
+    std::vector<std::pair<QLabel*, const char*>> labels_; // the filter's labels and their texts
+    bool placed_ = false;
 };
 
 } // namespace quornel::ui

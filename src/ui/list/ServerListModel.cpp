@@ -437,4 +437,10 @@ void ServerListModel::StatusChanged()
                          {Qt::DisplayRole, Qt::ForegroundRole, Qt::DecorationRole, Qt::ToolTipRole});
 }
 
+void ServerListModel::Retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    StatusChanged();
+}
+
 } // namespace quornel::ui

@@ -77,6 +77,8 @@ public:
     void ShowStatus(const status::StatusResults* results, QColor silentColor, int lineHeight);
     // New answers have arrived: the status cells are read again.
     void StatusChanged();
+    // The headers and the status texts in the window's language, again after a change of it.
+    void Retranslate();
     // Which servers are watched: their Ping cell shows a mark.
     void SetWatched(std::function<bool(std::string_view address)> watched) { watched_ = std::move(watched); }
     // Why a server looks fake (empty: it does not): its name cell shows a

@@ -117,20 +117,12 @@ ServerListView::ServerListView(ServerList& list, ServerListModel* model, QWidget
 
     // The status columns come in once, after the first query.
     connect(model, &QAbstractItemModel::columnsInserted, this, [this] {
-        QHeaderView* head = header();
-        // Room for "no answer" beside a watched server's mark.
-        head->resizeSection(ColumnPing, std::max(70, fontMetrics().horizontalAdvance(ServerListModel::tr("no answer")) + 2 * fontMetrics().height() + 12));
-        // Room for a full server's count with its bots and the padlock.
-        const QFontMetrics metrics = fontMetrics();
-        head->resizeSection(ColumnPlayers, metrics.horizontalAdvance(QStringLiteral("32/32") + BotsText(32)) + metrics.height() + 12);
-        head->resizeSection(ColumnMap, 100);
-        WidenToHeaderTexts();
-        FitMapColumn();
-        ApplyNameColumnWidth();
+        header()->resizeSection(ColumnMap, 100);
+        SizeStatusColumns();
     });
     // The map column follows the answers, once for a burst of them.
     connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-        if (topLeft.column() > ColumnMap || bottomRight.column() < ColumnMap || std::exchange(mapFitPosted_, true))
+        if (topLeft.column() > ColumnMap || bottomRight.column() < ColumnPlayers || std::exchange(mapFitPosted_, true))
             return;
         QMetaObject::invokeMethod(
             this,
@@ -162,11 +154,34 @@ int ServerListView::NameColumnMinimum() const
     return std::max(kNameColumnLetters * fontMetrics().averageCharWidth(), HeaderWidthWithMarker(header(), ColumnName));
 }
 
+void ServerListView::SizeStatusColumns()
+{
+    QHeaderView* head = header();
+    if (ColumnMap >= head->count())
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    // Room for "no answer" beside a watched server's mark.
+    head->resizeSection(ColumnPing, std::max(70, metrics.horizontalAdvance(ServerListModel::tr("no answer")) + 2 * metrics.height() + 12));
+    // Room for a full server's count with its bots and the padlock, in the
+    // widest of the language's plural forms (" (+10 ботов)" is longer than
+    // " (+32 бота)").
+    int players = 0;
+    for (int bots = 0; bots <= 32; ++bots)
+        players = std::max(players, metrics.horizontalAdvance(QStringLiteral("32/32") + BotsText(bots)));
+    head->resizeSection(ColumnPlayers, players + metrics.height() + 12);
+    WidenToHeaderTexts();
+    FitMapColumn();
+    ApplyNameColumnWidth();
+}
+
 void ServerListView::FitMapColumn()
 {
     QHeaderView* head = header();
     if (ColumnMap >= head->count())
         return;
+    // Counts wider than a full server's (three digits) widen their column.
+    if (const int players = sizeHintForColumn(ColumnPlayers); players > head->sectionSize(ColumnPlayers))
+        head->resizeSection(ColumnPlayers, players);
     // The rows near the shown ones tell: the view looks at a bounded number of them.
     const int content = std::max(sizeHintForColumn(ColumnMap), HeaderWidthWithMarker(head, ColumnMap));
     const int width = std::min(content, kMapColumnLetters * fontMetrics().averageCharWidth());
@@ -204,6 +219,11 @@ void ServerListView::changeEvent(QEvent* event)
     QTreeView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         WidenToHeaderTexts();
+    if (event->type() == QEvent::LanguageChange) {
+        WidenToHeaderTexts();
+        SizeStatusColumns();
+        ApplyNameColumnWidth();
+    }
 }
 
 void ServerListView::resizeEvent(QResizeEvent* event)

@@ -22,7 +22,8 @@ public:
     // but never less than NameColumnMinimum; a narrower list scrolls sideways.
     void ApplyNameColumnWidth();
     int NameColumnMinimum() const;
-    // The map column as wide as the maps it shows, within bounds.
+    // The map column as wide as the maps it shows, within bounds; the
+    // players column never narrower than the counts it shows.
     void FitMapColumn();
 
 signals:
@@ -50,6 +51,9 @@ protected:
 private:
     // Widens the fixed columns whose header text would not fit.
     void WidenToHeaderTexts();
+    // The ping and players columns as wide as their longest texts in the
+    // window's language, whatever the count ("no answer", "32/32 (+10 bots)").
+    void SizeStatusColumns();
     // A command selected rows: the focus row goes to the first of them
     // unless it is on a selected row already.
     void FollowListSelection(int first, int last);

@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_WIN
 #include <string>
+#include <utility>
 
 #include <windows.h>
 #endif
@@ -86,6 +87,18 @@ void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool c
                   caption.c_str());
 }
 
+void SetSystemMenuCaptions(QWidget* window, const QString& stayOnTopCaption, bool stayOnTopChecked,
+                           const QString& contactInfoCaption, const QString& languageCaption)
+{
+    SetSystemMenuCheck(window, stayOnTopCaption, stayOnTopChecked);
+    const HWND handle = WindowHandle(window);
+    HMENU menu = handle ? ::GetSystemMenu(handle, FALSE) : nullptr;
+    if (!menu)
+        return;
+    for (const auto& [id, caption] : {std::pair{kContactInfoId, Wide(contactInfoCaption)}, std::pair{kLanguageId, Wide(languageCaption)}})
+        ::ModifyMenuW(menu, static_cast<UINT>(id), MF_BYCOMMAND | MF_STRING, id, caption.c_str());
+}
+
 void SetStayOnTop(QWidget* window, bool onTop)
 {
     Qt::WindowFlags flags = window->windowFlags();
@@ -123,6 +136,8 @@ WindowCommand SystemMenuCommand(const QByteArray&, const void*)
 }
 
 void SetSystemMenuCheck(QWidget*, const QString&, bool) {}
+
+void SetSystemMenuCaptions(QWidget*, const QString&, bool, const QString&, const QString&) {}
 
 void SetStayOnTop(QWidget* window, bool onTop)
 {

@@ -28,6 +28,11 @@ WindowCommand SystemMenuCommand(const QByteArray& eventType, const void* message
 // Shows or hides the check mark of "Stay on Top" in the system menu.
 void SetSystemMenuCheck(QWidget* window, const QString& stayOnTopCaption, bool checked);
 
+// Gives the window commands of the system menu new captions (another
+// language), "Stay on Top" checked or not.
+void SetSystemMenuCaptions(QWidget* window, const QString& stayOnTopCaption, bool stayOnTopChecked,
+                           const QString& contactInfoCaption, const QString& languageCaption);
+
 // Puts the window into or takes it out of the top-most band, without moving
 // or resizing it.
 void SetStayOnTop(QWidget* window, bool onTop);

@@ -4,6 +4,7 @@
 #include "ui/list/ServerListModel.h"
 #include "ui/qt/QtText.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,40 +79,33 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("detailsState"));
     state_->setTextFormat(Qt::PlainText);
-    //: A button: ask the server again.
-    refreshButton_ = new QPushButton(tr("refresh"), this);
+    refreshButton_ = new QPushButton(this);
     refreshButton_->setObjectName(QStringLiteral("detailsRefresh"));
-    refreshButton_->setStatusTip(tr("ask the server again (the pane also asks every few seconds while it is open)"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("detailsClose"));
     close->setText(QStringLiteral("x"));
     close->setAutoRaise(true);
-    close->setStatusTip(tr("hide the server details (Ctrl+I)"));
+    closeButton_ = close;
     connect(refreshButton_, &QPushButton::clicked, this, &ServerDetailsPane::Refresh);
     connect(close, &QToolButton::clicked, this, &ServerDetailsPane::closeRequested);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("detailsTabs"));
-    fields_ = Table({tr("Field"), tr("Value")}, false, tabs_);
+    fields_ = Table({QString(), QString()}, false, tabs_);
     fields_->setObjectName(QStringLiteral("detailsFields"));
-    //: Headers of the players tab: a player's name, frags, and time on the server.
-    players_ = Table({tr("Name"), tr("Score"), tr("Time")}, true, tabs_);
+    players_ = Table({QString(), QString(), QString()}, true, tabs_);
     players_->setObjectName(QStringLiteral("detailsPlayers"));
     // The names take the room; score and time are narrow numbers.
     players_->header()->setStretchLastSection(false);
     players_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     players_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     players_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    //: Headers of the rules tab: a server setting's name (a cvar) and its value.
-    rules_ = Table({tr("Key"), tr("Value")}, true, tabs_);
+    rules_ = Table({QString(), QString()}, true, tabs_);
     rules_->setObjectName(QStringLiteral("detailsRules"));
     rules_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    //: A tab of the details pane: what the server says of itself.
-    tabs_->addTab(fields_, tr("server"));
-    //: A tab of the details pane: the list of players on the server.
-    tabs_->addTab(players_, tr("players"));
-    //: A tab of the details pane: the server's settings (cvars).
-    tabs_->addTab(rules_, tr("rules"));
+    tabs_->addTab(fields_, QString());
+    tabs_->addTab(players_, QString());
+    tabs_->addTab(rules_, QString());
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +124,37 @@ ServerDetailsPane::ServerDetailsPane(QWidget* parent) : QWidget(parent)
     timer_ = new QTimer(this);
     timer_->setInterval(kRefreshMs);
     connect(timer_, &QTimer::timeout, this, &ServerDetailsPane::Refresh);
-    ClearDetails(tr("select a server in the list"));
+    Retranslate();
+}
+
+void ServerDetailsPane::Retranslate()
+{
+    //: A button: ask the server again.
+    refreshButton_->setText(tr("refresh"));
+    refreshButton_->setStatusTip(tr("ask the server again (the pane also asks every few seconds while it is open)"));
+    closeButton_->setStatusTip(tr("hide the server details (Ctrl+I)"));
+    fields_->setHeaderLabels({tr("Field"), tr("Value")});
+    //: Headers of the players tab: a player's name, frags, and time on the server.
+    players_->setHeaderLabels({tr("Name"), tr("Score"), tr("Time")});
+    //: Headers of the rules tab: a server setting's name (a cvar) and its value.
+    rules_->setHeaderLabels({tr("Key"), tr("Value")});
+    //: A tab of the details pane: what the server says of itself.
+    tabs_->setTabText(0, tr("server"));
+    if (shown_ && !address_.empty()) {
+        const status::Outcome outcome = *shown_;
+        ShowOutcome(outcome);
+    }
+    else if (!query_->Running())
+        ClearDetails(address_.empty() ? tr("select a server in the list") : QString());
+    else
+        ClearDetails(tr("asking the server ..."));
+}
+
+void ServerDetailsPane::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void ServerDetailsPane::SetRefreshInterval(int ms)
@@ -158,6 +182,7 @@ void ServerDetailsPane::ShowServer(const std::string& address)
     if (address == address_)
         return;
     address_ = address;
+    shown_.reset();
     title_->setText(address_.empty() ? QString() : ToQt(address_) + QLatin1Char(':'));
     ClearDetails(address_.empty() ? tr("select a server in the list") : QString());
     if (query_->Running())
@@ -210,12 +235,15 @@ void ServerDetailsPane::ClearDetails(const QString& state)
     fields_->clear();
     players_->clear();
     rules_->clear();
+    //: A tab of the details pane: the list of players on the server.
     tabs_->setTabText(1, tr("players"));
+    //: A tab of the details pane: the server's settings (cvars).
     tabs_->setTabText(2, tr("rules"));
 }
 
 void ServerDetailsPane::ShowOutcome(const status::Outcome& outcome)
 {
+    shown_ = outcome;
     const status::ServerStatus status = status::StatusFromOutcome(outcome);
     if (status.state != status::ServerState::Answered) {
         ClearDetails(status.state == status::ServerState::NoAnswer

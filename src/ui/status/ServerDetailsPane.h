@@ -5,12 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class QTimer;
 class QTreeWidget;
 
@@ -45,6 +47,7 @@ signals:
     void closeRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -53,6 +56,8 @@ private:
     void Finish(const std::vector<BackgroundQuery::Answer>& answers, const QString& error, bool stopped);
     void ShowOutcome(const status::Outcome& outcome);
     void ClearDetails(const QString& state);
+    // The texts that do not come from the server, in the window's language.
+    void Retranslate();
 
     std::string address_;
     // The address the running query asks.
@@ -66,6 +71,9 @@ private:
     QTreeWidget* rules_ = nullptr;
     QTimer* timer_ = nullptr;
     BackgroundQuery* query_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+    // The answer shown, told again in another language.
+    std::optional<status::Outcome> shown_;
 };
 
 } // namespace quornel::ui

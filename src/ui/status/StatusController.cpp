@@ -30,24 +30,22 @@ StatusController::~StatusController()
 
 void StatusController::CreateActions()
 {
-    queryAction_ = new QAction(tr("query servers"), this);
+    queryAction_ = new QAction(this);
     queryAction_->setObjectName(QStringLiteral("queryAction"));
     queryAction_->setShortcut(QKeySequence(Qt::Key_F5));
-    querySelectedAction_ = new QAction(tr("query selected servers"), this);
+    querySelectedAction_ = new QAction(this);
     querySelectedAction_->setObjectName(QStringLiteral("querySelectedAction"));
     querySelectedAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F5));
-    stopAction_ = new QAction(tr("stop the query"), this);
+    stopAction_ = new QAction(this);
     stopAction_->setObjectName(QStringLiteral("stopAction"));
     stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
-    selectSilentAction_ = new QAction(tr("select servers that did not answer"), this);
+    selectSilentAction_ = new QAction(this);
     selectSilentAction_->setObjectName(QStringLiteral("selectSilentAction"));
-    takeNamesAction_ = new QAction(tr("take names from the servers"), this);
+    takeNamesAction_ = new QAction(this);
     takeNamesAction_->setObjectName(QStringLiteral("takeNamesAction"));
-
-    //: Connect to the server in the game.
-    joinAction_ = new QAction(tr("join game"), this);
+    joinAction_ = new QAction(this);
     joinAction_->setObjectName(QStringLiteral("joinAction"));
-    joinAction_->setStatusTip(tr("start the game on this server (also a double-click or Enter on a row)"));
+    Retranslate();
 
     connect(queryAction_, &QAction::triggered, this, &StatusController::Query);
     connect(querySelectedAction_, &QAction::triggered, this, &StatusController::QuerySelected);
@@ -64,6 +62,18 @@ void StatusController::TakeNames()
             emit hintChanged(QString::fromStdString(TrCount("status", "kept %n name that the server sent in an unknown encoding",
                                                             "kept %n names that the servers sent in an unknown encoding", taken.kept)));
     });
+}
+
+void StatusController::Retranslate()
+{
+    queryAction_->setText(tr("query servers"));
+    querySelectedAction_->setText(tr("query selected servers"));
+    stopAction_->setText(tr("stop the query"));
+    selectSilentAction_->setText(tr("select servers that did not answer"));
+    takeNamesAction_->setText(tr("take names from the servers"));
+    //: Connect to the server in the game.
+    joinAction_->setText(tr("join game"));
+    joinAction_->setStatusTip(tr("start the game on this server (also a double-click or Enter on a row)"));
 }
 
 void StatusController::SelectSilent()

@@ -59,6 +59,8 @@ public:
     QAction* JoinAction() const { return joinAction_; }
     // Turns the list menu's commands on or off for the list as it is now.
     void UpdateActions();
+    // The actions' texts in the window's language, again after a change of it.
+    void Retranslate();
     // Turns F5 on or off: a query needs rows and runs one at a time.
     void UpdateQueryAction();
 

@@ -31,16 +31,22 @@ status::WatchRule RuleOf(const StoredWatch& watch)
 WatchController::WatchController(EditSession& session, StatusController& status, Dialogs& dialogs, Guard guard, QObject* parent)
     : QObject(parent), session_(session), status_(status), dialogs_(dialogs), guard_(std::move(guard))
 {
-    watchAction_ = new QAction(Caption(), this);
+    watchAction_ = new QAction(this);
     watchAction_->setObjectName(QStringLiteral("watchAction"));
     watchAction_->setCheckable(true);
-    watchAction_->setStatusTip(
-        tr("ask this server again every half minute and tell me when it gets players, comes back, or a friend joins"));
+    Retranslate();
     query_ = new BackgroundQuery(this);
     connect(query_, &BackgroundQuery::finished, this, &WatchController::RoundFinished);
     timer_ = new QTimer(this);
     timer_->setInterval(settings_.everySeconds * 1000);
     connect(timer_, &QTimer::timeout, this, &WatchController::AskNow);
+}
+
+void WatchController::Retranslate()
+{
+    watchAction_->setText(Caption());
+    watchAction_->setStatusTip(
+        tr("ask this server again every half minute and tell me when it gets players, comes back, or a friend joins"));
 }
 
 void WatchController::Load(const WatchSettings& settings)

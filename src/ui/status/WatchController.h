@@ -38,6 +38,8 @@ public:
 
     // The stored watches, at start-up: asked at once when there are any.
     void Load(const WatchSettings& settings);
+    // The item's texts in the window's language, again after a change of it.
+    void Retranslate();
     const WatchSettings& Settings() const { return settings_; }
     bool Watching() const { return !settings_.watches.empty(); }
     bool Watched(std::string_view address) const;

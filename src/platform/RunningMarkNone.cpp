@@ -1,0 +1,9 @@
+#include "platform/RunningMark.h"
+
+namespace quornel {
+
+RunningMark::RunningMark() = default;
+
+RunningMark::~RunningMark() = default;
+
+} // namespace quornel
