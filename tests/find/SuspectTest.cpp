@@ -27,9 +27,10 @@ ServerStatus Answer(const std::string& name, int players, int maxPlayers, int bo
 
 std::vector<PlayerInfo> Named(std::initializer_list<const char*> names)
 {
+    // Each with a time of its own, as real players have.
     std::vector<PlayerInfo> list;
     for (const char* n : names)
-        list.push_back({n, 0, 0});
+        list.push_back({n, 0, 100.0f + 37.5f * static_cast<float>(list.size())});
     return list;
 }
 

@@ -659,8 +659,9 @@ TEST(FoundModelTest, AnswersChangeTheirRowsAndACrowdItsOwn)
 {
     FoundModel model;
     std::vector<find::FoundServer> servers(10'000);
+    // Each in a network of its own: one name on five networks is a crowd.
     for (size_t i = 0; i < servers.size(); ++i)
-        servers[i].endpoint = {0x0A000000u + static_cast<uint32_t>(i), 27015};
+        servers[i].endpoint = {0x0A000000u + (static_cast<uint32_t>(i) << 8), 27015};
     model.Append(servers);
     const auto answer = [&](int row, const std::string& name) {
         FoundModel::Answer a;
