@@ -304,14 +304,11 @@ protected:
             QStringLiteral("No such file or directory")};
         // Each language's name in its own words.
         for (const Language& language : Languages())
-            kept << QString::fromUtf8(language.name);
+            kept << language.name;
         const std::vector<QRegularExpression> keptPatterns = {
             // libzip's own message, shown as the detail after the translated reason.
             QRegularExpression(QStringLiteral("Failed to open '[^']*'")),
-            // Still English in the find core: the suspect reasons, and libcurl's
-            // message inside a translated sentence.
-            QRegularExpression(QStringLiteral("more players than slots|players claimed but none listed|player list of clones|"
-                                              "same name on many addresses")),
+            // libcurl's own message inside a translated sentence.
             QRegularExpression(QStringLiteral("Failed to connect to [^\\]]*")),
         };
         for (const Seen& seen : texts.seen) {

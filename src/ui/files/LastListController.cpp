@@ -70,6 +70,7 @@ void LastListController::RowsRemoving(const ServerList& list, size_t rows) noexc
         }
     } catch (...) {
     }
+}
 
 void LastListController::SetTexts()
 {
