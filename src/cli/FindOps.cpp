@@ -277,7 +277,7 @@ void RegisterFindOperations(OperationTable& table)
     table.Add({.name = "find",
                .usage = "find [--api=URL] [--master=HOST:PORT]... [--region=NAME] [--map=NAME] [--name=PATTERN] [--not-empty] "
                         "[--not-full] [--no-password] [--secure] [--filter=RAW] [--limit=N] [--max-per-ip=N] "
-                        "[--deadline=S] [--blacklist=FILE | --no-blacklist] [--codepage=NAME] [--json]",
+                        "[--deadline=S] [--blacklist=FILE] [--no-blacklist] [--codepage=NAME] [--json]",
                .summary = "finds servers of the game through the Steam Web API (your key in "
                           "QUORNEL_STEAM_KEY, else the keyring) or the master servers given, merges them "
                           "into the list (rows already there not repeated) and prints one line a server: "
