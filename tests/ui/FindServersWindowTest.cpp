@@ -519,6 +519,7 @@ TEST_F(FindServersWindowTest, ResultsShowDetailsJoinAndMarks)
     QTest::keyClick(results, Qt::Key_Return);
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], "steam://connect/" + servers->Address(2));
+    click(0);
     QTest::mouseDClick(results->viewport(), Qt::LeftButton, Qt::NoModifier, results->visualRect(shown.index(0, 1)).center());
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(opener.opened[1], "steam://connect/" + servers->Address(0));
@@ -532,7 +533,8 @@ TEST_F(FindServersWindowTest, SuspectServersAreMarkedInTheMainList)
     testing::FillList(*form, std::vector<std::pair<std::string, std::string>>{{servers->Address(1), "typed"}, {servers->Address(0), "honest"}});
     auto* hint = form->findChild<QLabel*>(QStringLiteral("hintLabel"));
     const auto query = [&] {
-        QTest::keyClick(form.get(), Qt::Key_F5);
+        hint->clear();
+        form->Status().QueryAction()->trigger(); // F5, whichever window is active
         return QTest::qWaitFor([&] { return hint->text().endsWith(QStringLiteral("servers answered")); }, 10000);
     };
     const auto rowOf = [&](const std::string& address) {
