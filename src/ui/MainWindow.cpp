@@ -12,7 +12,6 @@
 #include "favorites/SteamFiles.h"
 #include "ui/files/FileCommands.h"
 #include "ui/files/RecentlyPlayedWindow.h"
-#include "ui/files/RecentlyPlayedWindow.h"
 #include "ui/files/LastListController.h"
 #include "ui/find/FindServersWindow.h"
 #include "ui/Language.h"
@@ -905,7 +904,7 @@ RecentlyPlayedWindow& MainWindow::RecentlyPlayed()
 {
     if (!recentlyPlayed_) {
         recentlyPlayed_ = new RecentlyPlayedWindow(
-            session_, OperationGuard(), [this] { return files_->GameAppId(); }, [this](const QString& text) { hintLabel_->setText(text); },
+            session_, OperationGuard(), [this] { return files_->GameAppId(); }, [this](const QString& text) { ShowHint(text); },
             this);
     }
     return *recentlyPlayed_;
