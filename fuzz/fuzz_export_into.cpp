@@ -1,7 +1,8 @@
 // The export into an existing favourites file over arbitrary text: a file that
-// does not read whole is refused; otherwise the result reads whole, its
-// favourites are the list, nothing outside the favourites block's braces
-// moved, and a second export of the same list changes nothing.
+// does not read whole, or holds more than one favourites block, is refused;
+// otherwise the result reads whole, every row of the list is there under its
+// name, nothing outside the favourites block's braces moved, and a second
+// export of the same list changes nothing.
 #include "FuzzSupport.h"
 
 #include "common/Errors.h"
@@ -15,6 +16,16 @@
 using namespace quornel;
 
 namespace {
+
+size_t CountFavorites(const KeyValues& document, const KeyValuesNode& node)
+{
+    size_t count = 0;
+    for (const KeyValuesNode& child : document.Children(node)) {
+        if (child.isBlock)
+            count += (EqualsIgnoringCase(child.key, "favorites") ? 1 : 0) + CountFavorites(document, child);
+    }
+    return count;
+}
 
 const KeyValuesNode* FirstFavorites(const KeyValues& document, const KeyValuesNode& node)
 {
@@ -46,10 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     list.MergeOrAppend("192.0.2.1:27015", "a \"quoted\" \\ name");
     list.MergeOrAppend("192.0.2.2:27015", "");
 
-    if (document.Fault()) {
+    const FavoritesGame game;
+    const bool removeMissing = size % 2 == 0;
+    if (document.Fault() || CountFavorites(document, document.Root()) > 1) {
         bool refused = false;
         try {
-            ComposeFavoritesInto(text, list);
+            ComposeFavoritesInto(text, list, game, removeMissing);
         } catch (const QuornelError&) {
             refused = true;
         }
@@ -57,13 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
 
-    const std::string written = ComposeFavoritesInto(text, list);
+    const std::string written = ComposeFavoritesInto(text, list, game, removeMissing).text;
     const KeyValues result = KeyValues::Parse(written);
     FUZZ_CHECK(!result.Fault());
     const std::vector<ImportedServer> back = ExtractFavorites(result, false);
-    FUZZ_CHECK(back.size() >= list.size());
-    for (size_t i = 0; i < list.size(); ++i)
-        FUZZ_CHECK(back[i].address == list.Address(i) && back[i].name == list.Name(i));
+    for (size_t i = 0; i < list.size(); ++i) {
+        bool found = false;
+        for (const ImportedServer& server : back)
+            found = found || (server.address == list.Address(i) && server.name == list.Name(i));
+        FUZZ_CHECK(found);
+    }
 
     if (const KeyValuesNode* block = FirstFavorites(document, document.Root())) {
         const KeyValuesPlace& place = document.PlaceOf(*block);
@@ -76,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The new block goes somewhere, and what was there stays in order around it.
         FUZZ_CHECK(written.size() > text.size());
     }
-    FUZZ_CHECK(ComposeFavoritesInto(written, list) == written);
+    FUZZ_CHECK(ComposeFavoritesInto(written, list, game, removeMissing).text == written);
     return 0;
 }

@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = (fuzz::ScratchDir() / "found.json").string();
     WriteLastFound(path, answer.servers);
     const auto back = ReadLastFound(path);
-    FUZZ_CHECK(back && back->size() == answer.servers.size());
-    for (size_t i = 0; i < back->size(); ++i) {
-        FUZZ_CHECK((*back)[i].endpoint == answer.servers[i].endpoint);
-        FUZZ_CHECK((*back)[i].players == answer.servers[i].players);
+    FUZZ_CHECK(back && back->servers.size() == answer.servers.size());
+    for (size_t i = 0; i < back->servers.size(); ++i) {
+        FUZZ_CHECK(back->servers[i].endpoint == answer.servers[i].endpoint);
+        FUZZ_CHECK(back->servers[i].players == answer.servers[i].players);
     }
     return 0;
 }

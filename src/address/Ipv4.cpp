@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <source_location>
+#include <string>
 
 namespace quornel {
 
@@ -20,12 +20,13 @@ namespace {
 
 // Assertions here are part of the check's contract and stay active in every
 // build. Their message ends in the source file and line of the check that
-// failed: "message (Ipv4.cpp, line 42)".
-[[noreturn]] void FailAssertion(const std::string& message, std::source_location where = std::source_location::current())
+// failed: "message (Ipv4.cpp, line 42)". (The compiler's builtins, not
+// std::source_location, which the fuzzers' clang does not have.)
+[[noreturn]] void FailAssertion(const std::string& message, const char* fileName = __builtin_FILE(), int line = __builtin_LINE())
 {
-    std::string_view file = where.file_name();
+    std::string_view file = fileName;
     file.remove_prefix(std::min(file.size(), file.find_last_of("/\\") + 1));
-    throw AssertionError(Fill(Tr("address", "%1 (%2, line %3)"), {message, file, std::to_string(where.line())}));
+    throw AssertionError(Fill(Tr("address", "%1 (%2, line %3)"), {message, file, std::to_string(line)}));
 }
 
 // The faults a text can have, in the order the check looks for them.
