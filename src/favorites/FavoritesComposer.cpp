@@ -423,6 +423,19 @@ size_t FavoritesChanges::OtherGamesCount() const
     return TotalOf(otherGames);
 }
 
+// What an export writes must read whole again, or a reader (the game's
+// too) could lose what follows the fault: a file whose odd layout the edit
+// would break is refused as one that does not read whole.
+static ComposedFavorites ReadableOrRefused(ComposedFavorites composed, std::string_view fileName)
+{
+    const KeyValues written = KeyValues::Parse(composed.text);
+    if (const auto& fault = written.Fault()) {
+        throw QuornelError(Fill(Tr("favorites", "%1 cannot be read whole (%2), so nothing was written into it"),
+                                {fileName, fault->Describe()}));
+    }
+    return composed;
+}
+
 ComposedFavorites ComposeFavoritesInto(std::string_view original, const ServerList& list, const FavoritesGame& game, bool removeMissing,
                                        std::string_view fileName)
 {
@@ -447,7 +460,7 @@ ComposedFavorites ComposeFavoritesInto(std::string_view original, const ServerLi
     ComposedFavorites result;
     if (const KeyValuesNode* block = FirstFavoritesBlock(document)) {
         result.text = Applied(original, EditsOfBlock(original, document, *block, list, game, removeMissing, lineEnd, result.changes));
-        return result;
+        return ReadableOrRefused(std::move(result), fileName);
     }
 
     result.changes.missingRemoved = removeMissing;
@@ -457,7 +470,7 @@ ComposedFavorites ComposeFavoritesInto(std::string_view original, const ServerLi
         if (!data.empty() && !IsBreak(data.back()))
             layout.insert(0, lineEnd);
         result.text = Applied(original, {{data.size(), data.size(), std::move(layout)}});
-        return result;
+        return ReadableOrRefused(std::move(result), fileName);
     }
     const auto siblings = document.Children(*parent);
     const bool hasSiblings = siblings.begin() != siblings.end();
@@ -477,7 +490,7 @@ ComposedFavorites ComposeFavoritesInto(std::string_view original, const ServerLi
     }
     block += indent + "}" + lineEnd;
     result.text = Applied(original, {Inserted(BeforeClosingBrace(original, document, *parent), block, lineEnd)});
-    return result;
+    return ReadableOrRefused(std::move(result), fileName);
 }
 
 std::string ComposeSteamFavoritesFile(const ServerList& list, const FavoritesGame& game)
