@@ -55,8 +55,9 @@ icu_flags=(--disable-tests --disable-samples --disable-extras --disable-icuio --
 # tree (collation has a tree of its own).
 icu_data_remove='^(brkitr|curr|lang|region|unit|zone|rbnf|translit)/|[.](cnv|spp|cfu|dict)$|^(unames[.]icu|uts46[.]nrm)$|^[a-z]{2,3}(_[A-Za-z0-9]+)*[.]res$'
 # Kept of the converters: the Windows code pages that servers send their
-# names in when not UTF-8 (1250-1258, 874, and GBK for Chinese servers).
-icu_data_keep='^(res_index|root|pool)[.]res$|^(ibm-534[6-9]_|ibm-5350_|ibm-5354_|ibm-944[7-9]_|windows-874-|windows-936-)[A-Z0-9_-]*[.]cnv$'
+# names in when not UTF-8 (1250-1258, 874, and GBK for Chinese servers, whose
+# table extends ibm-1386's: icupkg refuses to leave an item without its base).
+icu_data_keep='^(res_index|root|pool)[.]res$|^(ibm-534[6-9]_|ibm-5350_|ibm-5354_|ibm-944[7-9]_|ibm-1386_|windows-874-|windows-936-)[A-Z0-9_-]*[.]cnv$'
 libzip_flags=(-DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_GNUTLS=OFF -DENABLE_OPENSSL=OFF
   -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=ON
   -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF -DBUILD_SHARED_LIBS=ON)
